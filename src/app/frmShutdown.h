@@ -1,0 +1,42 @@
+// The progress screen. Its mode comes from CallerTag when it loads:
+//   "frmShutdown-QuickSave"  save the four stores, then a fresh main screen
+//   "frmShutdown"            save the four stores, then end the program
+//   "frmShutdown-Error"      show the error notice, save, then end the program
+// One tick of tmrSave, 1000 ms after loading, does the saving with each step's caption on screen.
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace gallowsby {
+
+struct AppState;
+struct Services;
+class Navigator;
+
+class frmShutdown : public QWidget {
+public:
+    frmShutdown(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void tmrSave_Timer();
+
+    QLabel* lblShutdown;
+    QLabel* lblNotify;
+    QLabel* lblError;
+    QLabel* lblSaving;
+    QFrame* Shape1;
+    QTimer* tmrSave;
+
+private:
+    void ShowStep(const char* caption);
+
+    AppState& state_;
+    Services& services_;
+    Navigator& navigator_;
+};
+
+} // namespace gallowsby

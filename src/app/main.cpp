@@ -1,0 +1,14 @@
+#include "app/GallowsbyApplication.h"
+#include "app/Navigator.h"
+#include "platform/QtServices.h"
+#include "store/AppState.h"
+
+int main(int argc, char** argv) {
+    gallowsby::GallowsbyApplication app(argc, argv);
+    gallowsby::AppState state;
+    gallowsby::QtServices services;
+    gallowsby::Navigator navigator(state, services.Get());
+    app.SetErrorHandler([&navigator] { navigator.ErrorShutdown(); });
+    navigator.ShowSplash();
+    return app.exec();
+}

@@ -1,0 +1,86 @@
+// The small service interfaces behind every platform call. The program gets Qt implementations
+// (QtServices.h), tests get recording doubles. Core code sees only these interfaces.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace gallowsby {
+
+enum class MsgIcon { Critical, Exclamation, Information, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+// A modal message box. Text and title are Latin-1 bytes.
+class IMessageBox {
+public:
+    virtual ~IMessageBox() = default;
+    virtual MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
+                           MsgButtons buttons = MsgButtons::Ok) = 0;
+};
+
+struct CalendarDate {
+    int Year = 2000;
+    int Month = 1;
+    int Day = 1;
+};
+
+// Today's date and the locale's separators.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual CalendarDate Today() const = 0;
+    virtual std::string DateSeparator() const = 0;
+    virtual char ThousandsSeparator() const = 0;
+    virtual char DecimalPoint() const = 0;
+};
+
+// A uniform random source in [0, 1), reseeded from the clock on demand.
+class IRandom {
+public:
+    virtual ~IRandom() = default;
+    virtual void Reseed() = 0;
+    virtual double Uniform() = 0;
+};
+
+class IBeep {
+public:
+    virtual ~IBeep() = default;
+    virtual void Beep() = 0;
+};
+
+// Ends the program at once: no further handler runs and nothing else is written. The program's
+// implementation does not return; a test double records the call and returns, so callers stop
+// on their own (the store procedures return false after it).
+class IProgramEnd {
+public:
+    virtual ~IProgramEnd() = default;
+    virtual void EndNow() = 0;
+};
+
+// The open-file dialog: a path, or nothing when the user cancels.
+class IFileDialog {
+public:
+    virtual ~IFileDialog() = default;
+    virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
+};
+
+// Opens a web page in the user's browser; false when it could not.
+class IWebPage {
+public:
+    virtual ~IWebPage() = default;
+    virtual bool Open(const std::string& url) = 0;
+};
+
+// One bundle handed to screens and rules.
+struct Services {
+    IMessageBox& Msg;
+    IClock& Clock;
+    IRandom& Random;
+    IBeep& Beeper;
+    IProgramEnd& End;
+    IFileDialog& FileDialog;
+    IWebPage& WebPage;
+};
+
+} // namespace gallowsby

@@ -1,0 +1,36 @@
+// Text utilities: tokens at a separator, blank tests, line breaks, Latin-1 upper case.
+// Positions are 1-based, as the store files' readers count them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace gallowsby {
+
+// Takes the token that starts at position (1-based; below 1 means 1) up to the next separator.
+// Returns false, leaving position alone, once position is past the end of the text.
+bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position, std::string& token);
+bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position,
+              std::string_view& token);
+
+// Splits text into tokens; stores as many as the slots hold, and counts them all.
+void SplitTokens(std::string_view text, std::string_view separator, std::span<std::string> slots,
+                 std::int64_t& count);
+
+// count CR LF pairs (none when count < 1).
+std::string NewLines(std::int64_t count);
+
+// True when text is empty or holds only spaces (character 32).
+bool IsBlank(std::string_view text);
+
+// Removes spaces (character 32 only) at the start and end, or the end only.
+std::string_view TrimSpaces(std::string_view text);
+std::string_view TrimRightSpaces(std::string_view text);
+
+// Upper case for the Latin-1 page: a-z and the accented lower-case letters.
+char UpperLatin1(char c);
+std::string UpperLatin1(std::string_view text);
+
+} // namespace gallowsby

@@ -1,0 +1,105 @@
+// Recording doubles of the platform services, answered from scripts the test sets.
+#pragma once
+
+#include "platform/Services.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gallowsby::test {
+
+struct MessageCall {
+    std::string Text;
+    std::string Title;
+    MsgIcon Icon;
+    MsgButtons Buttons;
+};
+
+class RecordingMessageBox final : public IMessageBox {
+public:
+    MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
+                   MsgButtons buttons) override {
+        Calls.push_back({text, title, icon, buttons});
+        if (OnShow) OnShow(Calls.back());
+        if (Answers.empty()) return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+        const MsgAnswer answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    std::vector<MessageCall> Calls;
+    std::deque<MsgAnswer> Answers;
+    std::function<void(const MessageCall&)> OnShow; // sees the screen as the box appears
+};
+
+class FixedClock final : public IClock {
+public:
+    CalendarDate Today() const override { return Date; }
+    std::string DateSeparator() const override { return Separator; }
+    char ThousandsSeparator() const override { return Thousands; }
+    char DecimalPoint() const override { return Point; }
+    CalendarDate Date{2026, 12, 9};
+    std::string Separator = "/";
+    char Thousands = ',';
+    char Point = '.';
+};
+
+class ScriptedRandom final : public IRandom {
+public:
+    void Reseed() override { ++Reseeds; }
+    double Uniform() override {
+        if (Values.empty()) return Fallback;
+        const double value = Values.front();
+        Values.pop_front();
+        return value;
+    }
+    std::deque<double> Values;
+    double Fallback = 0.0;
+    int Reseeds = 0;
+};
+
+class CountingBeep final : public IBeep {
+public:
+    void Beep() override { ++Count; }
+    int Count = 0;
+};
+
+class RecordingProgramEnd final : public IProgramEnd {
+public:
+    void EndNow() override { ++Count; }
+    int Count = 0;
+};
+
+class FakeFileDialog final : public IFileDialog {
+public:
+    std::optional<std::string> OpenFile(const std::string& filter) override {
+        Filters.push_back(filter);
+        return NextPath;
+    }
+    std::optional<std::string> NextPath;
+    std::vector<std::string> Filters;
+};
+
+class FakeWebPage final : public IWebPage {
+public:
+    bool Open(const std::string& url) override {
+        Urls.push_back(url);
+        return Succeeds;
+    }
+    std::vector<std::string> Urls;
+    bool Succeeds = true;
+};
+
+struct TestServices {
+    RecordingMessageBox Msg;
+    FixedClock Clock;
+    ScriptedRandom Random;
+    CountingBeep Beeper;
+    RecordingProgramEnd End;
+    FakeFileDialog FileDialog;
+    FakeWebPage WebPage;
+    Services Bundle{Msg, Clock, Random, Beeper, End, FileDialog, WebPage};
+};
+
+} // namespace gallowsby::test
