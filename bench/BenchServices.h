@@ -1,0 +1,47 @@
+// Quiet services for benchmarks and tools: messages go to stderr, nothing else does anything.
+#pragma once
+
+#include "platform/Services.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace gallowsby::bench {
+
+class BenchServices {
+public:
+    Services& Get() { return bundle_; }
+
+private:
+    struct Msg final : IMessageBox {
+        MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon, MsgButtons) override {
+            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+            return MsgAnswer::Ok;
+        }
+    } msg_;
+    struct Clock final : IClock {
+        CalendarDate Today() const override { return {2026, 12, 9}; }
+        std::string DateSeparator() const override { return "/"; }
+        char ThousandsSeparator() const override { return ','; }
+        char DecimalPoint() const override { return '.'; }
+    } clock_;
+    struct Random final : IRandom {
+        void Reseed() override {}
+        double Uniform() override { return 0.5; }
+    } random_;
+    struct Silent final : IBeep {
+        void Beep() override {}
+    } beep_;
+    struct End final : IProgramEnd {
+        void EndNow() override { std::exit(1); }
+    } end_;
+    struct Dialog final : IFileDialog {
+        std::optional<std::string> OpenFile(const std::string&) override { return std::nullopt; }
+    } dialog_;
+    struct Web final : IWebPage {
+        bool Open(const std::string&) override { return false; }
+    } web_;
+    Services bundle_{msg_, clock_, random_, beep_, end_, dialog_, web_};
+};
+
+} // namespace gallowsby::bench
