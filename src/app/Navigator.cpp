@@ -2,6 +2,8 @@
 
 #include "app/frmShutdown.h"
 #include "app/frmSplash.h"
+#include "help/frmAbout.h"
+#include "help/frmCommonText.h"
 #include "main/frmMain.h"
 #include "platform/Services.h"
 #include "store/AppState.h"
@@ -46,6 +48,42 @@ frmShutdown* Navigator::ShowShutdown() {
     screen->show();
     return screen;
 }
+
+frmCommonText* Navigator::ShowHelp() {
+    if (help_) {
+        help_->raise();
+        help_->activateWindow();
+        return help_;
+    }
+    auto* help = new frmCommonText(state_);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help_ = help;
+    help->Form_Load();
+    help->show();
+    return help;
+}
+
+void Navigator::ShowHelpModal(QWidget* parent) {
+    auto* help = new frmCommonText(state_, parent);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->setWindowModality(Qt::ApplicationModal);
+    help->Form_Load();
+    help->show();
+}
+
+void Navigator::ShowAbout(QWidget* parent) {
+    auto* about = new frmAbout(services_, parent);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->exec();
+}
+
+void Navigator::ShowGame() {}
+
+void Navigator::ShowAddWords() {}
+
+void Navigator::ShowStats(QWidget*) {}
+
+void Navigator::ShowRecordTool(QWidget*) {}
 
 void Navigator::ErrorShutdown() {
     if (shutdown_ && state_.CallerTag == "frmShutdown-Error") {

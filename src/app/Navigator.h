@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class QWidget;
+
 namespace gallowsby {
 
 struct AppState;
@@ -11,6 +13,7 @@ struct Services;
 class frmMain;
 class frmShutdown;
 class frmSplash;
+class frmCommonText;
 
 class Navigator {
 public:
@@ -27,6 +30,18 @@ public:
     // close handler and the progress screen saves all stores in its error mode.
     void ErrorShutdown();
 
+    // The help window beside the main screen: loaded once, brought to the front while open.
+    frmCommonText* ShowHelp();
+    // The help window over a roster screen, modal.
+    void ShowHelpModal(QWidget* parent);
+    void ShowAbout(QWidget* parent);
+    // Replaces the main screen by the game window, or the word list editor.
+    void ShowGame();
+    void ShowAddWords();
+    // Modal over the main screen.
+    void ShowStats(QWidget* parent);
+    void ShowRecordTool(QWidget* parent);
+
     frmMain* Main() const;
     frmShutdown* Shutdown() const;
 
@@ -35,6 +50,7 @@ private:
     Services& services_;
     QPointer<frmMain> main_;
     QPointer<frmShutdown> shutdown_;
+    QPointer<frmCommonText> help_;
 };
 
 } // namespace gallowsby

@@ -1,13 +1,27 @@
-// The main screen: the hub every other screen returns to.
+// The main screen, the hub every other screen returns to.
+//
+//   click on an option -> SelectedOption, hourglass, tmrInternetDelay (random 1..5 s)
+//   tick               -> tmrInternetDelay_Timer: login + game, roster screens, statistics,
+//                         word file import, quick save
+//   UpdatefrmMainSettings: player list, option availability, game memory, word version
 #pragma once
 
 #include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
 
 namespace gallowsby {
 
 struct AppState;
 struct Services;
 class Navigator;
+class ClickLabel;
 
 class frmMain : public QWidget {
 public:
@@ -16,12 +30,61 @@ public:
     void Form_Load();
     void UpdatefrmMainSettings();
 
+    // Handlers, named as the design names them.
+    void lblOption_Click(int index);
+    void tmrInternetDelay_Timer();
+    void Form_MouseMove();
+    void lblOption_MouseMove(int index);
+    void lblAbout_MouseMove();
+    void lblHelp_MouseMove();
+    void pctAbout_MouseMove();
+    void pctHelp_MouseMove();
+    void lblHelp_Click();
+    void pctHelp_Click();
+    void lblAbout_Click();
+    void pctAbout_Click();
+    void lblDownload_Click();
+    void lblT_Click();
+    void lblAddWords_Click();
+    void lblRecord_Click();
+    void txtTesting_Change();
+
+    QComboBox* cboPlayer;
+    QLineEdit* txtPassword;
+    std::array<ClickLabel*, 8> lblOption{}; // 1..7
+    QLabel* lblGameMemory;
+    QLabel* lblWordVersion;
+    QTimer* tmrInternetDelay;
+    ClickLabel* lblHelp;
+    ClickLabel* pctHelp;
+    ClickLabel* lblAbout;
+    ClickLabel* pctAbout;
+    ClickLabel* lblDownload;
+    ClickLabel* lblT;
+    QLineEdit* txtTesting;
+    QGroupBox* fraTest;
+    ClickLabel* lblAddWords;
+    ClickLabel* lblRecord;
+
+    double SelectedOption = 0;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void BuildOptions();
+    void BuildFooter();
+    void StartOptionDelay();
+    void DoLogin();
+    void DoWordImport();
+    void ShowModalScreen(int option);
+    void ShowHelp();
     void Form_Unload();
     void ErrorExit();
+    bool Busy() const;
+    void SetLoginGroupBack(long color);
+    void ResetOptionColors(int from, int except);
 
     AppState& state_;
     Services& services_;

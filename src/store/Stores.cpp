@@ -61,33 +61,38 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
     return true;
 }
 
+// Fills the table from the text of a store file; throws on a table overflow or an over-long line.
+template <class Record, std::int64_t Bound, class Count>
+void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count, std::int64_t tokenCapacity) {
+    const std::string_view content = TrimSpaces(text);
+    std::int64_t record = 1;
+    int field = 0;
+    std::int64_t linePos = 0;
+    std::string_view line;
+    while (GetToken(content, "\r\n", linePos, line)) {
+        if (line.size() < 2) continue;
+        std::int64_t tokenPos = 0;
+        std::int64_t tokens = 0;
+        std::string_view token;
+        while (GetToken(line, ";", tokenPos, token)) {
+            if (++tokens > tokenCapacity) throw RunTimeError("too many tokens on a line");
+            FieldOf(table[record], field).assign(token);
+            if (++field == FieldCount<Record>) {
+                count = static_cast<Count>(record);
+                ++record;
+                field = 0;
+            }
+        }
+    }
+}
+
 template <class Record, std::int64_t Bound, class Count>
 bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
                const StoreInfo& info, Services& services) {
     try {
         ReadTextFile(path, text); // a missing or unreadable file is an empty store
         if (info.Scrambled) text = Unscramble(text);
-        const std::string_view content = TrimSpaces(text);
-
-        std::int64_t record = 1;
-        int field = 0;
-        std::int64_t linePos = 0;
-        std::string_view line;
-        while (GetToken(content, "\r\n", linePos, line)) {
-            if (line.size() < 2) continue;
-            std::int64_t tokenPos = 0;
-            std::int64_t tokens = 0;
-            std::string_view token;
-            while (GetToken(line, ";", tokenPos, token)) {
-                if (++tokens > info.TokenCapacity) throw RunTimeError("too many tokens on a line");
-                FieldOf(table[record], field).assign(token);
-                if (++field == FieldCount<Record>) {
-                    count = static_cast<Count>(record);
-                    ++record;
-                    field = 0;
-                }
-            }
-        }
+        ParseStore(text, table, count, info.TokenCapacity);
     } catch (const std::exception&) {
         return Fail(services, info.LoadMessage);
     }
@@ -150,6 +155,17 @@ bool SaveGames(AppState& s, Services& sv) {
 }
 bool LoadGames(AppState& s, Services& sv) {
     return LoadStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
+}
+
+bool WordTextIsReadable(const std::string& text) {
+    try {
+        WordTableT scratch;
+        std::int64_t count = 0;
+        ParseStore(text, scratch, count, WordStore.TokenCapacity);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void InitStatsRecord(AppState& state, std::int64_t position) {

@@ -37,6 +37,9 @@ bool LoadWords(AppState& state, Services& services);
 bool SaveGames(AppState& state, Services& services);
 bool LoadGames(AppState& state, Services& services);
 
+// True when text, read as a word file, would load without a store error.
+bool WordTextIsReadable(const std::string& text);
+
 // Gives statistics record `position` its starting values: Player and HostNumber empty, every
 // blank counter "0"; counters that hold a value keep it.
 void InitStatsRecord(AppState& state, std::int64_t position);

@@ -1,0 +1,29 @@
+// The help window. It composes its text from the key in CallerTag, then hands back the name of
+// the screen that asked.
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace gallowsby {
+
+struct AppState;
+
+class frmCommonText : public QWidget {
+public:
+    explicit frmCommonText(AppState& state, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void Form_Resize();
+
+    QPlainTextEdit* txtMessage;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    AppState& state_;
+};
+
+} // namespace gallowsby
