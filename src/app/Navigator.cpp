@@ -3,6 +3,7 @@
 #include "app/frmShutdown.h"
 #include "app/frmSplash.h"
 #include "help/frmAbout.h"
+#include "help/HelpText.h"
 #include "help/frmCommonText.h"
 #include "main/frmMain.h"
 #include "platform/Services.h"
@@ -51,6 +52,9 @@ frmShutdown* Navigator::ShowShutdown() {
 
 frmCommonText* Navigator::ShowHelp() {
     if (help_) {
+        // Already open: not composed again, but the caller's name is handed back all the same, or
+        // closing the main screen afterwards would not start the save.
+        state_.CallerTag = HelpCallerName(state_.CallerTag);
         help_->raise();
         help_->activateWindow();
         return help_;

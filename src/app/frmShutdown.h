@@ -18,6 +18,8 @@ struct Services;
 class Navigator;
 
 class frmShutdown : public QWidget {
+    Q_OBJECT
+
 public:
     frmShutdown(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 

@@ -15,6 +15,8 @@ struct Services;
 class Navigator;
 
 class frmSplash : public QWidget {
+    Q_OBJECT
+
 public:
     frmSplash(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 

@@ -11,6 +11,8 @@ struct Services;
 class ClickLabel;
 
 class frmAbout : public QDialog {
+    Q_OBJECT
+
 public:
     explicit frmAbout(Services& services, QWidget* parent = nullptr);
 

@@ -11,6 +11,8 @@ namespace gallowsby {
 struct AppState;
 
 class frmCommonText : public QWidget {
+    Q_OBJECT
+
 public:
     explicit frmCommonText(AppState& state, QWidget* parent = nullptr);
 

@@ -24,7 +24,7 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
     auto option = [&settings](int i) -> OptionEntry& { return settings.OptionState[static_cast<std::size_t>(i)]; };
 
     for (int i = 1; i <= OptionCount; ++i) option(i) = {std::to_string(ColorBlue), true};
-    if (state.PlayerCount >= MaxPlayers) Disable(option(CreatePlayer));
+    if (state.PlayerCount >= MaxPlayers) Disable(option(MainOption::CreatePlayer));
 
     settings.PlayerItems.push_back("<Select Player>");
     int activeCount = 0;
@@ -35,15 +35,15 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
             ++activeCount;
         }
     }
-    if (activeCount == 0) DisableAllBut(settings, CreatePlayer);
+    if (activeCount == 0) DisableAllBut(settings, MainOption::CreatePlayer);
 
     const double memory = static_cast<double>(state.GameCount) / static_cast<double>(MaxGames) * 100.0;
     settings.GameMemory = "GAME MEMORY " + FormatNumber(memory, 1, 1, false, style) + " %";
 
-    if (state.GameCount >= 9999) DisableAllBut(settings, RetirePlayer);
-    if (activeCount == 1) Disable(option(RetirePlayer));
+    if (state.GameCount >= 9999) DisableAllBut(settings, MainOption::RetirePlayer);
+    if (activeCount == 1) Disable(option(MainOption::RetirePlayer));
     settings.WordVersion = WordVersionCaption(state.WordCount);
-    if (state.GameCount >= MaxGames) DisableAllBut(settings, PasswordChange);
+    if (state.GameCount >= MaxGames) DisableAllBut(settings, MainOption::PasswordChange);
     return settings;
 }
 

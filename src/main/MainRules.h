@@ -18,7 +18,10 @@ constexpr long ColorOrange = 33023;
 constexpr long ColorWhite = 16777215;
 
 constexpr int OptionCount = 7;
-enum Option { PlayGame = 1, PlayerStats, CreatePlayer, RetirePlayer, PasswordChange, LoadWords, SaveContinue };
+// The option labels' indexes.
+namespace MainOption {
+enum : int { PlayGame = 1, PlayerStats, CreatePlayer, RetirePlayer, PasswordChange, LoadWords, SaveContinue };
+}
 
 struct OptionEntry {
     std::string ForeColor; // decimal text of a colour number

@@ -133,8 +133,8 @@ void frmMain::BuildOptions() {
         connect(label, &ClickLabel::clicked, this, [this, i] { lblOption_Click(i); });
         connect(label, &ClickLabel::mouseMoved, this, [this, i] { lblOption_MouseMove(i); });
     }
-    login->addWidget(lblOption[PlayGame], 2, 1);
-    SetBackColor(lblOption[PlayGame], ColorWhite);
+    login->addWidget(lblOption[MainOption::PlayGame], 2, 1);
+    SetBackColor(lblOption[MainOption::PlayGame], ColorWhite);
     SetBackColor(cboPlayer, ColorWhite);
     SetBackColor(txtPassword, ColorWhite);
 
@@ -146,7 +146,7 @@ void frmMain::BuildOptions() {
 
     auto* others = new QVBoxLayout;
     others->setSpacing(8);
-    for (int i = PlayerStats; i <= OptionCount; ++i) others->addWidget(lblOption[static_cast<std::size_t>(i)]);
+    for (int i = MainOption::PlayerStats; i <= OptionCount; ++i) others->addWidget(lblOption[static_cast<std::size_t>(i)]);
     others->addStretch();
     columns->addLayout(others);
 
@@ -278,13 +278,13 @@ void frmMain::tmrInternetDelay_Timer() {
     bool pointerHandled = false;
     RunSteps(SkipFailure, [&] {
         switch (option) {
-        case PlayGame: DoLogin(); pointerHandled = true; break;
-        case PlayerStats:
-        case CreatePlayer:
-        case RetirePlayer:
-        case PasswordChange: ShowModalScreen(option); break;
-        case LoadWords: DoWordImport(); pointerHandled = true; break;
-        case SaveContinue:
+        case MainOption::PlayGame: DoLogin(); pointerHandled = true; break;
+        case MainOption::PlayerStats:
+        case MainOption::CreatePlayer:
+        case MainOption::RetirePlayer:
+        case MainOption::PasswordChange: ShowModalScreen(option); break;
+        case MainOption::LoadWords: DoWordImport(); pointerHandled = true; break;
+        case MainOption::SaveContinue:
             state_.CallerTag = "frmShutdown-QuickSave";
             navigator_.ShowShutdown();
             close();
@@ -329,21 +329,21 @@ void frmMain::DoWordImport() {
 
 void frmMain::ShowModalScreen(int option) {
     switch (option) {
-    case PlayerStats: navigator_.ShowStats(this); break;
-    case CreatePlayer: {
+    case MainOption::PlayerStats: navigator_.ShowStats(this); break;
+    case MainOption::CreatePlayer: {
         auto* screen = new frmAdd(state_, services_, navigator_, this);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->exec();
         break;
     }
-    case RetirePlayer: {
+    case MainOption::RetirePlayer: {
         auto* screen = new frmRemove(state_, services_, navigator_, this);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->Form_Load();
         screen->exec();
         break;
     }
-    case PasswordChange: {
+    case MainOption::PasswordChange: {
         auto* screen = new frmPassword(state_, services_, navigator_, this);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->Form_Load();
@@ -359,7 +359,7 @@ bool frmMain::Busy() const {
 }
 
 void frmMain::SetLoginGroupBack(long color) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{lblOption[PlayGame], cboPlayer, txtPassword})
+    for (QWidget* widget : std::initializer_list<QWidget*>{lblOption[MainOption::PlayGame], cboPlayer, txtPassword})
         SetBackColor(widget, color);
 }
 
@@ -378,21 +378,21 @@ void frmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void frmMain::Form_MouseMove() {
     if (Busy()) return;
-    if (BackColorOf(lblOption[PlayGame]) != ColorWhite) SetLoginGroupBack(ColorWhite);
-    ResetOptionColors(PlayerStats, 0);
+    if (BackColorOf(lblOption[MainOption::PlayGame]) != ColorWhite) SetLoginGroupBack(ColorWhite);
+    ResetOptionColors(MainOption::PlayerStats, 0);
     lblAbout->setFrameShape(QFrame::NoFrame);
     lblHelp->setFrameShape(QFrame::NoFrame);
 }
 
 void frmMain::lblOption_MouseMove(int index) {
     if (Busy()) return;
-    if (index == PlayGame) {
-        if (BackColorOf(lblOption[PlayGame]) != ColorOrange) SetLoginGroupBack(ColorOrange);
-        ResetOptionColors(PlayerStats, 0);
+    if (index == MainOption::PlayGame) {
+        if (BackColorOf(lblOption[MainOption::PlayGame]) != ColorOrange) SetLoginGroupBack(ColorOrange);
+        ResetOptionColors(MainOption::PlayerStats, 0);
         return;
     }
-    if (BackColorOf(lblOption[PlayGame]) != ColorWhite) SetLoginGroupBack(ColorWhite);
-    ResetOptionColors(PlayerStats, index);
+    if (BackColorOf(lblOption[MainOption::PlayGame]) != ColorWhite) SetLoginGroupBack(ColorWhite);
+    ResetOptionColors(MainOption::PlayerStats, index);
     ClickLabel* label = lblOption[static_cast<std::size_t>(index)];
     if (ForeColorOf(label) != ColorOrange) SetForeColor(label, ColorOrange);
 }
@@ -401,26 +401,26 @@ void frmMain::lblAbout_MouseMove() {
     if (Busy()) return;
     lblAbout->setFrameShape(QFrame::Box);
     lblHelp->setFrameShape(QFrame::NoFrame);
-    ResetOptionColors(PlayGame, 0);
+    ResetOptionColors(MainOption::PlayGame, 0);
 }
 
 void frmMain::lblHelp_MouseMove() {
     if (Busy()) return;
     lblHelp->setFrameShape(QFrame::Box);
     lblAbout->setFrameShape(QFrame::NoFrame);
-    ResetOptionColors(PlayGame, 0);
+    ResetOptionColors(MainOption::PlayGame, 0);
 }
 
 void frmMain::pctAbout_MouseMove() {
     if (Busy()) return;
     lblAbout->setFrameShape(QFrame::Box);
-    ResetOptionColors(PlayGame, 0);
+    ResetOptionColors(MainOption::PlayGame, 0);
 }
 
 void frmMain::pctHelp_MouseMove() {
     if (Busy()) return;
     lblHelp->setFrameShape(QFrame::Box);
-    ResetOptionColors(PlayGame, 0);
+    ResetOptionColors(MainOption::PlayGame, 0);
 }
 
 void frmMain::ShowHelp() {

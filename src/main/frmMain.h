@@ -24,6 +24,8 @@ class Navigator;
 class ClickLabel;
 
 class frmMain : public QWidget {
+    Q_OBJECT
+
 public:
     frmMain(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 

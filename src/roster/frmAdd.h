@@ -16,6 +16,8 @@ class Navigator;
 class ClickLabel;
 
 class frmAdd : public QDialog {
+    Q_OBJECT
+
 public:
     frmAdd(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 

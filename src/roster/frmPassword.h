@@ -17,6 +17,8 @@ class Navigator;
 class ClickLabel;
 
 class frmPassword : public QDialog {
+    Q_OBJECT
+
 public:
     frmPassword(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 

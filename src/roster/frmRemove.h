@@ -15,6 +15,8 @@ class Navigator;
 class ClickLabel;
 
 class frmRemove : public QDialog {
+    Q_OBJECT
+
 public:
     frmRemove(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
