@@ -41,7 +41,13 @@ private:
     struct Web final : IWebPage {
         bool Open(const std::string&) override { return false; }
     } web_;
-    Services bundle_{msg_, clock_, random_, beep_, end_, dialog_, web_};
+    struct Silence final : IWaveOut {
+        bool Open(const WaveFormat&) override { return false; }
+        bool Write(std::span<const std::uint8_t>) override { return false; }
+        void Reset() override {}
+        void Close() override {}
+    } wave_;
+    Services bundle_{msg_, clock_, random_, beep_, end_, dialog_, web_, wave_};
 };
 
 } // namespace gallowsby::bench

@@ -3,6 +3,7 @@
 #include "app/frmShutdown.h"
 #include "app/frmSplash.h"
 #include "help/frmAbout.h"
+#include "game/frmGame.h"
 #include "help/HelpText.h"
 #include "help/frmCommonText.h"
 #include "main/frmMain.h"
@@ -81,7 +82,17 @@ void Navigator::ShowAbout(QWidget* parent) {
     about->exec();
 }
 
-void Navigator::ShowGame() {}
+void Navigator::ShowGame() {
+    auto* game = new frmGame(state_, services_, *this);
+    game->setAttribute(Qt::WA_DeleteOnClose);
+    game_ = game;
+    game->show();
+    game->Form_Load();
+}
+
+frmGame* Navigator::Game() const {
+    return game_;
+}
 
 void Navigator::ShowAddWords() {}
 

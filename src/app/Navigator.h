@@ -14,6 +14,7 @@ class frmMain;
 class frmShutdown;
 class frmSplash;
 class frmCommonText;
+class frmGame;
 
 class Navigator {
 public:
@@ -43,6 +44,7 @@ public:
     void ShowRecordTool(QWidget* parent);
 
     frmMain* Main() const;
+    frmGame* Game() const;
     frmShutdown* Shutdown() const;
 
 private:
@@ -51,6 +53,7 @@ private:
     QPointer<frmMain> main_;
     QPointer<frmShutdown> shutdown_;
     QPointer<frmCommonText> help_;
+    QPointer<frmGame> game_;
 };
 
 } // namespace gallowsby

@@ -83,6 +83,8 @@ void frmSplash::Form_Load() {
         [this] {
             InitSettings(state_, UserDataFolder());
             state_.StarterWordFile = FindDataPath("starter-words.txt", false);
+            // The user's own sounds folder first, then the installed one, then the build tree's.
+            if (std::string sounds = FindDataPath("sounds", true); !sounds.empty()) state_.SoundFolder = sounds;
         },
         [this] { MakePath(state_.AppFolder); }, [this] { lblTitle->setText(L1(state_.AppTitle)); });
 }

@@ -12,7 +12,7 @@ namespace {
 // Places a label at a position given in twips (left, top, width, height).
 template <class Label> Label* Place(Label* label, const char* name, int left, int top, int width, int height) {
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(Twips(left, label), Twips(top, label), Twips(width, label), Twips(height, label));
+    SetTwipsGeometry(label, left, top, width, height);
     return label;
 }
 
@@ -35,7 +35,7 @@ frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), servi
                    4080, 4095, 255);
     lblWebsite = Place(new ClickLabel(QStringLiteral("Gallowsby website."), this), "lblWebsite", 240, 4320, 2535,
                        255);
-    SetForeColor(lblWebsite, 16711680);
+    SetForeColor(lblWebsite, ColorBlue);
     lblWebsite->setCursor(Qt::PointingHandCursor);
     connect(lblWebsite, &ClickLabel::clicked, this, &frmAbout::lblWebsite_Click);
     setFixedSize(Twips(4575, this), Twips(4935, this));

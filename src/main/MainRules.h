@@ -3,6 +3,7 @@
 #pragma once
 
 #include "store/AppState.h"
+#include "store/ColorNumbers.h"
 #include "store/Formats.h"
 
 #include <array>
@@ -11,11 +12,6 @@
 
 namespace gallowsby {
 
-// Colour numbers: blue * 65536 + green * 256 + red.
-constexpr long ColorBlue = 16711680;
-constexpr long ColorGrey = 8421504;
-constexpr long ColorOrange = 33023;
-constexpr long ColorWhite = 16777215;
 
 constexpr int OptionCount = 7;
 // The option labels' indexes.

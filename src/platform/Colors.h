@@ -1,6 +1,8 @@
 // Colour numbers (blue * 65536 + green * 256 + red) on widgets.
 #pragma once
 
+#include "store/ColorNumbers.h"
+
 #include <QColor>
 
 class QWidget;

@@ -1,6 +1,11 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -91,6 +96,61 @@ bool QtWebPage::Open(const std::string& url) {
     const QUrl address(QString::fromLatin1(url), QUrl::StrictMode);
     if (!address.isValid() || address.scheme().isEmpty()) return false;
     return QDesktopServices::openUrl(address);
+}
+
+} // namespace gallowsby
+
+namespace gallowsby {
+
+struct QtWaveOut::Device {
+    std::unique_ptr<QAudioSink> Sink;
+    QByteArray Data;
+    QBuffer Buffer;
+};
+
+QtWaveOut::QtWaveOut() : device_(std::make_unique<Device>()) {}
+
+QtWaveOut::~QtWaveOut() {
+    Close();
+}
+
+bool QtWaveOut::Open(const WaveFormat& format) {
+    Close();
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull()) return false; // no device: silence
+    QAudioFormat wanted;
+    wanted.setSampleRate(static_cast<int>(format.SamplesPerSec));
+    wanted.setChannelCount(format.Channels);
+    const bool pcm = format.FormatTag == 1;
+    const bool ieeeFloat = format.FormatTag == 3;
+    if (pcm && format.BitsPerSample == 8) wanted.setSampleFormat(QAudioFormat::UInt8);
+    else if (pcm && format.BitsPerSample == 16) wanted.setSampleFormat(QAudioFormat::Int16);
+    else if (pcm && format.BitsPerSample == 32) wanted.setSampleFormat(QAudioFormat::Int32);
+    else if (ieeeFloat && format.BitsPerSample == 32) wanted.setSampleFormat(QAudioFormat::Float);
+    else return false;
+    if (!wanted.isValid() || !output.isFormatSupported(wanted)) return false;
+    device_->Sink = std::make_unique<QAudioSink>(output, wanted);
+    return true;
+}
+
+bool QtWaveOut::Write(std::span<const std::uint8_t> samples) {
+    if (!device_->Sink) return false;
+    device_->Buffer.close();
+    device_->Data = QByteArray(reinterpret_cast<const char*>(samples.data()), static_cast<qsizetype>(samples.size()));
+    device_->Buffer.setData(device_->Data);
+    device_->Buffer.open(QIODevice::ReadOnly);
+    device_->Sink->start(&device_->Buffer);
+    return device_->Sink->error() == QAudio::NoError;
+}
+
+void QtWaveOut::Reset() {
+    if (device_->Sink) device_->Sink->stop();
+}
+
+void QtWaveOut::Close() {
+    if (device_->Sink) device_->Sink->stop();
+    device_->Sink.reset();
+    device_->Buffer.close();
 }
 
 } // namespace gallowsby

@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <memory>
+
 class QWidget;
 
 namespace gallowsby {
@@ -52,6 +54,21 @@ public:
     bool Open(const std::string& url) override;
 };
 
+// QAudioSink on the default output device, playing from a buffer in memory.
+class QtWaveOut final : public IWaveOut {
+public:
+    QtWaveOut();
+    ~QtWaveOut() override;
+    bool Open(const WaveFormat& format) override;
+    bool Write(std::span<const std::uint8_t> samples) override;
+    void Reset() override;
+    void Close() override;
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device_;
+};
+
 // Owns one of each and hands them out as a Services bundle.
 class QtServices {
 public:
@@ -68,7 +85,8 @@ private:
     QtProgramEnd end_;
     QtFileDialog fileDialog_;
     QtWebPage webPage_;
-    Services services_{msg_, clock_, random_, beep_, end_, fileDialog_, webPage_};
+    QtWaveOut waveOut_;
+    Services services_{msg_, clock_, random_, beep_, end_, fileDialog_, webPage_, waveOut_};
 };
 
 } // namespace gallowsby

@@ -2,7 +2,9 @@
 // (QtServices.h), tests get recording doubles. Core code sees only these interfaces.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace gallowsby {
@@ -72,6 +74,28 @@ public:
     virtual bool Open(const std::string& url) = 0;
 };
 
+// The header of a RIFF/WAVE format chunk.
+struct WaveFormat {
+    std::uint16_t FormatTag = 0;
+    std::uint16_t Channels = 0;
+    std::uint32_t SamplesPerSec = 0;
+    std::uint32_t AvgBytesPerSec = 0;
+    std::uint16_t BlockAlign = 0;
+    std::uint16_t BitsPerSample = 0;
+    std::uint16_t ExtraSize = 0;
+};
+
+// The wave output device: open for a format, queue one buffer, stop at once, close. It never
+// blocks; false where a device cannot be had or refuses.
+class IWaveOut {
+public:
+    virtual ~IWaveOut() = default;
+    virtual bool Open(const WaveFormat& format) = 0;
+    virtual bool Write(std::span<const std::uint8_t> samples) = 0;
+    virtual void Reset() = 0;
+    virtual void Close() = 0;
+};
+
 // One bundle handed to screens and rules.
 struct Services {
     IMessageBox& Msg;
@@ -81,6 +105,7 @@ struct Services {
     IProgramEnd& End;
     IFileDialog& FileDialog;
     IWebPage& WebPage;
+    IWaveOut& WaveOut;
 };
 
 } // namespace gallowsby

@@ -16,3 +16,11 @@ int Twips(int twips, const QWidget* widget) {
 }
 
 } // namespace gallowsby
+
+namespace gallowsby {
+
+void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Twips(left, widget), Twips(top, widget), Twips(width, widget), Twips(height, widget));
+}
+
+} // namespace gallowsby

@@ -8,3 +8,10 @@ namespace gallowsby {
 int Twips(int twips, const QWidget* widget = nullptr);
 
 } // namespace gallowsby
+
+namespace gallowsby {
+
+// Places a widget at a position given in twips (left, top, width, height).
+void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+
+} // namespace gallowsby

@@ -41,7 +41,7 @@ frmAdd::frmAdd(AppState& state, Services& services, Navigator& navigator, QWidge
     lblHelp = new ClickLabel(QStringLiteral("Help"), this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setCursor(Qt::PointingHandCursor);
-    SetForeColor(lblHelp, 16711680);
+    SetForeColor(lblHelp, ColorBlue);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);

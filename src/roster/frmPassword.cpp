@@ -48,7 +48,7 @@ frmPassword::frmPassword(AppState& state, Services& services, Navigator& navigat
     lblHelp = new ClickLabel(QStringLiteral("Help"), this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setCursor(Qt::PointingHandCursor);
-    SetForeColor(lblHelp, 16711680);
+    SetForeColor(lblHelp, ColorBlue);
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);

@@ -37,7 +37,7 @@ frmRemove::frmRemove(AppState& state, Services& services, Navigator& navigator, 
     lblHelp = new ClickLabel(QStringLiteral("Help"), this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setCursor(Qt::PointingHandCursor);
-    SetForeColor(lblHelp, 16711680);
+    SetForeColor(lblHelp, ColorBlue);
     cmdDelete = new QPushButton(QStringLiteral("Retire"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdDelete->setDefault(true);

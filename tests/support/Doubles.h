@@ -91,6 +91,27 @@ public:
     bool Succeeds = true;
 };
 
+// Records what the wave output was asked to do.
+class RecordingWaveOut final : public IWaveOut {
+public:
+    bool Open(const WaveFormat& format) override {
+        Calls.push_back("open");
+        LastFormat = format;
+        return DeviceAvailable;
+    }
+    bool Write(std::span<const std::uint8_t> samples) override {
+        Calls.push_back("write");
+        Written = samples.size();
+        return true;
+    }
+    void Reset() override { Calls.push_back("reset"); }
+    void Close() override { Calls.push_back("close"); }
+    std::vector<std::string> Calls;
+    WaveFormat LastFormat;
+    std::size_t Written = 0;
+    bool DeviceAvailable = true;
+};
+
 struct TestServices {
     RecordingMessageBox Msg;
     FixedClock Clock;
@@ -99,7 +120,8 @@ struct TestServices {
     RecordingProgramEnd End;
     FakeFileDialog FileDialog;
     FakeWebPage WebPage;
-    Services Bundle{Msg, Clock, Random, Beeper, End, FileDialog, WebPage};
+    RecordingWaveOut WaveOut;
+    Services Bundle{Msg, Clock, Random, Beeper, End, FileDialog, WebPage, WaveOut};
 };
 
 } // namespace gallowsby::test

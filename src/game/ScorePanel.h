@@ -1,0 +1,29 @@
+// The score panel of the game window: the player's results overall and for the current word's
+// category. It is also where a player without a statistics record gets one.
+#pragma once
+
+#include "store/AppState.h"
+#include "store/Formats.h"
+
+#include <string>
+
+namespace gallowsby {
+
+struct ScorePanelCaptions {
+    std::string Saves, Losses, Pct;
+    std::string CSaves, CLosses, CPct;
+    std::string AvgWord, AvgGuess, AvgWrongGuess;
+};
+
+// Totals of a statistics record: games played, won and lost over the five categories.
+struct StatsTotals {
+    double Played = 0;
+    double Won = 0;
+    double Lost = 0;
+};
+StatsTotals TotalsOf(const StatsRecord& record);
+
+// Runs the panel's steps; a failing step (a counter that is no number) is skipped.
+ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, NumberStyle style);
+
+} // namespace gallowsby

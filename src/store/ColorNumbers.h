@@ -1,0 +1,12 @@
+// Colour numbers of the screens: blue * 65536 + green * 256 + red.
+#pragma once
+
+namespace gallowsby {
+
+constexpr long ColorBlue = 16711680;
+constexpr long ColorGrey = 8421504;
+constexpr long ColorOrange = 33023;
+constexpr long ColorWhite = 16777215;
+constexpr long ColorLightYellow = 0x80FFFF;
+
+} // namespace gallowsby
