@@ -7,6 +7,9 @@
 #include "help/HelpText.h"
 #include "help/frmCommonText.h"
 #include "main/frmMain.h"
+#include "stats/frmStats.h"
+#include "tools/frmRecordManipulate.h"
+#include "words/frmAddWords.h"
 #include "platform/Services.h"
 #include "store/AppState.h"
 
@@ -94,11 +97,26 @@ frmGame* Navigator::Game() const {
     return game_;
 }
 
-void Navigator::ShowAddWords() {}
+void Navigator::ShowAddWords() {
+    auto* editor = new frmAddWords(state_, services_, *this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->Form_Load();
+    editor->show();
+}
 
-void Navigator::ShowStats(QWidget*) {}
+void Navigator::ShowStats(QWidget* parent) {
+    auto* stats = new frmStats(state_, services_, parent);
+    stats->setAttribute(Qt::WA_DeleteOnClose);
+    stats->Form_Load();
+    stats->exec();
+}
 
-void Navigator::ShowRecordTool(QWidget*) {}
+void Navigator::ShowRecordTool(QWidget* parent) {
+    auto* tool = new frmRecordManipulate(state_, services_, *this, parent);
+    tool->setAttribute(Qt::WA_DeleteOnClose);
+    tool->Form_Load();
+    tool->exec();
+}
 
 void Navigator::ErrorShutdown() {
     if (shutdown_ && state_.CallerTag == "frmShutdown-Error") {

@@ -1,0 +1,54 @@
+// The statistics window: any player's results, overall and in one category, with the words
+// won and lost.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QListView;
+class QStringListModel;
+
+namespace gallowsby {
+
+struct AppState;
+struct Services;
+
+class frmStats : public QDialog {
+    Q_OBJECT
+
+public:
+    frmStats(AppState& state, Services& services, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void cboPlayer_Click();
+    void cboCategory_Click();
+
+    QComboBox* cboPlayer;
+    QComboBox* cboCategory;
+    QLabel* lblRetired;
+    QLabel* lblSaves;
+    QLabel* lblLosses;
+    QListView* lstWordWon;
+    QLabel* lblWordWonPct;
+    QListView* lstWordLost;
+    QLabel* lblWordLostPct;
+    QLabel* lblCSaves;
+    QLabel* lblCLosses;
+    QLabel* lblCPct;
+    QLabel* lblAvgWord;
+    QLabel* lblAvgGuess;
+    QLabel* lblAvgWrongGuess;
+
+    QStringListModel* WonWords() const { return won_; }
+    QStringListModel* LostWords() const { return lost_; }
+
+private:
+    AppState& state_;
+    Services& services_;
+    QStringListModel* won_;
+    QStringListModel* lost_;
+    bool loading_ = false;
+};
+
+} // namespace gallowsby
