@@ -23,7 +23,7 @@ TEST_F(StartupTest, LoadMakesSettingsAndDataFolderOnce) {
     EXPECT_EQ(state.CallerTag, "frmSplash");
     EXPECT_EQ(state.AppFolder, AppFolder());
     EXPECT_EQ(state.WordFile, AppFolder() + "words/words.txt");
-    EXPECT_EQ(state.SoundFolder, AppFolder() + "sounds/");
+    EXPECT_TRUE(std::filesystem::exists(state.SoundFolder + "START_GAME.wav")) << "the build tree's sounds";
     EXPECT_TRUE(std::filesystem::is_directory(AppFolder()));
     EXPECT_FALSE(std::filesystem::exists(AppFolder() + "words")) << "made when the word file is written";
     EXPECT_EQ(splash->lblTitle->text(), "Gallowsby");
@@ -35,6 +35,12 @@ TEST_F(StartupTest, LoadMakesSettingsAndDataFolderOnce) {
     state.AppTitle = "changed";
     splash->Form_Load(); // CallerTag is no longer blank: nothing happens
     EXPECT_EQ(splash->lblTitle->text(), "Gallowsby");
+}
+
+TEST_F(StartupTest, TheUsersOwnSoundsComeFirst) {
+    test::WriteBytes(AppFolder() + "sounds/START_GAME.wav", "mine");
+    navigator.ShowSplash();
+    EXPECT_EQ(state.SoundFolder, AppFolder() + "sounds/");
 }
 
 TEST_F(StartupTest, TickLoadsStoresAndOpensMainScreen) {

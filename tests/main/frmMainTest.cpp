@@ -1,4 +1,5 @@
 #include "app/frmShutdown.h"
+#include "game/frmGame.h"
 #include "help/frmCommonText.h"
 #include "main/MainRules.h"
 #include "main/frmMain.h"
@@ -113,6 +114,8 @@ TEST_F(MainScreenTest, RetiredPlayerIsTurnedAway) {
 TEST_F(MainScreenTest, RightLoginLeavesForTheGame) {
     AddRosterEntry(state, "ann", "annpass");
     AddRosterEntry(state, "bob", "bobpass");
+    state.WordTable[1] = {"kite", "THING"};
+    state.WordCount = 1;
     frmMain* screen = Open();
     screen->cboPlayer->setCurrentText("bob");
     screen->txtPassword->setText("bobpass");
@@ -123,6 +126,9 @@ TEST_F(MainScreenTest, RightLoginLeavesForTheGame) {
     EXPECT_EQ(state.CallerTag, "frmGame");
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(navigator.Shutdown(), nullptr) << "leaving for the game is no shutdown";
+    ASSERT_NE(navigator.Game(), nullptr);
+    EXPECT_TRUE(navigator.Game()->isVisible());
+    EXPECT_EQ(navigator.Game()->lblGreetings->text(), "Good Luck bob!!!");
 }
 
 TEST_F(MainScreenTest, HoverHighlightsAndIsIgnoredWhileBusy) {
