@@ -20,14 +20,25 @@ StatsTotals TotalsOf(const StatsRecord& r) {
     return totals;
 }
 
+StatsAverages AveragesOf(const StatsRecord& r, double played) {
+    if (played <= 0) return {};
+    const double right = FieldNumber(r.RightGuesses);
+    const double wrong = FieldNumber(r.WrongGuesses);
+    return {FieldNumber(r.Sum_WordLength) / played, (right + wrong) / played, wrong / played};
+}
+
+AverageCaptions AverageCaptionsOf(const StatsAverages& averages, NumberStyle style) {
+    return {"Avg WordLength: " + FormatNumber(averages.Word, 3, 3, false, style),
+            "Avg Guesses: " + FormatNumber(averages.Guess, 3, 3, false, style),
+            "Avg WrongGuesses: " + FormatNumber(averages.WrongGuess, 3, 3, false, style)};
+}
+
 ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, NumberStyle style) {
     StatsTotals all;
     StatsTotals category;
     std::string pct;
     std::string categoryPct;
-    double avgWord = 0;
-    double avgGuess = 0;
-    double avgWrong = 0;
+    StatsAverages averages;
     auto record = [&state]() -> StatsRecord& { return state.StatsTable[state.StatsIndex]; };
     auto percent = [style](double won, double played) { return FormatNumber(won / played * 100.0, 2, 3, false, style); };
 
@@ -55,15 +66,7 @@ ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, Nu
         [&] {
             if (category.Played != 0) categoryPct = percent(category.Won, category.Played);
         },
-        [&] {
-            if (all.Played <= 0) return;
-            const StatsRecord& r = record();
-            const double right = FieldNumber(r.RightGuesses);
-            const double wrong = FieldNumber(r.WrongGuesses);
-            avgWord = FieldNumber(r.Sum_WordLength) / all.Played;
-            avgGuess = (right + wrong) / all.Played;
-            avgWrong = wrong / all.Played;
-        });
+        [&] { averages = AveragesOf(record(), all.Played); });
 
     ScorePanelCaptions captions;
     captions.Saves = "Saves: " + FormatGrouped(all.Won, style);
@@ -72,9 +75,10 @@ ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, Nu
     captions.CSaves = "Saves: " + FormatGrouped(category.Won, style);
     captions.CLosses = "Losses: " + FormatGrouped(category.Lost, style);
     captions.CPct = "Pct: " + categoryPct;
-    captions.AvgWord = "Avg WordLength: " + FormatNumber(avgWord, 3, 3, false, style);
-    captions.AvgGuess = "Avg Guesses: " + FormatNumber(avgGuess, 3, 3, false, style);
-    captions.AvgWrongGuess = "Avg WrongGuesses: " + FormatNumber(avgWrong, 3, 3, false, style);
+    const AverageCaptions shown = AverageCaptionsOf(averages, style);
+    captions.AvgWord = shown.Word;
+    captions.AvgGuess = shown.Guess;
+    captions.AvgWrongGuess = shown.WrongGuess;
     return captions;
 }
 

@@ -23,6 +23,20 @@ struct StatsTotals {
 };
 StatsTotals TotalsOf(const StatsRecord& record);
 
+// The three averages per finished game; zeros when no game was finished.
+struct StatsAverages {
+    double Word = 0;
+    double Guess = 0;
+    double WrongGuess = 0;
+};
+StatsAverages AveragesOf(const StatsRecord& record, double played);
+
+// "Avg WordLength: 4.667" and the other two captions.
+struct AverageCaptions {
+    std::string Word, Guess, WrongGuess;
+};
+AverageCaptions AverageCaptionsOf(const StatsAverages& averages, NumberStyle style);
+
 // Runs the panel's steps; a failing step (a counter that is no number) is skipped.
 ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, NumberStyle style);
 

@@ -36,9 +36,7 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
     StatsTotals chosen;
     std::string pct;
     std::string categoryPct;
-    double avgWord = 0;
-    double avgGuess = 0;
-    double avgWrong = 0;
+    StatsAverages averages;
     auto record = [&state]() -> const StatsRecord& { return state.StatsTable[state.StatsIndex]; };
     auto percent = [style](double won, double played) { return FormatNumber(won / played * 100.0, 1, 1, false, style); };
 
@@ -68,15 +66,7 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
             }
         },
         [&] { if (chosen.Played != 0) categoryPct = percent(chosen.Won, chosen.Played); },
-        [&] {
-            if (all.Played <= 0) return;
-            const StatsRecord& r = record();
-            const double right = FieldNumber(r.RightGuesses);
-            const double wrong = FieldNumber(r.WrongGuesses);
-            avgWord = FieldNumber(r.Sum_WordLength) / all.Played;
-            avgGuess = (right + wrong) / all.Played;
-            avgWrong = wrong / all.Played;
-        });
+        [&] { averages = AveragesOf(record(), all.Played); });
 
     if (view.HasRecord) {
         view.Saves = "Saves: " + FormatGrouped(all.Won, style);
@@ -90,9 +80,10 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
         view.CSaves = "Saves: " + FormatGrouped(chosen.Won, style);
         view.CLosses = "Losses: " + FormatGrouped(chosen.Lost, style);
         view.CPct = "Pct: " + categoryPct;
-        view.AvgWord = "Avg WordLength: " + FormatNumber(avgWord, 3, 3, false, style);
-        view.AvgGuess = "Avg Guesses: " + FormatNumber(avgGuess, 3, 3, false, style);
-        view.AvgWrongGuess = "Avg WrongGuesses: " + FormatNumber(avgWrong, 3, 3, false, style);
+        const AverageCaptions shown = AverageCaptionsOf(averages, style);
+        view.AvgWord = shown.Word;
+        view.AvgGuess = shown.Guess;
+        view.AvgWrongGuess = shown.WrongGuess;
     } else {
         // No record to show: the captions without values.
         view.Saves = "Saves: ";

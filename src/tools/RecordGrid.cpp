@@ -29,18 +29,8 @@ std::int64_t CountOf(const AppState& state, RecordKind kind) {
     return 0;
 }
 
-const std::string& FieldText(const AppState& state, RecordKind kind, std::int64_t record, int field) {
-    switch (kind) {
-    case RecordKind::Game: return FieldOf(state.GameTable[record], field);
-    case RecordKind::Player: return FieldOf(state.PlayerTable[record], field);
-    case RecordKind::Stats: return FieldOf(state.StatsTable[record], field);
-    case RecordKind::Word: return FieldOf(state.WordTable[record], field);
-    case RecordKind::None: break;
-    }
-    throw RunTimeError("no record type");
-}
-
-std::string& FieldText(AppState& state, RecordKind kind, std::int64_t record, int field) {
+// A field of a record of the chosen table; State is AppState or const AppState.
+template <class State> auto& FieldText(State& state, RecordKind kind, std::int64_t record, int field) {
     switch (kind) {
     case RecordKind::Game: return FieldOf(state.GameTable[record], field);
     case RecordKind::Player: return FieldOf(state.PlayerTable[record], field);
