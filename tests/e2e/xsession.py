@@ -1,0 +1,139 @@
+"""A real X server (Xvfb) and the real program, driven through XTEST as a person would."""
+import os
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    with os.fdopen(read_fd, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+    return server, ":" + number.decode().strip()
+
+
+class Session:
+    def __init__(self, program):
+        self.server, self.name = start_xvfb()
+        self.data_home = tempfile.mkdtemp(prefix="gallowsby-e2e-")
+        env = dict(os.environ, DISPLAY=self.name, XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        self.game = subprocess.Popen([program], env=env)
+        self.disp = display.Display(self.name)
+
+    @property
+    def folder(self):
+        return os.path.join(self.data_home, "Gallowsby")
+
+    def close(self):
+        if self.game.poll() is None:
+            self.game.kill()
+        self.server.terminate()
+        self.server.wait()
+
+    def title(self, window):
+        prop = window.get_full_property(self.disp.intern_atom("_NET_WM_NAME"), self.disp.intern_atom("UTF8_STRING"))
+        if prop is not None:
+            value = prop.value
+            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+        name = window.get_wm_name()
+        return name if isinstance(name, str) else None
+
+    def find(self, title):
+        pending = [self.disp.screen().root]
+        while pending:
+            window = pending.pop()
+            try:
+                if self.title(window) == title and window.get_attributes().map_state == X.IsViewable:
+                    return window
+                pending.extend(window.query_tree().children)
+            except Exception:  # a window that went away while we looked
+                continue
+        return None
+
+    def wait_for(self, title, seconds=15):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.game.poll() is not None:
+                raise AssertionError("the program ended while waiting for %r" % title)
+            window = self.find(title)
+            if window is not None:
+                time.sleep(0.3)  # let it finish painting and take the focus
+                return window
+            time.sleep(0.15)
+        raise AssertionError("no window %r within %d s" % (title, seconds))
+
+    def wait_gone(self, title, seconds=15):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.find(title) is None:
+                return
+            time.sleep(0.15)
+        raise AssertionError("window %r is still open" % title)
+
+    def origin(self, window):
+        coords = window.translate_coords(self.disp.screen().root, 0, 0)
+        return -coords.x, -coords.y
+
+    def click(self, window, x, y):
+        ox, oy = self.origin(window)
+        xtest.fake_input(self.disp, X.MotionNotify, x=ox + x, y=oy + y)
+        self.disp.sync()
+        time.sleep(0.05)
+        xtest.fake_input(self.disp, X.ButtonPress, 1)
+        xtest.fake_input(self.disp, X.ButtonRelease, 1)
+        self.disp.sync()
+        time.sleep(0.25)
+
+    def key(self, name):
+        keysym = XK.string_to_keysym(name)
+        code = self.disp.keysym_to_keycode(keysym)
+        shifted = name.isupper() or name in "_!\"#$%&()*+:<>?@^{|}~"
+        shift = self.disp.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
+        if shifted:
+            xtest.fake_input(self.disp, X.KeyPress, shift)
+        xtest.fake_input(self.disp, X.KeyPress, code)
+        xtest.fake_input(self.disp, X.KeyRelease, code)
+        if shifted:
+            xtest.fake_input(self.disp, X.KeyRelease, shift)
+        self.disp.sync()
+        time.sleep(0.06)
+
+    def type(self, text):
+        names = {"_": "underscore", "-": "minus", " ": "space"}
+        for ch in text:
+            self.key(names.get(ch, ch))
+
+    def close_window(self, window):
+        """Closes a window the way a window manager does: WM_DELETE_WINDOW."""
+        protocols = self.disp.intern_atom("WM_PROTOCOLS")
+        delete = self.disp.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.disp.flush()
+
+    def wait_exit(self, seconds=30):
+        return self.game.wait(timeout=seconds)
+
+
+def read(path):
+    with open(path, "rb") as handle:
+        return handle.read()
+
+
+def unscramble(raw):
+    """The plain text of a scrambled store file."""
+    return bytes(b + 7 for b in raw if b not in (0, 9, 10, 13, 32))
