@@ -6,6 +6,7 @@
 #include "store/AppState.h"
 #include "store/Stores.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -93,10 +94,16 @@ void frmShutdown::tmrSave_Timer() {
         state_.CallerTag = "frmMain";
         frmMain* screen = navigator_.ShowMain();
         screen->UpdatefrmMainSettings();
+        saved_ = true;
         close();
         return;
     }
     services_.End.EndNow();
+}
+
+void frmShutdown::closeEvent(QCloseEvent* event) {
+    if (saved_) event->accept();
+    else event->ignore();
 }
 
 } // namespace gallowsby

@@ -33,12 +33,17 @@ public:
     QFrame* Shape1;
     QTimer* tmrSave;
 
+protected:
+    // The screen stays until its save is done: closing it early would end without saving.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ShowStep(const char* caption);
 
     AppState& state_;
     Services& services_;
     Navigator& navigator_;
+    bool saved_ = false;
 };
 
 } // namespace gallowsby

@@ -153,6 +153,15 @@ TEST_F(ShutdownTest, StoreErrorMidwayEndsAndLeavesLaterFilesAlone) {
     EXPECT_EQ(ReadBytes(state.GameFile), "old games\r\n");
 }
 
+TEST_F(ShutdownTest, CannotBeClosedBeforeItSaved) {
+    UseDataFolder();
+    state.CallerTag = "frmShutdown";
+    frmShutdown* screen = navigator.ShowShutdown();
+    screen->close();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->tmrSave->isActive());
+}
+
 TEST_F(ShutdownTest, QuickSaveReturnsToAFreshMainScreen) {
     UseDataFolder();
     state.CallerTag = "frmShutdown-QuickSave";
