@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <functional>
+
 namespace gallowsby {
 namespace {
 
@@ -26,7 +29,7 @@ constexpr std::array<Segment, 11> Parts{{{0, 0, 0, 0},
 
 } // namespace
 
-GallowsFigure::GallowsFigure(QWidget* parent) : QWidget(parent) {
+GallowsFigure::GallowsFigure(QWidget* parent, Placement placement) : QWidget(parent), placement_(placement) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(QStringLiteral("GallowsFigure"));
 }
@@ -45,13 +48,21 @@ bool GallowsFigure::PartVisible(int part) const {
 void GallowsFigure::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    auto tw = [this](int twips) { return Twips(twips, this); };
+    std::function<int(int)> tw = [this](int twips) { return Twips(twips, this); };
+    if (placement_ == Placement::FitToWidget) {
+        // The figure spans 6840..8520 by 1200..5040 twips; map that box into this widget.
+        const double scale = std::min(width() / 1900.0, height() / 4000.0);
+        painter.translate((width() - 1680 * scale) / 2 - 6840 * scale, (height() - 3840 * scale) / 2 - 1200 * scale);
+        painter.scale(scale, scale);
+        tw = [](int twips) { return twips; };
+    }
     for (int part = 1; part <= 10; ++part) {
         if (!visible_[static_cast<std::size_t>(part)]) continue;
         const Segment& s = Parts[static_cast<std::size_t>(part)];
         const bool gallows = part <= 4;
-        painter.setPen(QPen(gallows ? QColor(91, 58, 30) : QColor(20, 20, 20), gallows ? 5 : 3, Qt::SolidLine,
-                            Qt::RoundCap));
+        QPen pen(gallows ? QColor(91, 58, 30) : QColor(20, 20, 20), gallows ? 5 : 3, Qt::SolidLine, Qt::RoundCap);
+        pen.setCosmetic(true); // the same stroke at any scale
+        painter.setPen(pen);
         if (part == 5) painter.drawEllipse(QRect(tw(s.X1), tw(s.Y1), tw(s.X2), tw(s.Y2)));
         else painter.drawLine(tw(s.X1), tw(s.Y1), tw(s.X2), tw(s.Y2));
     }

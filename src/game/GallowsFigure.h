@@ -9,7 +9,9 @@ namespace gallowsby {
 
 class GallowsFigure : public QWidget {
 public:
-    explicit GallowsFigure(QWidget* parent = nullptr);
+    // At the figure's own twips positions in its parent window, or scaled to fill this widget.
+    enum class Placement { AtPositions, FitToWidget };
+    explicit GallowsFigure(QWidget* parent = nullptr, Placement placement = Placement::AtPositions);
 
     // 0 hides every part; 1..10 shows that part; anything else does nothing.
     void ShowFigurePart(int stage);
@@ -20,6 +22,7 @@ protected:
 
 private:
     std::array<bool, 11> visible_{};
+    Placement placement_;
 };
 
 } // namespace gallowsby

@@ -1,6 +1,7 @@
 #include "main/frmMain.h"
 
 #include "app/Navigator.h"
+#include "game/GallowsFigure.h"
 #include "help/Links.h"
 #include "main/MainRules.h"
 #include "main/WordImport.h"
@@ -140,7 +141,10 @@ void frmMain::BuildOptions() {
 
     auto* loginBox = new QVBoxLayout;
     loginBox->addLayout(login);
-    loginBox->addStretch();
+    auto* picture = new GallowsFigure(this, GallowsFigure::Placement::FitToWidget);
+    for (int part = 1; part <= 10; ++part) picture->ShowFigurePart(part);
+    picture->setMinimumHeight(150);
+    loginBox->addWidget(picture, 1);
     columns->addLayout(loginBox);
     columns->addSpacing(30);
 
