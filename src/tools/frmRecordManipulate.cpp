@@ -84,6 +84,7 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
     msfData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msfData->verticalHeader()->setDefaultSectionSize(msfData->verticalHeader()->minimumSectionSize() + 4);
     msfData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // a million rows stay quick
+    msfData->horizontalHeader()->setDefaultSectionSize(150);
     layout->addWidget(msfData, 1);
 
     auto* edit = new QHBoxLayout;
