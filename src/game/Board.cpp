@@ -8,12 +8,12 @@ namespace {
 
 // Places the pieces row by row on one board, one empty cell between pieces; nothing when the
 // rows run out.
-std::optional<std::vector<int>> PlacePieces(const WordSplit& split, std::size_t wordLength, BoardSpec spec) {
+std::optional<std::vector<int>> PlacePieces(const WordSplit& split, std::size_t wordLength, BoardSpec grid) {
     std::vector<int> shown;
     if (split.LineCount < 2) {
         for (int cell = 1; cell <= static_cast<int>(wordLength); ++cell) shown.push_back(cell);
     } else {
-        const int w = spec.PerRow;
+        const int w = grid.PerRow;
         int p = 1;
         int r = 0;
         int u = 0;
@@ -21,7 +21,7 @@ std::optional<std::vector<int>> PlacePieces(const WordSplit& split, std::size_t 
         for (const std::string& piece : split.WordLines) {
             const int k = static_cast<int>(piece.size());
             while (k > free) {
-                if (r / w + 1 >= spec.Rows) return std::nullopt;
+                if (r / w + 1 >= grid.Rows) return std::nullopt;
                 r += w;
                 p = r + 1;
                 u = 0;
@@ -33,7 +33,7 @@ std::optional<std::vector<int>> PlacePieces(const WordSplit& split, std::size_t 
             u = u + k + 1;
         }
     }
-    if (!shown.empty() && shown.back() > spec.Cells) return std::nullopt;
+    if (!shown.empty() && shown.back() > grid.Cells) return std::nullopt;
     return shown;
 }
 

@@ -123,14 +123,14 @@ void frmGame::BuildBoards() {
     for (const BoardGeometry& geometry : Boards) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QLatin1String(geometry.FrameName));
-        const BoardSpec spec = SpecOf(geometry.Board);
+        const BoardSpec grid = SpecOf(geometry.Board);
         const int step = geometry.Cell + geometry.Gap;
-        SetTwipsGeometry(frame, 240, 1320, spec.PerRow * step + geometry.Gap, spec.Rows * step + geometry.Gap);
+        SetTwipsGeometry(frame, 240, 1320, grid.PerRow * step + geometry.Gap, grid.Rows * step + geometry.Gap);
         std::vector<QLabel*>& cells = CellsOf(geometry.Board);
         cells.assign(1, nullptr);
-        for (int n = 1; n <= spec.Cells; ++n) {
-            const int row = (n - 1) / spec.PerRow;
-            const int column = (n - 1) % spec.PerRow;
+        for (int n = 1; n <= grid.Cells; ++n) {
+            const int row = (n - 1) / grid.PerRow;
+            const int column = (n - 1) % grid.PerRow;
             QLabel* cell = MakeLabel(frame, QStringLiteral("%1%2").arg(QLatin1String(geometry.CellName)).arg(n),
                                      QString(), geometry.Gap + column * step, geometry.Gap + row * step,
                                      geometry.Cell, geometry.Cell);

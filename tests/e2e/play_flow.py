@@ -5,7 +5,7 @@ import os
 import sys
 import time
 
-from xsession import Session, read, unscramble
+from xsession import read, run, unscramble
 
 MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
@@ -17,53 +17,44 @@ PASSWORD_BOX = (230, 120)
 PLAY_A_GAME = (160, 153)
 
 
-def main():
-    session = Session(sys.argv[1])
-    try:
-        main_window = session.wait_for(MAIN, 30)
-        session.click(main_window, *CREATE_PLAYER)
-        session.wait_for(" Add A Player", 10)
-        session.type("ann")
-        session.key("Tab")
-        session.type("annpass1")
-        session.key("Tab")
-        session.type("annpass1")
-        session.key("Return")
-        session.wait_for("New Player Added, GO PLAY!", 10)
-        session.key("Return")
-        session.wait_gone(" Add A Player")
+def play(session):
+    main_window = session.wait_for(MAIN, 30)
+    session.click(main_window, *CREATE_PLAYER)
+    session.wait_for(" Add A Player", 10)
+    session.type("ann")
+    session.key("Tab")
+    session.type("annpass1")
+    session.key("Tab")
+    session.type("annpass1")
+    session.key("Return")
+    session.wait_for("New Player Added, GO PLAY!", 10)
+    session.key("Return")
+    session.wait_gone(" Add A Player")
 
-        session.click(main_window, *PLAYER_BOX)
-        session.key("Down")
-        session.key("Return")
-        session.click(main_window, *PASSWORD_BOX)
-        session.type("annpass1")
-        session.click(main_window, *PLAY_A_GAME)
-        game = session.wait_for(GAME, 10)
-        session.type("e")
-        time.sleep(0.3)
-        session.close_window(game)
-        main_window = session.wait_for(MAIN, 10)
-        session.close_window(main_window)
-        code = session.wait_exit()
-        assert code == 0, "exit code %d" % code
+    session.click(main_window, *PLAYER_BOX)
+    session.key("Down")
+    session.key("Return")
+    session.click(main_window, *PASSWORD_BOX)
+    session.type("annpass1")
+    session.click(main_window, *PLAY_A_GAME)
+    game = session.wait_for(GAME, 10)
+    session.type("e")
+    time.sleep(0.3)
+    session.close_window(game)
+    main_window = session.wait_for(MAIN, 10)
+    session.close_window(main_window)
+    code = session.wait_exit()
+    assert code == 0, "exit code %d" % code
 
-        players = unscramble(read(os.path.join(session.folder, "player1.ini")))
-        assert players.startswith(b"ann;"), players
-        assert b"$argon2id$" in players, "the password is stored as a hash"
-        assert b"annpass1" not in players, "no password in the clear"
-        games = read(os.path.join(session.folder, "game.ini"))
-        assert b";ann;quit\r\n" in games, games
-        stats = unscramble(read(os.path.join(session.folder, "stats1.ini")))
-        assert stats.startswith(b"ann;;0;1;"), stats
-    except AssertionError as failure:
-        print("FAIL:", failure)
-        return 1
-    finally:
-        session.close()
-    print("1 passed, 0 failed")
-    return 0
+    players = unscramble(read(os.path.join(session.folder, "player1.ini")))
+    assert players.startswith(b"ann;"), players
+    assert b"$argon2id$" in players, "the password is stored as a hash"
+    assert b"annpass1" not in players, "no password in the clear"
+    games = read(os.path.join(session.folder, "game.ini"))
+    assert b";ann;quit\r\n" in games, games
+    stats = unscramble(read(os.path.join(session.folder, "stats1.ini")))
+    assert stats.startswith(b"ann;;0;1;"), stats
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(play))

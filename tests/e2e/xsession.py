@@ -129,6 +129,21 @@ class Session:
         return self.game.wait(timeout=seconds)
 
 
+def run(check):
+    """Runs check(session) on the program named on the command line; prints the closing line."""
+    import sys
+    session = Session(sys.argv[1])
+    try:
+        check(session)
+    except AssertionError as failure:
+        print("FAIL:", failure)
+        return 1
+    finally:
+        session.close()
+    print("1 passed, 0 failed")
+    return 0
+
+
 def read(path):
     with open(path, "rb") as handle:
         return handle.read()
