@@ -17,6 +17,17 @@
 #include <QWidget>
 
 namespace gallowsby {
+namespace {
+
+// A new principal screen: deleted when it closes, loaded, then shown.
+template <class Screen> Screen* LoadAndShow(Screen* screen) {
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->Form_Load();
+    screen->show();
+    return screen;
+}
+
+} // namespace
 
 Navigator::Navigator(AppState& state, Services& services) : state_(state), services_(services) {}
 
@@ -29,29 +40,17 @@ frmShutdown* Navigator::Shutdown() const {
 }
 
 frmSplash* Navigator::ShowSplash() {
-    auto* splash = new frmSplash(state_, services_, *this);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->Form_Load();
-    splash->show();
-    return splash;
+    return LoadAndShow(new frmSplash(state_, services_, *this));
 }
 
 frmMain* Navigator::ShowMain() {
-    auto* screen = new frmMain(state_, services_, *this);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    main_ = screen;
-    screen->Form_Load();
-    screen->show();
-    return screen;
+    main_ = new frmMain(state_, services_, *this);
+    return LoadAndShow(main_.data());
 }
 
 frmShutdown* Navigator::ShowShutdown() {
-    auto* screen = new frmShutdown(state_, services_, *this);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    shutdown_ = screen;
-    screen->Form_Load();
-    screen->show();
-    return screen;
+    shutdown_ = new frmShutdown(state_, services_, *this);
+    return LoadAndShow(shutdown_.data());
 }
 
 frmCommonText* Navigator::ShowHelp() {
@@ -63,12 +62,8 @@ frmCommonText* Navigator::ShowHelp() {
         help_->activateWindow();
         return help_;
     }
-    auto* help = new frmCommonText(state_);
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help_ = help;
-    help->Form_Load();
-    help->show();
-    return help;
+    help_ = new frmCommonText(state_);
+    return LoadAndShow(help_.data());
 }
 
 void Navigator::ShowHelpModal(QWidget* parent) {
@@ -98,10 +93,7 @@ frmGame* Navigator::Game() const {
 }
 
 void Navigator::ShowAddWords() {
-    auto* editor = new frmAddWords(state_, services_, *this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->Form_Load();
-    editor->show();
+    LoadAndShow(new frmAddWords(state_, services_, *this));
 }
 
 void Navigator::ShowStats(QWidget* parent) {
