@@ -16,6 +16,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT mouseMoved();
     QLabel::mouseMoveEvent(event);
+    event->accept(); // handled here: the window beneath must not see a move over its bare surface
 }
 
 } // namespace gallowsby

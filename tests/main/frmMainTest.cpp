@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace gallowsby {
@@ -168,6 +169,23 @@ TEST_F(MainScreenTest, HoverHighlightsAndIsIgnoredWhileBusy) {
     screen->lblOption_MouseMove(MainOption::PasswordChange);
     EXPECT_EQ(BackColorOf(options[1]), ColorWhite);
     EXPECT_EQ(ForeColorOf(options[5]), ColorBlue);
+}
+
+TEST_F(MainScreenTest, RealMouseMovesAndClicksReachTheHandlers) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    test::Activate(screen);
+    ClickLabel* label = screen->lblOption[MainOption::LoadWords];
+    const QPointF inside(5, 5);
+    QMouseEvent move(QEvent::MouseMove, inside, label->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    EXPECT_EQ(ForeColorOf(screen->lblOption[MainOption::LoadWords]), ColorOrange);
+    QTest::mouseClick(screen->lblOption[MainOption::CreatePlayer], Qt::LeftButton);
+    EXPECT_EQ(screen->SelectedOption, MainOption::CreatePlayer);
+    EXPECT_TRUE(screen->tmrInternetDelay->isActive());
+    QTest::mouseClick(screen->lblT, Qt::LeftButton);
+    EXPECT_TRUE(screen->txtTesting->isVisibleTo(screen));
 }
 
 TEST_F(MainScreenTest, AccessWordRevealsTheTestFrame) {
