@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""As a new user would, on the real program: create a player, log in, guess letters, leave the
-game, close the program, and find the player, the game and the statistics in the stores."""
+"""As a new user would, on the real program: create a player, log in, play a word to its end from
+the keyboard, press Enter for the next, leave it, close the program, and find the player, both
+games and the statistics in the stores."""
 import os
 import sys
 import time
@@ -38,8 +39,11 @@ def play(session):
     session.type("annpass1")
     session.click(main_window, *PLAY_A_GAME)
     game = session.wait_for(GAME, 10)
-    session.type("e")
+    # Every letter once: the word is won, or lost at the tenth wrong guess, whatever it is.
+    session.type("etaoinshrdlucmfwypvbgkqjxz")
     time.sleep(0.3)
+    session.key("Return")  # the next word
+    time.sleep(0.5)
     session.close_window(game)
     main_window = session.wait_for(MAIN, 10)
     session.close_window(main_window)
@@ -50,10 +54,12 @@ def play(session):
     assert players.startswith(b"ann;"), players
     assert b"$argon2id$" in players, "the password is stored as a hash"
     assert b"annpass1" not in players, "no password in the clear"
-    games = read(os.path.join(session.folder, "game.ini"))
-    assert b";ann;quit\r\n" in games, games
+    games = read(os.path.join(session.folder, "game.ini")).split(b";")
+    assert len(games) == 8, games
+    assert games[2] == b"ann" and games[3] in (b"W", b"L"), "the first word was played to its end"
+    assert games[6] == b"ann" and games[7] == b"quit\r\n", "the second word was left"
     stats = unscramble(read(os.path.join(session.folder, "stats1.ini")))
-    assert stats.startswith(b"ann;;0;1;"), stats
+    assert stats.startswith(b"ann;;1;1;"), stats
 
 
 if __name__ == "__main__":
