@@ -10,7 +10,8 @@ std::string RandomWord(std::mt19937& rng, int minLength, int maxLength) {
     std::uniform_int_distribution<int> length(minLength, maxLength);
     std::uniform_int_distribution<int> letter('a', 'z');
     std::string word(static_cast<std::size_t>(length(rng)), 'a');
-    for (char& c : word) c = static_cast<char>(letter(rng));
+    for (char& c : word)
+        c = static_cast<char>(letter(rng));
     return word;
 }
 
@@ -18,9 +19,11 @@ std::string FakeHash(std::mt19937& rng) {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::uniform_int_distribution<int> pick(0, 63);
     std::string hash = "$argon2id$v=19$m=19456,t=2,p=1$";
-    for (int i = 0; i < 22; ++i) hash += alphabet[pick(rng)];
+    for (int i = 0; i < 22; ++i)
+        hash += alphabet[pick(rng)];
     hash += '$';
-    for (int i = 0; i < 43; ++i) hash += alphabet[pick(rng)];
+    for (int i = 0; i < 43; ++i)
+        hash += alphabet[pick(rng)];
     return hash;
 }
 
@@ -38,7 +41,8 @@ void FillFullSize(AppState& state) {
 
     for (std::int16_t i = 1; i <= MaxStats; ++i) {
         StatsRecord& record = state.StatsTable[i];
-        for (int j = 2; j < FieldCount<StatsRecord>; ++j) FieldOf(record, j) = std::to_string(small(rng));
+        for (int j = 2; j < FieldCount<StatsRecord>; ++j)
+            FieldOf(record, j) = std::to_string(small(rng));
         record.Player = "player" + std::to_string(i);
     }
     state.StatsCount = static_cast<std::int16_t>(MaxStats);

@@ -12,11 +12,11 @@ namespace gallowsby::bench {
 namespace {
 
 class SeededRandom final : public IRandom {
-public:
+  public:
     void Reseed() override {}
     double Uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
-private:
+  private:
     std::mt19937_64 engine_{42};
 };
 
@@ -25,7 +25,8 @@ const AppState& ExperiencedPlayer() {
     static const AppState state = [] {
         AppState s;
         FillFullSize(s);
-        for (std::int64_t i = 1; i <= 50000; ++i) s.GameTable[i] = {"12/9/26", s.WordTable[i * 19].Word, "player1", "W"};
+        for (std::int64_t i = 1; i <= 50000; ++i)
+            s.GameTable[i] = {"12/9/26", s.WordTable[i * 19].Word, "player1", "W"};
         return s;
     }();
     return state;
@@ -34,24 +35,33 @@ const AppState& ExperiencedPlayer() {
 void BM_ChooseWord(benchmark::State& run) {
     const AppState& state = ExperiencedPlayer();
     SeededRandom random;
-    for (auto _ : run) benchmark::DoNotOptimize(ChooseWord(state, "player1", random));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(ChooseWord(state, "player1", random));
 }
 BENCHMARK(BM_ChooseWord)->Unit(benchmark::kMillisecond);
 
 void BM_MainSettings(benchmark::State& run) {
     const AppState& state = ExperiencedPlayer();
-    for (auto _ : run) benchmark::DoNotOptimize(ComputeMainSettings(state, {',', '.'}));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(ComputeMainSettings(state, {',', '.'}));
 }
 BENCHMARK(BM_MainSettings)->Unit(benchmark::kMicrosecond);
 
 void BM_PasswordTaken(benchmark::State& run) {
     AppState state;
     const std::string hash = HashPassword("someone-elses");
-    for (std::int64_t i = 1; i <= run.range(0); ++i) state.PlayerTable[i].Password = hash;
+    for (std::int64_t i = 1; i <= run.range(0); ++i)
+        state.PlayerTable[i].Password = hash;
     state.PlayerCount = static_cast<std::int16_t>(run.range(0));
-    for (auto _ : run) benchmark::DoNotOptimize(PasswordTaken(state, "a-new-password"));
+    for (auto _ : run)
+        benchmark::DoNotOptimize(PasswordTaken(state, "a-new-password"));
 }
-BENCHMARK(BM_PasswordTaken)->ArgName("hashes")->Arg(20)->Arg(999)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasswordTaken)
+    ->ArgName("hashes")
+    ->Arg(20)
+    ->Arg(999)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gallowsby::bench

@@ -89,7 +89,8 @@ void BM_LoadBaseline(benchmark::State& run) {
 void BM_Save(benchmark::State& run) {
     StoreFiles& files = Files();
     const Store& store = StoreOf(run);
-    for (auto _ : run) store.Save(files.state, files.services.Get());
+    for (auto _ : run)
+        store.Save(files.state, files.services.Get());
 }
 
 void BM_SaveBaseline(benchmark::State& run) {

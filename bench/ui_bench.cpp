@@ -22,7 +22,8 @@ struct FullState {
     FullState() {
         FillFullSize(state);
         // One player owns every game, for the statistics window.
-        for (std::int64_t i = 1; i <= state.GameCount; ++i) state.GameTable[i].Player = "player1";
+        for (std::int64_t i = 1; i <= state.GameCount; ++i)
+            state.GameTable[i].Player = "player1";
     }
     AppState state;
     BenchServices services;
@@ -38,7 +39,8 @@ void BM_UpdatefrmMainSettings(benchmark::State& run) {
     FullState& f = Full();
     frmMain screen(f.state, f.services.Get(), f.navigator);
     screen.show();
-    for (auto _ : run) screen.UpdatefrmMainSettings();
+    for (auto _ : run)
+        screen.UpdatefrmMainSettings();
 }
 BENCHMARK(BM_UpdatefrmMainSettings)->Unit(benchmark::kMillisecond);
 

@@ -16,9 +16,9 @@ std::string UserDataFolder() {
 
 std::string FindDataPath(const std::string& relative, bool folder) {
     const QString name = QString::fromStdString(relative);
-    QString found = QStandardPaths::locate(QStandardPaths::AppDataLocation, name,
-                                           folder ? QStandardPaths::LocateDirectory
-                                                  : QStandardPaths::LocateFile);
+    QString found =
+        QStandardPaths::locate(QStandardPaths::AppDataLocation, name,
+                               folder ? QStandardPaths::LocateDirectory : QStandardPaths::LocateFile);
     if (found.isEmpty()) {
         const QFileInfo beside(QDir(QCoreApplication::applicationDirPath()).filePath(name));
         if (folder ? beside.isDir() : beside.isFile()) found = beside.absoluteFilePath();

@@ -2,16 +2,16 @@
 
 #include "app/frmShutdown.h"
 #include "app/frmSplash.h"
-#include "help/frmAbout.h"
 #include "game/frmGame.h"
 #include "help/HelpText.h"
+#include "help/frmAbout.h"
 #include "help/frmCommonText.h"
 #include "main/frmMain.h"
+#include "platform/Services.h"
 #include "stats/frmStats.h"
+#include "store/AppState.h"
 #include "tools/frmRecordManipulate.h"
 #include "words/frmAddWords.h"
-#include "platform/Services.h"
-#include "store/AppState.h"
 
 #include <QApplication>
 #include <QWidget>

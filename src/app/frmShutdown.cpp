@@ -43,7 +43,8 @@ frmShutdown::frmShutdown(AppState& state, Services& services, Navigator& navigat
     lblError = MakeLabel(Shape1, "lblError", "An Error Has Occurred!!!", 12);
     lblError->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     lblSaving = MakeLabel(Shape1, "lblSaving", "Save Display Screen", 10);
-    for (QLabel* label : {lblShutdown, lblNotify, lblError, lblSaving}) inner->addWidget(label);
+    for (QLabel* label : {lblShutdown, lblNotify, lblError, lblSaving})
+        inner->addWidget(label);
     setMinimumWidth(440);
 
     tmrSave = new QTimer(this);
@@ -102,8 +103,10 @@ void frmShutdown::tmrSave_Timer() {
 }
 
 void frmShutdown::closeEvent(QCloseEvent* event) {
-    if (saved_) event->accept();
-    else event->ignore();
+    if (saved_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace gallowsby

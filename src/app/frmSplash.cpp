@@ -59,7 +59,8 @@ frmSplash::frmSplash(AppState& state, Services& services, Navigator& navigator, 
                                       "played and statistics in five categories: places, things, "
                                       "phrases, people and sports."),
                        10, false);
-    for (QLabel* label : {lblTitle, Label5, Label2, Label3, Label4}) inner->addWidget(label);
+    for (QLabel* label : {lblTitle, Label5, Label2, Label3, Label4})
+        inner->addWidget(label);
     setFixedSize(460, 320);
 
     Timer1 = new QTimer(this);
@@ -84,7 +85,8 @@ void frmSplash::Form_Load() {
             InitSettings(state_, UserDataFolder());
             state_.StarterWordFile = FindDataPath("starter-words.txt", false);
             // The user's own sounds folder first, then the installed one, then the build tree's.
-            if (std::string sounds = FindDataPath("sounds", true); !sounds.empty()) state_.SoundFolder = sounds;
+            if (std::string sounds = FindDataPath("sounds", true); !sounds.empty())
+                state_.SoundFolder = sounds;
         },
         [this] { MakePath(state_.AppFolder); }, [this] { lblTitle->setText(L1(state_.AppTitle)); });
 }

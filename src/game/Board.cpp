@@ -11,7 +11,8 @@ namespace {
 std::optional<std::vector<int>> PlacePieces(const WordSplit& split, std::size_t wordLength, BoardSpec grid) {
     std::vector<int> shown;
     if (split.LineCount < 2) {
-        for (int cell = 1; cell <= static_cast<int>(wordLength); ++cell) shown.push_back(cell);
+        for (int cell = 1; cell <= static_cast<int>(wordLength); ++cell)
+            shown.push_back(cell);
     } else {
         const int w = grid.PerRow;
         int p = 1;
@@ -27,7 +28,8 @@ std::optional<std::vector<int>> PlacePieces(const WordSplit& split, std::size_t 
                 u = 0;
                 free = w;
             }
-            for (int cell = p; cell < p + k; ++cell) shown.push_back(cell);
+            for (int cell = p; cell < p + k; ++cell)
+                shown.push_back(cell);
             p = r + u + k + 2;
             free = w - (u + k + 1);
             u = u + k + 1;

@@ -16,7 +16,7 @@ namespace gallowsby {
 struct WordSplit {
     std::vector<std::string> WordLines; // the pieces between "_" separators
     int LineCount = 0;
-    std::string LetterString;           // the pieces joined, without "_"
+    std::string LetterString; // the pieces joined, without "_"
     int Longest = 0;
 };
 
@@ -32,17 +32,20 @@ struct BoardSpec {
 
 constexpr BoardSpec SpecOf(BoardSize board) {
     switch (board) {
-    case BoardSize::ExtraLarge: return {36, 9, 4};
-    case BoardSize::Large: return {78, 13, 6};
-    case BoardSize::Small: return {100, 17, 6};
+    case BoardSize::ExtraLarge:
+        return {36, 9, 4};
+    case BoardSize::Large:
+        return {78, 13, 6};
+    case BoardSize::Small:
+        return {100, 17, 6};
     }
     return {0, 0, 0};
 }
 
 struct BoardLayout {
-    bool Fits = false;        // false: the word is over-long and cannot be shown
+    bool Fits = false; // false: the word is over-long and cannot be shown
     BoardSize Board = BoardSize::ExtraLarge;
-    std::vector<int> Shown;   // 1-based cell numbers, in cell order
+    std::vector<int> Shown; // 1-based cell numbers, in cell order
 };
 
 constexpr int MaxWordLetters = 100;

@@ -35,9 +35,12 @@ GallowsFigure::GallowsFigure(QWidget* parent, Placement placement) : QWidget(par
 }
 
 void GallowsFigure::ShowFigurePart(int stage) {
-    if (stage == 0) visible_.fill(false);
-    else if (stage >= 1 && stage <= 10) visible_[static_cast<std::size_t>(stage)] = true;
-    else return;
+    if (stage == 0)
+        visible_.fill(false);
+    else if (stage >= 1 && stage <= 10)
+        visible_[static_cast<std::size_t>(stage)] = true;
+    else
+        return;
     update();
 }
 
@@ -52,7 +55,8 @@ void GallowsFigure::paintEvent(QPaintEvent*) {
     if (placement_ == Placement::FitToWidget) {
         // The figure spans 6840..8520 by 1200..5040 twips; map that box into this widget.
         const double scale = std::min(width() / 1900.0, height() / 4000.0);
-        painter.translate((width() - 1680 * scale) / 2 - 6840 * scale, (height() - 3840 * scale) / 2 - 1200 * scale);
+        painter.translate((width() - 1680 * scale) / 2 - 6840 * scale,
+                          (height() - 3840 * scale) / 2 - 1200 * scale);
         painter.scale(scale, scale);
         tw = [](int twips) { return twips; };
     }
@@ -60,11 +64,14 @@ void GallowsFigure::paintEvent(QPaintEvent*) {
         if (!visible_[static_cast<std::size_t>(part)]) continue;
         const Segment& s = Parts[static_cast<std::size_t>(part)];
         const bool gallows = part <= 4;
-        QPen pen(gallows ? QColor(91, 58, 30) : QColor(20, 20, 20), gallows ? 5 : 3, Qt::SolidLine, Qt::RoundCap);
+        QPen pen(gallows ? QColor(91, 58, 30) : QColor(20, 20, 20), gallows ? 5 : 3, Qt::SolidLine,
+                 Qt::RoundCap);
         pen.setCosmetic(true); // the same stroke at any scale
         painter.setPen(pen);
-        if (part == 5) painter.drawEllipse(QRect(tw(s.X1), tw(s.Y1), tw(s.X2), tw(s.Y2)));
-        else painter.drawLine(tw(s.X1), tw(s.Y1), tw(s.X2), tw(s.Y2));
+        if (part == 5)
+            painter.drawEllipse(QRect(tw(s.X1), tw(s.Y1), tw(s.X2), tw(s.Y2)));
+        else
+            painter.drawLine(tw(s.X1), tw(s.Y1), tw(s.X2), tw(s.Y2));
     }
 }
 

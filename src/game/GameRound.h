@@ -19,18 +19,18 @@ namespace gallowsby {
 enum class RoundStatus { NoGame, InProgress, Won, Lost };
 
 enum class KeyOutcome {
-    Ignored,    // space, a control key, Enter during a game, a letter found before, or no game
-    NewGame,    // Enter after the game ended
-    Right,      // letters found, the word not complete
-    Wrong,      // a wrong guess, not the tenth
-    Won,        // the last letters found
-    Lost        // the tenth wrong guess; the missing letters are revealed
+    Ignored, // space, a control key, Enter during a game, a letter found before, or no game
+    NewGame, // Enter after the game ended
+    Right,   // letters found, the word not complete
+    Wrong,   // a wrong guess, not the tenth
+    Won,     // the last letters found
+    Lost     // the tenth wrong guess; the missing letters are revealed
 };
 
 constexpr int MaxWrongGuesses = 10;
 
 class GameRound {
-public:
+  public:
     // Starts a game on the word at `wordIndex`; the layout must fit.
     void Start(std::string word, std::int64_t wordIndex, BoardLayout layout);
     // Forgets the game: keys are ignored and closing records nothing.
@@ -54,11 +54,11 @@ public:
     // Code of wrong guess n (1..10), 0 for an empty slot ("-").
     int GuessCode(int n) const { return guesses_.at(static_cast<std::size_t>(n)); }
 
-private:
+  private:
     RoundStatus status_ = RoundStatus::NoGame;
     std::string currentWord_;
     std::int64_t wordIndex_ = 0;
-    std::string wordLetters_;   // every character of the word but "_"
+    std::string wordLetters_; // every character of the word but "_"
     std::string letterString_;
     BoardLayout layout_;
     std::vector<int> cells_;

@@ -8,14 +8,14 @@ namespace gallowsby {
 
 StatsTotals TotalsOf(const StatsRecord& r) {
     StatsTotals totals;
-    for (const std::string* field : {&r.Sum_PlacesGame, &r.Sum_ThingsGame, &r.Sum_PhraseGame, &r.Sum_PeopleGame,
-                                     &r.Sum_SportsGame})
+    for (const std::string* field :
+         {&r.Sum_PlacesGame, &r.Sum_ThingsGame, &r.Sum_PhraseGame, &r.Sum_PeopleGame, &r.Sum_SportsGame})
         totals.Played += FieldNumber(*field);
-    for (const std::string* field : {&r.Win_PlacesGame, &r.Win_ThingsGame, &r.Win_PhraseGame, &r.Win_PeopleGame,
-                                     &r.Win_SportsGame})
+    for (const std::string* field :
+         {&r.Win_PlacesGame, &r.Win_ThingsGame, &r.Win_PhraseGame, &r.Win_PeopleGame, &r.Win_SportsGame})
         totals.Won += FieldNumber(*field);
-    for (const std::string* field : {&r.Loss_PlacesGame, &r.Loss_ThingsGame, &r.Loss_PhraseGame,
-                                     &r.Loss_PeopleGame, &r.Loss_SportsGame})
+    for (const std::string* field :
+         {&r.Loss_PlacesGame, &r.Loss_ThingsGame, &r.Loss_PhraseGame, &r.Loss_PeopleGame, &r.Loss_SportsGame})
         totals.Lost += FieldNumber(*field);
     return totals;
 }
@@ -40,7 +40,9 @@ ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, Nu
     std::string categoryPct;
     StatsAverages averages;
     auto record = [&state]() -> StatsRecord& { return state.StatsTable[state.StatsIndex]; };
-    auto percent = [style](double won, double played) { return FormatNumber(won / played * 100.0, 2, 3, false, style); };
+    auto percent = [style](double won, double played) {
+        return FormatNumber(won / played * 100.0, 2, 3, false, style);
+    };
 
     RunSteps(
         SkipFailure,

@@ -11,7 +11,8 @@ namespace {
 
 std::uint32_t Read32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -90,7 +91,8 @@ void WavePlayer::PlayWave() {
     if (!WaveLoaded || !wave_) return;
     if (!out_.Open(wave_->Format)) return;
     const std::size_t align = wave_->Format.BlockAlign;
-    const auto first = static_cast<std::size_t>(std::clamp<std::int64_t>(StartSample, 0, SampleCount)) * align;
+    const auto first =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(StartSample, 0, SampleCount)) * align;
     const auto last = static_cast<std::size_t>(std::clamp<std::int64_t>(EndSample, 0, SampleCount)) * align;
     if (last <= first) return;
     WavePlaying = out_.Write(std::span<const std::uint8_t>(wave_->Samples).subspan(first, last - first));

@@ -43,7 +43,7 @@ struct BoardGeometry {
     BoardSize Board;
     const char* FrameName;
     const char* CellName;
-    int Cell;   // cell size in twips
+    int Cell; // cell size in twips
     int Gap;
     int Points; // letter size
 };
@@ -74,8 +74,8 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
 
     BuildBoards();
 
-    auto* wrongCaption = MakeLabel(this, QStringLiteral("lblWrongLetters"), QStringLiteral("WRONG LETTERS"), 240,
-                                   4320, 3000, 300);
+    auto* wrongCaption = MakeLabel(this, QStringLiteral("lblWrongLetters"), QStringLiteral("WRONG LETTERS"),
+                                   240, 4320, 3000, 300);
     wrongCaption->setFont(Font(9, true));
     for (int i = 1; i <= MaxWrongGuesses; ++i) {
         QLabel* slot = MakeLabel(this, QStringLiteral("GuessLetter%1").arg(i), QStringLiteral("-"),
@@ -99,7 +99,8 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
     lblNewGame->setCursor(Qt::PointingHandCursor);
     SetForeColor(lblNewGame, ColorBlue);
     connect(lblNewGame, &ClickLabel::clicked, this, &frmGame::lblNewGame_Click);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{lblWon, lblLost, lblNewGame}) hidden->hide();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{lblWon, lblLost, lblNewGame})
+        hidden->hide();
 
     BuildPanel();
 
@@ -116,7 +117,8 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
     Figure->raise();
 
     // The window takes every key itself: no child takes the focus.
-    for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmGame::BuildBoards() {
@@ -125,15 +127,16 @@ void frmGame::BuildBoards() {
         frame->setObjectName(QLatin1String(geometry.FrameName));
         const BoardSpec grid = SpecOf(geometry.Board);
         const int step = geometry.Cell + geometry.Gap;
-        SetTwipsGeometry(frame, 240, 1320, grid.PerRow * step + geometry.Gap, grid.Rows * step + geometry.Gap);
+        SetTwipsGeometry(frame, 240, 1320, grid.PerRow * step + geometry.Gap,
+                         grid.Rows * step + geometry.Gap);
         std::vector<QLabel*>& cells = CellsOf(geometry.Board);
         cells.assign(1, nullptr);
         for (int n = 1; n <= grid.Cells; ++n) {
             const int row = (n - 1) / grid.PerRow;
             const int column = (n - 1) % grid.PerRow;
-            QLabel* cell = MakeLabel(frame, QStringLiteral("%1%2").arg(QLatin1String(geometry.CellName)).arg(n),
-                                     QString(), geometry.Gap + column * step, geometry.Gap + row * step,
-                                     geometry.Cell, geometry.Cell);
+            QLabel* cell = MakeLabel(
+                frame, QStringLiteral("%1%2").arg(QLatin1String(geometry.CellName)).arg(n), QString(),
+                geometry.Gap + column * step, geometry.Gap + row * step, geometry.Cell, geometry.Cell);
             cell->setAlignment(Qt::AlignCenter);
             cell->setFont(Font(geometry.Points, true));
             cell->setFrameShape(QFrame::Box);
@@ -143,9 +146,15 @@ void frmGame::BuildBoards() {
         }
         frame->hide();
         switch (geometry.Board) {
-        case BoardSize::ExtraLarge: fraXL = frame; break;
-        case BoardSize::Large: fraL = frame; break;
-        case BoardSize::Small: fraS = frame; break;
+        case BoardSize::ExtraLarge:
+            fraXL = frame;
+            break;
+        case BoardSize::Large:
+            fraL = frame;
+            break;
+        case BoardSize::Small:
+            fraS = frame;
+            break;
         }
     }
 }
@@ -179,18 +188,24 @@ void frmGame::BuildPanel() {
 
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
     switch (board) {
-    case BoardSize::Large: return LLetter;
-    case BoardSize::Small: return SLetter;
-    case BoardSize::ExtraLarge: break;
+    case BoardSize::Large:
+        return LLetter;
+    case BoardSize::Small:
+        return SLetter;
+    case BoardSize::ExtraLarge:
+        break;
     }
     return XLLetter;
 }
 
 QFrame* frmGame::FrameOf(BoardSize board) {
     switch (board) {
-    case BoardSize::Large: return fraL;
-    case BoardSize::Small: return fraS;
-    case BoardSize::ExtraLarge: break;
+    case BoardSize::Large:
+        return fraL;
+    case BoardSize::Small:
+        return fraS;
+    case BoardSize::ExtraLarge:
+        break;
     }
     return fraXL;
 }
@@ -210,10 +225,13 @@ void frmGame::ShowFigurePart(int stage) {
 void frmGame::lblNewGame_Click() {
     setCursor(Qt::WaitCursor);
     ShowFigurePart(0);
-    for (QFrame* frame : {fraXL, fraL, fraS}) frame->hide();
+    for (QFrame* frame : {fraXL, fraL, fraS})
+        frame->hide();
     round_.Clear();
-    for (int i = 1; i <= MaxWrongGuesses; ++i) GuessLetter[static_cast<std::size_t>(i)]->setText(QStringLiteral("-"));
-    for (QWidget* label : std::initializer_list<QWidget*>{lblLost, lblWon, lblNewGame}) label->hide();
+    for (int i = 1; i <= MaxWrongGuesses; ++i)
+        GuessLetter[static_cast<std::size_t>(i)]->setText(QStringLiteral("-"));
+    for (QWidget* label : std::initializer_list<QWidget*>{lblLost, lblWon, lblNewGame})
+        label->hide();
 
     const PlayerRecord& player = state_.PlayerTable[state_.PlayerIndex];
     const auto chosen = ChooseWord(state_, player.Name, services_.Random);
@@ -259,7 +277,8 @@ void frmGame::ShowBoard() {
         SetBackColor(cells[n], ColorWhite);
         cells[n]->hide();
     }
-    for (const int cell : layout.Shown) cells[static_cast<std::size_t>(cell)]->show();
+    for (const int cell : layout.Shown)
+        cells[static_cast<std::size_t>(cell)]->show();
     FrameOf(layout.Board)->show();
 }
 
@@ -282,8 +301,11 @@ void frmGame::ShowGuesses() {
 
 void frmGame::Form_KeyPress(int code) {
     switch (round_.KeyPress(code)) {
-    case KeyOutcome::Ignored: return;
-    case KeyOutcome::NewGame: lblNewGame_Click(); return;
+    case KeyOutcome::Ignored:
+        return;
+    case KeyOutcome::NewGame:
+        lblNewGame_Click();
+        return;
     case KeyOutcome::Right:
         ShowCells();
         PlayGameSound(4);
@@ -317,7 +339,8 @@ void frmGame::RecordOutcome() {
 }
 
 void frmGame::RefreshScorePanel() {
-    const ScorePanelCaptions c = gallowsby::RefreshScorePanel(state_, round_.WordIndex(), StyleOf(services_.Clock));
+    const ScorePanelCaptions c =
+        gallowsby::RefreshScorePanel(state_, round_.WordIndex(), StyleOf(services_.Clock));
     lblSaves->setText(L1(c.Saves));
     lblLosses->setText(L1(c.Losses));
     lblPct->setText(L1(c.Pct));
@@ -366,8 +389,10 @@ void frmGame::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString text = event->text();
-    if (text.size() == 1) Form_KeyPress(text.at(0).unicode());
-    else QWidget::keyPressEvent(event);
+    if (text.size() == 1)
+        Form_KeyPress(text.at(0).unicode());
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void frmGame::closeEvent(QCloseEvent* event) {

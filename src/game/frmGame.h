@@ -30,7 +30,7 @@ class GallowsFigure;
 class frmGame : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     frmGame(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -43,9 +43,9 @@ public:
     QFrame* fraXL;
     QFrame* fraL;
     QFrame* fraS;
-    std::vector<QLabel*> XLLetter; // 1..36 (element 0 unused)
-    std::vector<QLabel*> LLetter;  // 1..78
-    std::vector<QLabel*> SLetter;  // 1..100
+    std::vector<QLabel*> XLLetter;         // 1..36 (element 0 unused)
+    std::vector<QLabel*> LLetter;          // 1..78
+    std::vector<QLabel*> SLetter;          // 1..100
     std::array<QLabel*, 11> GuessLetter{}; // 1..10
     QLabel* lblWon;
     QLabel* lblLost;
@@ -68,11 +68,11 @@ public:
     const GameRound& Round() const { return round_; }
     const WavePlayer& Sound() const { return player_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildBoards();
     void BuildPanel();
     void Form_Unload();

@@ -12,7 +12,8 @@ std::string Heading(int breaks, const char* title, std::size_t hyphens) {
 }
 
 std::string SectionA() {
-    return Heading(2, "In The Beginning", 30) + NewLines(1) + "Before you can play a game you must create a player.";
+    return Heading(2, "In The Beginning", 30) + NewLines(1) +
+           "Before you can play a game you must create a player.";
 }
 
 std::string SectionB() {
@@ -44,9 +45,11 @@ std::string SectionE() {
 
 std::string SectionF() {
     return Heading(3, "Save Continue", 24) + NewLines(1) +
-           "Purpose: To save game files while the game is open. This is done because the application does not "
+           "Purpose: To save game files while the game is open. This is done because the application does "
+           "not "
            "actually " +
-           "save files until it is manually shut down. This could be an inconvenience for some that would like "
+           "save files until it is manually shut down. This could be an inconvenience for some that would "
+           "like "
            "to have " +
            "their files saved now (especially after a great game). Therefore with this feature a player can "
            "save their " +

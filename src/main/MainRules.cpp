@@ -21,9 +21,12 @@ void DisableAllBut(MainScreenSettings& settings, int keep) {
 
 MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style) {
     MainScreenSettings settings;
-    auto option = [&settings](int i) -> OptionEntry& { return settings.OptionState[static_cast<std::size_t>(i)]; };
+    auto option = [&settings](int i) -> OptionEntry& {
+        return settings.OptionState[static_cast<std::size_t>(i)];
+    };
 
-    for (int i = 1; i <= OptionCount; ++i) option(i) = {std::to_string(ColorBlue), true};
+    for (int i = 1; i <= OptionCount; ++i)
+        option(i) = {std::to_string(ColorBlue), true};
     if (state.PlayerCount >= MaxPlayers) Disable(option(MainOption::CreatePlayer));
 
     settings.PlayerItems.push_back("<Select Player>");
@@ -50,7 +53,8 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
 std::string WordVersionCaption(std::int64_t wordCount) {
     std::string digits = std::to_string(wordCount < 0 ? -wordCount : wordCount);
     // Five places; a count of 100,000 or more shows every one of its digits.
-    while (digits.size() < 5) digits += '0';
+    while (digits.size() < 5)
+        digits += '0';
     std::string caption = "Word Version ";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0) caption += '.';

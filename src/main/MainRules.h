@@ -12,7 +12,6 @@
 
 namespace gallowsby {
 
-
 constexpr int OptionCount = 7;
 // The option labels' indexes.
 namespace MainOption {

@@ -9,7 +9,8 @@ namespace gallowsby {
 
 ImportOutcome ImportWordFile(AppState& state, Services& services) {
     state.WordText = OpenFileDialog(services, "Text Documents (*.txt)");
-    if (IsBlank(state.WordText)) return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
+    if (IsBlank(state.WordText))
+        return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
 
     // A file the word store could not read back would stop every later start: refuse it before
     // it replaces the word file.

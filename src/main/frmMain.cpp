@@ -142,7 +142,8 @@ void frmMain::BuildOptions() {
     auto* loginBox = new QVBoxLayout;
     loginBox->addLayout(login);
     auto* picture = new GallowsFigure(this, GallowsFigure::Placement::FitToWidget);
-    for (int part = 1; part <= 10; ++part) picture->ShowFigurePart(part);
+    for (int part = 1; part <= 10; ++part)
+        picture->ShowFigurePart(part);
     picture->setMinimumHeight(150);
     loginBox->addWidget(picture, 1);
     columns->addLayout(loginBox);
@@ -150,14 +151,16 @@ void frmMain::BuildOptions() {
 
     auto* others = new QVBoxLayout;
     others->setSpacing(8);
-    for (int i = MainOption::PlayerStats; i <= OptionCount; ++i) others->addWidget(lblOption[static_cast<std::size_t>(i)]);
+    for (int i = MainOption::PlayerStats; i <= OptionCount; ++i)
+        others->addWidget(lblOption[static_cast<std::size_t>(i)]);
     others->addStretch();
     columns->addLayout(others);
 
     auto* gauges = new QHBoxLayout;
     lblGameMemory = new QLabel(QStringLiteral("GAME MEMORY 0.0%"), this);
     lblGameMemory->setObjectName(QStringLiteral("lblGameMemory"));
-    lblGameMemory->setToolTip(QStringLiteral("When game memory reaches 100% please retire most active player"));
+    lblGameMemory->setToolTip(
+        QStringLiteral("When game memory reaches 100% please retire most active player"));
     lblWordVersion = new QLabel(QStringLiteral("Word Version 0.0.0.0.0"), this);
     lblWordVersion->setObjectName(QStringLiteral("lblWordVersion"));
     gauges->addWidget(lblGameMemory);
@@ -248,7 +251,8 @@ void frmMain::UpdatefrmMainSettings() {
     try {
         const MainScreenSettings settings = ComputeMainSettings(state_, StyleOf(services_.Clock));
         cboPlayer->clear();
-        for (const std::string& item : settings.PlayerItems) cboPlayer->addItem(L1(item));
+        for (const std::string& item : settings.PlayerItems)
+            cboPlayer->addItem(L1(item));
         cboPlayer->setCurrentIndex(0);
         lblGameMemory->setText(L1(settings.GameMemory));
         lblWordVersion->setText(L1(settings.WordVersion));
@@ -282,18 +286,27 @@ void frmMain::tmrInternetDelay_Timer() {
     bool pointerHandled = false;
     RunSteps(SkipFailure, [&] {
         switch (option) {
-        case MainOption::PlayGame: DoLogin(); pointerHandled = true; break;
+        case MainOption::PlayGame:
+            DoLogin();
+            pointerHandled = true;
+            break;
         case MainOption::PlayerStats:
         case MainOption::CreatePlayer:
         case MainOption::RetirePlayer:
-        case MainOption::PasswordChange: ShowModalScreen(option); break;
-        case MainOption::LoadWords: DoWordImport(); pointerHandled = true; break;
+        case MainOption::PasswordChange:
+            ShowModalScreen(option);
+            break;
+        case MainOption::LoadWords:
+            DoWordImport();
+            pointerHandled = true;
+            break;
         case MainOption::SaveContinue:
             state_.CallerTag = "frmShutdown-QuickSave";
             navigator_.ShowShutdown();
             close();
             break;
-        default: break;
+        default:
+            break;
         }
     });
     if (!pointerHandled) RunSteps(SkipFailure, [this] { unsetCursor(); });
@@ -309,7 +322,8 @@ void frmMain::DoLogin() {
         return;
     }
     if (result == LoginResult::Retired) {
-        services_.Msg.Show("Player retired from play, please chose another player!", "Error!", MsgIcon::Critical);
+        services_.Msg.Show("Player retired from play, please chose another player!", "Error!",
+                           MsgIcon::Critical);
         unsetCursor();
         return;
     }
@@ -333,7 +347,9 @@ void frmMain::DoWordImport() {
 
 void frmMain::ShowModalScreen(int option) {
     switch (option) {
-    case MainOption::PlayerStats: navigator_.ShowStats(this); break;
+    case MainOption::PlayerStats:
+        navigator_.ShowStats(this);
+        break;
     case MainOption::CreatePlayer: {
         auto* screen = new frmAdd(state_, services_, navigator_, this);
         screen->setAttribute(Qt::WA_DeleteOnClose);
@@ -354,7 +370,8 @@ void frmMain::ShowModalScreen(int option) {
         screen->exec();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -363,7 +380,8 @@ bool frmMain::Busy() const {
 }
 
 void frmMain::SetLoginGroupBack(long color) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{lblOption[MainOption::PlayGame], cboPlayer, txtPassword})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{lblOption[MainOption::PlayGame], cboPlayer, txtPassword})
         SetBackColor(widget, color);
 }
 

@@ -5,12 +5,12 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QMediaDevices>
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLocale>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -25,10 +25,18 @@ MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, 
     box.setWindowTitle(QString::fromLatin1(title));
     box.setText(QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -123,11 +131,16 @@ bool QtWaveOut::Open(const WaveFormat& format) {
     wanted.setChannelCount(format.Channels);
     const bool pcm = format.FormatTag == 1;
     const bool ieeeFloat = format.FormatTag == 3;
-    if (pcm && format.BitsPerSample == 8) wanted.setSampleFormat(QAudioFormat::UInt8);
-    else if (pcm && format.BitsPerSample == 16) wanted.setSampleFormat(QAudioFormat::Int16);
-    else if (pcm && format.BitsPerSample == 32) wanted.setSampleFormat(QAudioFormat::Int32);
-    else if (ieeeFloat && format.BitsPerSample == 32) wanted.setSampleFormat(QAudioFormat::Float);
-    else return false;
+    if (pcm && format.BitsPerSample == 8)
+        wanted.setSampleFormat(QAudioFormat::UInt8);
+    else if (pcm && format.BitsPerSample == 16)
+        wanted.setSampleFormat(QAudioFormat::Int16);
+    else if (pcm && format.BitsPerSample == 32)
+        wanted.setSampleFormat(QAudioFormat::Int32);
+    else if (ieeeFloat && format.BitsPerSample == 32)
+        wanted.setSampleFormat(QAudioFormat::Float);
+    else
+        return false;
     if (!wanted.isValid() || !output.isFormatSupported(wanted)) return false;
     device_->Sink = std::make_unique<QAudioSink>(output, wanted);
     return true;
@@ -136,7 +149,8 @@ bool QtWaveOut::Open(const WaveFormat& format) {
 bool QtWaveOut::Write(std::span<const std::uint8_t> samples) {
     if (!device_->Sink) return false;
     device_->Buffer.close();
-    device_->Data = QByteArray(reinterpret_cast<const char*>(samples.data()), static_cast<qsizetype>(samples.size()));
+    device_->Data =
+        QByteArray(reinterpret_cast<const char*>(samples.data()), static_cast<qsizetype>(samples.size()));
     device_->Buffer.setData(device_->Data);
     device_->Buffer.open(QIODevice::ReadOnly);
     device_->Sink->start(&device_->Buffer);

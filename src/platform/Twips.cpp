@@ -10,8 +10,10 @@ namespace gallowsby {
 
 int Twips(int twips, const QWidget* widget) {
     double dpi = 96.0;
-    if (widget != nullptr) dpi = widget->logicalDpiX();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInchX();
+    if (widget != nullptr)
+        dpi = widget->logicalDpiX();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dpi = screen->logicalDotsPerInchX();
     return static_cast<int>(std::lround(twips * dpi / 1440.0));
 }
 

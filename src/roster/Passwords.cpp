@@ -54,7 +54,8 @@ bool PasswordTaken(const AppState& state, std::string_view typed) {
     const auto cores = std::max(1u, std::thread::hardware_concurrency());
     const auto helpers = std::min<std::int64_t>(cores, count) - 1;
     std::vector<std::jthread> threads;
-    for (std::int64_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    for (std::int64_t t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
     work();
     threads.clear(); // joins
     return taken;

@@ -36,7 +36,8 @@ std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::str
     const std::string_view wanted = TrimRightSpaces(name);
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         if (TrimRightSpaces(state.PlayerTable[i].Name) == wanted)
-            return CheckFailure{"That name has already been used. Please enter another one!", RosterBox::Name};
+            return CheckFailure{"That name has already been used. Please enter another one!",
+                                RosterBox::Name};
     }
     if (IsBlank(name)) return CheckFailure{"Please enter a valid player name!", RosterBox::Name};
     return CheckNewPassword(state, password, again);

@@ -14,9 +14,9 @@ namespace gallowsby {
 enum class RosterBox { Name, Player, OldPassword, NewPassword };
 
 struct CheckFailure {
-    std::string Message;      // empty: no message, only the focus moves
+    std::string Message; // empty: no message, only the focus moves
     RosterBox Focus;
-    bool ClearAgain = false;  // the "again" box is emptied
+    bool ClearAgain = false; // the "again" box is emptied
 };
 
 inline const std::string ChoosePlayerItem = "<Choose player>";

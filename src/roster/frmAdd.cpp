@@ -103,12 +103,14 @@ void frmAdd::cmdOK_Click() {
     const auto failure = CheckNewPlayer(state_, name, password, ToL1(txtPassword[2]->text()));
     unsetCursor();
     if (failure) {
-        QWidget* focus = failure->Focus == RosterBox::Name ? static_cast<QWidget*>(txtPlayer) : txtPassword[1];
+        QWidget* focus =
+            failure->Focus == RosterBox::Name ? static_cast<QWidget*>(txtPlayer) : txtPassword[1];
         ShowCheckFailure(services_, *failure, focus, txtPassword[2]);
         return;
     }
     services_.Msg.Show(PlayerAddedMessage(), "New Player Added, GO PLAY!", MsgIcon::Information);
-    AddPlayer(state_, name, password, FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
+    AddPlayer(state_, name, password,
+              FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
     if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
     state_.CallerTag = "frmMain";
     accept();

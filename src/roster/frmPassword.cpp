@@ -22,9 +22,8 @@ struct BoxText {
     const char* Label;
     const char* Tooltip;
 };
-constexpr std::array<BoxText, 3> Boxes{{{"Old", "Old Password"},
-                                        {"New", "New Password"},
-                                        {"New Again", "Type New Password again to verify"}}};
+constexpr std::array<BoxText, 3> Boxes{
+    {{"Old", "Old Password"}, {"New", "New Password"}, {"New Again", "Type New Password again to verify"}}};
 
 } // namespace
 
@@ -63,7 +62,8 @@ frmPassword::frmPassword(AppState& state, Services& services, Navigator& navigat
 
 void frmPassword::Form_Load() {
     cboPlayer->clear();
-    for (const std::string& item : ActivePlayerItems(state_)) cboPlayer->addItem(L1(item));
+    for (const std::string& item : ActivePlayerItems(state_))
+        cboPlayer->addItem(L1(item));
     cboPlayer->setCurrentIndex(0);
 }
 

@@ -58,7 +58,8 @@ frmRemove::frmRemove(AppState& state, Services& services, Navigator& navigator, 
 
 void frmRemove::Form_Load() {
     cboPlayer->clear();
-    for (const std::string& item : ActivePlayerItems(state_)) cboPlayer->addItem(L1(item));
+    for (const std::string& item : ActivePlayerItems(state_))
+        cboPlayer->addItem(L1(item));
     cboPlayer->setCurrentIndex(0);
 }
 
@@ -76,8 +77,8 @@ void frmRemove::cmdDelete_Click() {
     }
     PlayerRecord& player = state_.PlayerTable[index];
     if (!VerifyPassword(player.Password, ToL1(txtPassword->text()))) {
-        ShowCheckFailure(services_, {"You have entered an invalid password!", RosterBox::OldPassword}, txtPassword,
-                         nullptr);
+        ShowCheckFailure(services_, {"You have entered an invalid password!", RosterBox::OldPassword},
+                         txtPassword, nullptr);
         return;
     }
     if (services_.Msg.Show("Are you sure you would like to delete this player?", "Delete?", MsgIcon::Question,
@@ -86,8 +87,8 @@ void frmRemove::cmdDelete_Click() {
         return;
     }
     player.Status = "RETIRED";
-    services_.Msg.Show("Player has been deleted. A delete is translated as an early RETIREMENT!", "Player Deleted!",
-                       MsgIcon::Information);
+    services_.Msg.Show("Player has been deleted. A delete is translated as an early RETIREMENT!",
+                       "Player Deleted!", MsgIcon::Information);
     state_.CallerTag = "frmMain";
     accept();
 }

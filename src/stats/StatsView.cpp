@@ -11,7 +11,8 @@ namespace {
 
 // The five keywords exactly as the window's category box offers them.
 std::optional<CategoryFields> FieldsOfExactCategory(const std::string& category) {
-    if (std::find(CategoryNames.begin(), CategoryNames.end(), category) == CategoryNames.end()) return std::nullopt;
+    if (std::find(CategoryNames.begin(), CategoryNames.end(), category) == CategoryNames.end())
+        return std::nullopt;
     return FieldsOfCategory(category);
 }
 
@@ -25,7 +26,8 @@ double ReadBack(std::string text, NumberStyle style) {
 
 std::vector<std::string> StatsPlayerItems(const AppState& state) {
     std::vector<std::string> items{SelectPlayerItem};
-    for (std::int64_t i = 1; i <= state.PlayerCount; ++i) items.push_back(state.PlayerTable[i].Name);
+    for (std::int64_t i = 1; i <= state.PlayerCount; ++i)
+        items.push_back(state.PlayerTable[i].Name);
     return items;
 }
 
@@ -38,7 +40,9 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
     std::string categoryPct;
     StatsAverages averages;
     auto record = [&state]() -> const StatsRecord& { return state.StatsTable[state.StatsIndex]; };
-    auto percent = [style](double won, double played) { return FormatNumber(won / played * 100.0, 1, 1, false, style); };
+    auto percent = [style](double won, double played) {
+        return FormatNumber(won / played * 100.0, 1, 1, false, style);
+    };
 
     state.StatsIndex = 0;
     RunSteps(
@@ -57,7 +61,10 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
                 break;
             }
         },
-        [&] { all = TotalsOf(record()); }, [&] { if (all.Played != 0) pct = percent(all.Won, all.Played); },
+        [&] { all = TotalsOf(record()); },
+        [&] {
+            if (all.Played != 0) pct = percent(all.Won, all.Played);
+        },
         [&] {
             if (const auto fields = FieldsOfExactCategory(category)) {
                 const StatsRecord& r = record();
@@ -65,7 +72,9 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
                           FieldNumber(r.*(fields->Lost))};
             }
         },
-        [&] { if (chosen.Played != 0) categoryPct = percent(chosen.Won, chosen.Played); },
+        [&] {
+            if (chosen.Played != 0) categoryPct = percent(chosen.Won, chosen.Played);
+        },
         [&] { averages = AveragesOf(record(), all.Played); });
 
     if (view.HasRecord) {
@@ -75,7 +84,8 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
         view.WordLostPct = "Pct: %";
         RunSteps(SkipFailure, [&] {
             if (all.Played > 0)
-                view.WordLostPct = "Pct: " + FormatNumber(100.0 - ReadBack(pct, style), 1, 1, false, style) + "%";
+                view.WordLostPct =
+                    "Pct: " + FormatNumber(100.0 - ReadBack(pct, style), 1, 1, false, style) + "%";
         });
         view.CSaves = "Saves: " + FormatGrouped(chosen.Won, style);
         view.CLosses = "Losses: " + FormatGrouped(chosen.Lost, style);
@@ -99,8 +109,10 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
     for (std::int64_t i = 1; i <= state.GameCount; ++i) {
         const GameRecord& game = state.GameTable[i];
         if (game.Player != player) continue;
-        if (game.WinLoss == "W") view.Won.push_back(game.Word);
-        else if (game.WinLoss == "L") view.Lost.push_back(game.Word);
+        if (game.WinLoss == "W")
+            view.Won.push_back(game.Word);
+        else if (game.WinLoss == "L")
+            view.Lost.push_back(game.Word);
     }
     return view;
 }

@@ -23,7 +23,8 @@ struct StatsView {
 inline const std::string SelectPlayerItem = "<Select Player>";
 
 // Finds the player's statistics record (StatsIndex is set to it, or 0) and computes the figures.
-StatsView ShowPlayerStats(AppState& state, const std::string& player, const std::string& category, NumberStyle style);
+StatsView ShowPlayerStats(AppState& state, const std::string& player, const std::string& category,
+                          NumberStyle style);
 
 // The names the window offers: "<Select Player>", then every roster entry, retired ones too.
 std::vector<std::string> StatsPlayerItems(const AppState& state);

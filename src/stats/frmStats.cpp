@@ -20,7 +20,8 @@ namespace {
 QStringList ToList(const std::vector<std::string>& items) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) list << L1(item);
+    for (const std::string& item : items)
+        list << L1(item);
     return list;
 }
 
@@ -110,10 +111,12 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
 void frmStats::Form_Load() {
     loading_ = true;
     cboPlayer->clear();
-    for (const std::string& item : StatsPlayerItems(state_)) cboPlayer->addItem(L1(item));
+    for (const std::string& item : StatsPlayerItems(state_))
+        cboPlayer->addItem(L1(item));
     cboPlayer->setCurrentIndex(0);
     cboCategory->clear();
-    for (const std::string_view name : CategoryNames) cboCategory->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    for (const std::string_view name : CategoryNames)
+        cboCategory->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     cboCategory->setCurrentIndex(0);
     loading_ = false;
     cboPlayer_Click(); // "<Select Player>": empty values and lists
@@ -121,8 +124,8 @@ void frmStats::Form_Load() {
 
 void frmStats::cboPlayer_Click() {
     if (loading_) return;
-    const StatsView view =
-        ShowPlayerStats(state_, ToL1(cboPlayer->currentText()), ToL1(cboCategory->currentText()), StyleOf(services_.Clock));
+    const StatsView view = ShowPlayerStats(state_, ToL1(cboPlayer->currentText()),
+                                           ToL1(cboCategory->currentText()), StyleOf(services_.Clock));
     if (view.Retired) lblRetired->setVisible(*view.Retired);
     lblSaves->setText(L1(view.Saves));
     lblLosses->setText(L1(view.Losses));

@@ -57,8 +57,8 @@ struct AppState {
     std::int16_t StatsIndex = 0;
 
     std::string AppTitle;
-    std::string AppFolder;   // absolute, ends with "/"
-    std::string SoundFolder; // AppFolder + "sounds/"
+    std::string AppFolder;       // absolute, ends with "/"
+    std::string SoundFolder;     // AppFolder + "sounds/"
     std::string StarterWordFile; // shipped word list, read while the user has no word file yet
     std::string CallerTag;
 };

@@ -62,8 +62,10 @@ bool ReadTextFile(const std::string& path, std::string& text) {
         while (ok && done < content.size()) {
             const ssize_t got = ::read(fd, content.data() + done, content.size() - done);
             if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) ok = false; // an error, or the file shrank while being read
-            else done += static_cast<std::size_t>(got);
+            if (got <= 0)
+                ok = false; // an error, or the file shrank while being read
+            else
+                done += static_cast<std::size_t>(got);
         }
         if (ok) text = std::move(content);
     }

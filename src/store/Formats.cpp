@@ -33,7 +33,8 @@ std::string FormatNumber(double value, int minDecimals, int maxDecimals, bool gr
         whole = digits.substr(0, dot);
         fraction = digits.substr(dot + 1);
     }
-    while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') fraction.pop_back();
+    while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0')
+        fraction.pop_back();
     if (group) {
         for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
             whole.insert(static_cast<std::size_t>(at), 1, style.Thousands);
@@ -43,8 +44,10 @@ std::string FormatNumber(double value, int minDecimals, int maxDecimals, bool gr
 
 std::string FormatDate(const CalendarDate& date, const std::string& separator, bool fourDigitYear) {
     char year[8];
-    if (fourDigitYear) std::snprintf(year, sizeof year, "%d", date.Year);
-    else std::snprintf(year, sizeof year, "%02d", ((date.Year % 100) + 100) % 100);
+    if (fourDigitYear)
+        std::snprintf(year, sizeof year, "%d", date.Year);
+    else
+        std::snprintf(year, sizeof year, "%02d", ((date.Year % 100) + 100) % 100);
     return std::to_string(date.Month) + separator + std::to_string(date.Day) + separator + year;
 }
 

@@ -19,7 +19,9 @@ NumberStyle StyleOf(const IClock& clock);
 // "0.000" is (3, 3, false), "0.0" and "##0.0" are (1, 1, false).
 std::string FormatNumber(double value, int minDecimals, int maxDecimals, bool group, NumberStyle style);
 
-inline std::string FormatGrouped(double value, NumberStyle style) { return FormatNumber(value, 0, 0, true, style); }
+inline std::string FormatGrouped(double value, NumberStyle style) {
+    return FormatNumber(value, 0, 0, true, style);
+}
 
 // "m/d/yy" (two-digit year) or "m/d/yyyy", joined by the locale's date separator.
 std::string FormatDate(const CalendarDate& date, const std::string& separator, bool fourDigitYear);

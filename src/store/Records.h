@@ -49,7 +49,7 @@ struct StatsRecord {
 };
 
 struct WordRecord {
-    std::string Word;     // phrase pieces joined by "_"
+    std::string Word; // phrase pieces joined by "_"
     std::string Category;
 };
 

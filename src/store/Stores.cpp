@@ -19,7 +19,8 @@ struct StoreInfo {
 constexpr StoreInfo PlayerStore{"Unable to save HMPL settings!", "Unable to read HMPL settings!", 4995, true};
 constexpr StoreInfo StatsStore{"Unable to save HMStats settings!", "Unable to read HMStats settings!", 209979,
                                true};
-constexpr StoreInfo WordStore{"Unable to save HMWL settings!", "Unable to read HMWL settings!", 1999998, false};
+constexpr StoreInfo WordStore{"Unable to save HMWL settings!", "Unable to read HMWL settings!", 1999998,
+                              false};
 constexpr StoreInfo GameStore{"Unable to save HMGame settings!", "Unable to read HMGame settings!", 3999996,
                               false};
 
@@ -42,7 +43,8 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
         if (count > Bound) throw RunTimeError("count exceeds the table");
         std::size_t estimate = 2;
         for (Count i = 1; i <= count; ++i)
-            for (int j = 0; j < FieldCount<Record>; ++j) estimate += FieldOf(table[i], j).size() + 1;
+            for (int j = 0; j < FieldCount<Record>; ++j)
+                estimate += FieldOf(table[i], j).size() + 1;
         text.reserve(estimate);
         for (Count i = 1; i <= count; ++i) {
             const Record& record = table[i];
@@ -63,7 +65,8 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
 
 // Fills the table from the text of a store file; throws on a table overflow or an over-long line.
 template <class Record, std::int64_t Bound, class Count>
-void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count, std::int64_t tokenCapacity) {
+void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count,
+                std::int64_t tokenCapacity) {
     const std::string_view content = TrimSpaces(text);
     std::int64_t record = 1;
     int field = 0;

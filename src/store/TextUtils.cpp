@@ -38,7 +38,8 @@ void SplitTokens(std::string_view text, std::string_view separator, std::span<st
 
 std::string NewLines(std::int64_t count) {
     std::string lines;
-    for (std::int64_t i = 0; i < count; ++i) lines += "\r\n";
+    for (std::int64_t i = 0; i < count; ++i)
+        lines += "\r\n";
     return lines;
 }
 
@@ -68,7 +69,8 @@ char UpperLatin1(char c) {
 
 std::string UpperLatin1(std::string_view text) {
     std::string upper(text);
-    for (char& c : upper) c = UpperLatin1(c);
+    for (char& c : upper)
+        c = UpperLatin1(c);
     return upper;
 }
 

@@ -20,11 +20,16 @@ template <class Record> std::vector<int> AllFields() {
 
 std::int64_t CountOf(const AppState& state, RecordKind kind) {
     switch (kind) {
-    case RecordKind::Game: return state.GameCount;
-    case RecordKind::Player: return state.PlayerCount;
-    case RecordKind::Stats: return state.StatsCount;
-    case RecordKind::Word: return state.WordCount;
-    case RecordKind::None: break;
+    case RecordKind::Game:
+        return state.GameCount;
+    case RecordKind::Player:
+        return state.PlayerCount;
+    case RecordKind::Stats:
+        return state.StatsCount;
+    case RecordKind::Word:
+        return state.WordCount;
+    case RecordKind::None:
+        break;
     }
     return 0;
 }
@@ -32,11 +37,16 @@ std::int64_t CountOf(const AppState& state, RecordKind kind) {
 // A field of a record of the chosen table; State is AppState or const AppState.
 template <class State> auto& FieldText(State& state, RecordKind kind, std::int64_t record, int field) {
     switch (kind) {
-    case RecordKind::Game: return FieldOf(state.GameTable[record], field);
-    case RecordKind::Player: return FieldOf(state.PlayerTable[record], field);
-    case RecordKind::Stats: return FieldOf(state.StatsTable[record], field);
-    case RecordKind::Word: return FieldOf(state.WordTable[record], field);
-    case RecordKind::None: break;
+    case RecordKind::Game:
+        return FieldOf(state.GameTable[record], field);
+    case RecordKind::Player:
+        return FieldOf(state.PlayerTable[record], field);
+    case RecordKind::Stats:
+        return FieldOf(state.StatsTable[record], field);
+    case RecordKind::Word:
+        return FieldOf(state.WordTable[record], field);
+    case RecordKind::None:
+        break;
     }
     throw RunTimeError("no record type");
 }
@@ -52,8 +62,8 @@ RecordKind KindOf(const std::string& name) {
 }
 
 const std::vector<std::string>& RecordTypeItems() {
-    static const std::vector<std::string> items{"Click record layout", "PROHMGame", "PROHMPlayerList", "PROHMStats",
-                                                "PROHMWordList"};
+    static const std::vector<std::string> items{"Click record layout", "PROHMGame", "PROHMPlayerList",
+                                                "PROHMStats", "PROHMWordList"};
     return items;
 }
 
@@ -63,18 +73,24 @@ const GridColumns& ColumnsOf(RecordKind kind) {
     static const GridColumns player{{"Name", "StartDate", "Password", "Status", "Experience"},
                                     AllFields<PlayerRecord>()};
     static const GridColumns stats{
-        {"Player", "HostNumber", "GamesCompleted", "GamesCancelled", "Sum_PlacesGame", "Sum_ThingsGame",
-         "Sum_PhraseGame", "Sum_PeopleGame", "Sum_SportsGame", "Win_PlacesGame", "Win_ThingsGame", "Win_PhraseGame",
-         "Win_PeopleGame", "Win_SportsGame", "Loss_PlacesGame", "Loss_ThingsGame", "Loss_PhraseGame",
-         "Loss_PeopleGame", "Loss_SportsGame", "RightGuesses", "WrongGuesses"},
+        {"Player",          "HostNumber",      "GamesCompleted",  "GamesCancelled",  "Sum_PlacesGame",
+         "Sum_ThingsGame",  "Sum_PhraseGame",  "Sum_PeopleGame",  "Sum_SportsGame",  "Win_PlacesGame",
+         "Win_ThingsGame",  "Win_PhraseGame",  "Win_PeopleGame",  "Win_SportsGame",  "Loss_PlacesGame",
+         "Loss_ThingsGame", "Loss_PhraseGame", "Loss_PeopleGame", "Loss_SportsGame", "RightGuesses",
+         "WrongGuesses"},
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}}; // not Sum_WordLength
     static const GridColumns word{{"Word", "Category"}, AllFields<WordRecord>()};
     switch (kind) {
-    case RecordKind::Game: return game;
-    case RecordKind::Player: return player;
-    case RecordKind::Stats: return stats;
-    case RecordKind::Word: return word;
-    case RecordKind::None: break;
+    case RecordKind::Game:
+        return game;
+    case RecordKind::Player:
+        return player;
+    case RecordKind::Stats:
+        return stats;
+    case RecordKind::Word:
+        return word;
+    case RecordKind::None:
+        break;
     }
     return none;
 }
@@ -82,7 +98,8 @@ const GridColumns& ColumnsOf(RecordKind kind) {
 std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& text) {
     if (text.find(';') != std::string::npos)
         return std::string("A cell cannot hold a ; (it separates the fields of the file).");
-    if (text.find_first_of("\r\n") != std::string::npos) return std::string("A cell cannot hold a line break.");
+    if (text.find_first_of("\r\n") != std::string::npos)
+        return std::string("A cell cannot hold a line break.");
     if (kind == RecordKind::Player || kind == RecordKind::Stats) {
         for (const char c : text) {
             if (!SurvivesScrambling(c))
@@ -100,8 +117,10 @@ void RecordGrid::Build(const AppState& state, RecordKind kind) {
     if (kind == RecordKind::None) return;
     const std::int64_t count = CountOf(state, kind);
     source_.resize(static_cast<std::size_t>(std::max<std::int64_t>(count, 1)));
-    if (count > 0) std::iota(source_.begin(), source_.end(), std::int64_t{1});
-    else source_[0] = 0;
+    if (count > 0)
+        std::iota(source_.begin(), source_.end(), std::int64_t{1});
+    else
+        source_[0] = 0;
 }
 
 void RecordGrid::Clear() {
@@ -112,7 +131,8 @@ std::string RecordGrid::Cell(std::int64_t row, int column) const {
     const std::int64_t source = source_.at(static_cast<std::size_t>(row - 1));
     if (const auto edit = edits_.find(Key(source, column)); edit != edits_.end()) return edit->second;
     if (source == 0) return {};
-    return FieldText(*state_, kind_, source, ColumnsOf(kind_).Fields.at(static_cast<std::size_t>(column - 1)));
+    return FieldText(*state_, kind_, source,
+                     ColumnsOf(kind_).Fields.at(static_cast<std::size_t>(column - 1)));
 }
 
 void RecordGrid::SetCell(std::int64_t row, int column, const std::string& text) {
@@ -139,15 +159,26 @@ void RecordGrid::SaveTo(AppState& state) const {
     for (std::int64_t i = 1; i <= Rows(); ++i) {
         // Row i reads record i or a later one, so copying in ascending order never reads a
         // record it has already replaced.
-        for (int column = 1; column <= Columns(); ++column) row[static_cast<std::size_t>(column - 1)] = Cell(i, column);
-        for (std::size_t c = 0; c < row.size(); ++c) FieldText(state, kind_, i, columns.Fields[c]) = std::move(row[c]);
+        for (int column = 1; column <= Columns(); ++column)
+            row[static_cast<std::size_t>(column - 1)] = Cell(i, column);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            FieldText(state, kind_, i, columns.Fields[c]) = std::move(row[c]);
     }
     switch (kind_) {
-    case RecordKind::Game: state.GameCount = Rows(); break;
-    case RecordKind::Player: state.PlayerCount = static_cast<std::int16_t>(Rows()); break;
-    case RecordKind::Stats: state.StatsCount = static_cast<std::int16_t>(Rows()); break;
-    case RecordKind::Word: state.WordCount = Rows(); break;
-    case RecordKind::None: break;
+    case RecordKind::Game:
+        state.GameCount = Rows();
+        break;
+    case RecordKind::Player:
+        state.PlayerCount = static_cast<std::int16_t>(Rows());
+        break;
+    case RecordKind::Stats:
+        state.StatsCount = static_cast<std::int16_t>(Rows());
+        break;
+    case RecordKind::Word:
+        state.WordCount = Rows();
+        break;
+    case RecordKind::None:
+        break;
     }
 }
 

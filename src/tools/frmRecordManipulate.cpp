@@ -24,7 +24,8 @@
 
 namespace gallowsby {
 
-frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Navigator& navigator,
+                                         QWidget* parent)
     : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
     setObjectName(QStringLiteral("frmRecordManipulate"));
     setWindowTitle(QStringLiteral("Data Formats - TESTING PURPOSES ONLY"));
@@ -107,19 +108,20 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
     cmdDeleteAll->setObjectName(QStringLiteral("cmdDeleteAll"));
     cmdSave = new QPushButton(QStringLiteral("   SAVE   RECORD"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    for (QPushButton* button : {cmdSaveRecord, cmdDelete, cmdDeleteAll, cmdSave}) button->setAutoDefault(false);
+    for (QPushButton* button : {cmdSaveRecord, cmdDelete, cmdDeleteAll, cmdSave})
+        button->setAutoDefault(false);
     buttons->addWidget(cmdDelete);
     buttons->addWidget(cmdDeleteAll);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     layout->addLayout(buttons);
 
-    auto* note = new QLabel(QStringLiteral(
-                                "Please note, the application is not errorproofed for this type of user intervention. "
-                                "This model is made for testing purposes only. It is recommended to save original "
-                                "files before they are tampered with. Editing data could contaminate data and destroy "
-                                "information. Be sure you know what you are doing."),
-                            this);
+    auto* note = new QLabel(
+        QStringLiteral("Please note, the application is not errorproofed for this type of user intervention. "
+                       "This model is made for testing purposes only. It is recommended to save original "
+                       "files before they are tampered with. Editing data could contaminate data and destroy "
+                       "information. Be sure you know what you are doing."),
+        this);
     note->setObjectName(QStringLiteral("Label6"));
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -137,14 +139,16 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
 void frmRecordManipulate::FillRecordTypes() {
     const QSignalBlocker quiet(cboRecord);
     cboRecord->clear();
-    for (const std::string& item : RecordTypeItems()) cboRecord->addItem(L1(item));
+    for (const std::string& item : RecordTypeItems())
+        cboRecord->addItem(L1(item));
     cboRecord->setCurrentIndex(0);
     cboRecord_Change();
 }
 
 void frmRecordManipulate::Form_Load() {
     FillRecordTypes();
-    lblFile->setText(QStringLiteral("File: ") + QFile::decodeName(QByteArray::fromStdString(state_.AppFolder)));
+    lblFile->setText(QStringLiteral("File: ") +
+                     QFile::decodeName(QByteArray::fromStdString(state_.AppFolder)));
 }
 
 void frmRecordManipulate::cboRecord_Change() {
@@ -173,8 +177,10 @@ void frmRecordManipulate::cmdSaveRecord_Click() {
     if (!current.isValid()) return;
     const QString text = txtEdit->text();
     std::optional<std::string> problem;
-    if (!IsLatin1(text)) problem = "Use only Western European (Latin-1) characters.";
-    else problem = CellTextProblem(model_->Grid().Kind(), ToL1(text));
+    if (!IsLatin1(text))
+        problem = "Use only Western European (Latin-1) characters.";
+    else
+        problem = CellTextProblem(model_->Grid().Kind(), ToL1(text));
     if (problem) {
         services_.Msg.Show(*problem, "Error!", MsgIcon::Critical);
         txtEdit->setFocus();
@@ -196,11 +202,20 @@ void frmRecordManipulate::cmdDelete_Click() {
 
 void frmRecordManipulate::cmdDeleteAll_Click() {
     switch (KindOf(ToL1(cboRecord->currentText()))) {
-    case RecordKind::Game: state_.GameCount = 0; break;
-    case RecordKind::Player: state_.PlayerCount = 0; break;
-    case RecordKind::Stats: state_.StatsCount = 0; break;
-    case RecordKind::Word: state_.WordCount = 0; break;
-    case RecordKind::None: break;
+    case RecordKind::Game:
+        state_.GameCount = 0;
+        break;
+    case RecordKind::Player:
+        state_.PlayerCount = 0;
+        break;
+    case RecordKind::Stats:
+        state_.StatsCount = 0;
+        break;
+    case RecordKind::Word:
+        state_.WordCount = 0;
+        break;
+    case RecordKind::None:
+        break;
     }
     FillRecordTypes();
 }
@@ -215,11 +230,20 @@ void frmRecordManipulate::cmdSave_Click() {
     txtRecords->setText(QString::number(model_->rowCount()));
     bool running = true;
     switch (kind) {
-    case RecordKind::Game: running = SaveGames(state_, services_); break;
-    case RecordKind::Player: running = SavePlayers(state_, services_); break;
-    case RecordKind::Stats: running = SaveStats(state_, services_); break;
-    case RecordKind::Word: running = SaveWords(state_, services_); break;
-    case RecordKind::None: break;
+    case RecordKind::Game:
+        running = SaveGames(state_, services_);
+        break;
+    case RecordKind::Player:
+        running = SavePlayers(state_, services_);
+        break;
+    case RecordKind::Stats:
+        running = SaveStats(state_, services_);
+        break;
+    case RecordKind::Word:
+        running = SaveWords(state_, services_);
+        break;
+    case RecordKind::None:
+        break;
     }
     if (!running) return;
     model_->Build(state_, kind); // the grid now shows the table it wrote

@@ -8,7 +8,8 @@ namespace gallowsby {
 
 void RemoveWordAt(AppState& state, std::int64_t index) {
     if (index < 1 || index > state.WordCount) throw RunTimeError("no such word");
-    for (std::int64_t i = index; i < state.WordCount; ++i) state.WordTable[i] = std::move(state.WordTable[i + 1]);
+    for (std::int64_t i = index; i < state.WordCount; ++i)
+        state.WordTable[i] = std::move(state.WordTable[i + 1]);
     state.WordTable[state.WordCount] = WordRecord{}; // the slot past the new count is left empty
     --state.WordCount;
 }
@@ -36,12 +37,14 @@ std::optional<std::size_t> CategoryList::FindCaseBlind(const std::string& catego
 }
 
 void AppendMissingCategories(const AppState& state, CategoryList& categories) {
-    for (std::int64_t i = 1; i <= state.WordCount; ++i) categories.AddMissing(state.WordTable[i].Category, true);
+    for (std::int64_t i = 1; i <= state.WordCount; ++i)
+        categories.AddMissing(state.WordTable[i].Category, true);
 }
 
 CategoryList AllCategoriesExact(const AppState& state) {
     CategoryList categories;
-    for (std::int64_t i = 1; i <= state.WordCount; ++i) categories.AddMissing(state.WordTable[i].Category, false);
+    for (std::int64_t i = 1; i <= state.WordCount; ++i)
+        categories.AddMissing(state.WordTable[i].Category, false);
     return categories;
 }
 
@@ -58,7 +61,8 @@ std::vector<std::int64_t> SearchWords(const AppState& state, const std::string& 
         const std::string& word = state.WordTable[i].Word;
         if (word.size() < prefix.size()) continue; // the word's own text is shorter: no match
         bool match = true;
-        for (std::size_t k = 0; k < prefix.size() && match; ++k) match = UpperLatin1(word[k]) == prefix[k];
+        for (std::size_t k = 0; k < prefix.size() && match; ++k)
+            match = UpperLatin1(word[k]) == prefix[k];
         if (match) hits.push_back(i);
     }
     return hits;

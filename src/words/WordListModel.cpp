@@ -5,14 +5,16 @@
 
 namespace gallowsby {
 
-WordListModel::WordListModel(const AppState& state, QObject* parent) : QAbstractListModel(parent), state_(state) {}
+WordListModel::WordListModel(const AppState& state, QObject* parent)
+    : QAbstractListModel(parent), state_(state) {}
 
 int WordListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(words_.size());
 }
 
 QVariant WordListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount() || role != Qt::DisplayRole)
+        return {};
     const std::int64_t word = words_[static_cast<std::size_t>(index.row())];
     if (word < 1 || word > state_.WordCount) return QString();
     return L1(state_.WordTable[word].Word);

@@ -42,11 +42,12 @@ struct IndicatorLook {
     QColor Text;
 };
 
-const std::array<IndicatorLook, 5> Looks{{{"lblIdle", {"AWAITING", "SEARCH -OR-", "ADD WORD"}, QColor(180, 180, 180), Qt::white},
-                                          {"lblFound", {"", "FOUND", ""}, Qt::white, Qt::black},
-                                          {"lblNotFound", {"", "NOT FOUND", ""}, Qt::black, Qt::white},
-                                          {"lblFailure", {"", "FAILURE", ""}, QColor(192, 0, 0), Qt::white},
-                                          {"lblSuccess", {"", "SUCCESS", ""}, QColor(0, 128, 0), Qt::white}}};
+const std::array<IndicatorLook, 5> Looks{
+    {{"lblIdle", {"AWAITING", "SEARCH -OR-", "ADD WORD"}, QColor(180, 180, 180), Qt::white},
+     {"lblFound", {"", "FOUND", ""}, Qt::white, Qt::black},
+     {"lblNotFound", {"", "NOT FOUND", ""}, Qt::black, Qt::white},
+     {"lblFailure", {"", "FAILURE", ""}, QColor(192, 0, 0), Qt::white},
+     {"lblSuccess", {"", "SUCCESS", ""}, QColor(0, 128, 0), Qt::white}}};
 
 } // namespace
 
@@ -97,8 +98,8 @@ frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigat
     txtAddWord->installEventFilter(this);
     connect(txtAddWord, &QPlainTextEdit::textChanged, this, &frmAddWords::txtAddWord_Change);
 
-    auto action = [this](ClickLabel*& target, const char* name, const QString& caption, int l, int t, int w, int h,
-                         void (frmAddWords::*handler)()) {
+    auto action = [this](ClickLabel*& target, const char* name, const QString& caption, int l, int t, int w,
+                         int h, void (frmAddWords::*handler)()) {
         target = new ClickLabel(caption, this);
         target->setObjectName(QLatin1String(name));
         SetTwipsGeometry(target, l, t, w, h);
@@ -113,13 +114,16 @@ frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigat
     };
     action(lblDeleteCat, "lblDeleteCat", QStringLiteral("Delete Cat"), 7320, 3000, 975, 255,
            &frmAddWords::lblDeleteCat_Click);
-    action(lblAddCat, "lblAddCat", QStringLiteral("Add Cat"), 7320, 3720, 855, 255, &frmAddWords::lblAddCat_Click);
+    action(lblAddCat, "lblAddCat", QStringLiteral("Add Cat"), 7320, 3720, 855, 255,
+           &frmAddWords::lblAddCat_Click);
     action(lblShowCurrentCat, "lblShowCurrentCat", QStringLiteral("Show Current Cat"), 2640, 3960, 1095, 495,
            &frmAddWords::lblShowCurrentCat_Click);
     action(lblDeleteWord, "lblDeleteWord", QStringLiteral("Delete Word"), 240, 4080, 1215, 255,
            &frmAddWords::lblDeleteWord_Click);
-    action(lblShowAll, "lblShowAll", QStringLiteral("Show All"), 1560, 4080, 975, 255, &frmAddWords::lblShowAll_Click);
-    action(lblSearch, "lblSearch", QStringLiteral("Search"), 4200, 5280, 975, 255, &frmAddWords::lblSearch_Click);
+    action(lblShowAll, "lblShowAll", QStringLiteral("Show All"), 1560, 4080, 975, 255,
+           &frmAddWords::lblShowAll_Click);
+    action(lblSearch, "lblSearch", QStringLiteral("Search"), 4200, 5280, 975, 255,
+           &frmAddWords::lblSearch_Click);
     action(lblAddWord, "lblAddWord", QStringLiteral("Add Word"), 5280, 5280, 975, 255,
            &frmAddWords::lblAddWord_Click);
     SetForeColor(lblShowAll, ActionOrange);
@@ -133,7 +137,8 @@ frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigat
 }
 
 void frmAddWords::BuildIndicators() {
-    std::array<std::array<QLabel*, 3>*, 5> arrays{&lblIdle, &lblFound, &lblNotFound, &lblFailure, &lblSuccess};
+    std::array<std::array<QLabel*, 3>*, 5> arrays{&lblIdle, &lblFound, &lblNotFound, &lblFailure,
+                                                  &lblSuccess};
     for (std::size_t a = 0; a < Looks.size(); ++a) {
         const IndicatorLook& look = Looks[a];
         for (int i = 0; i < 3; ++i) {
@@ -168,7 +173,8 @@ void frmAddWords::LoadRoutine() {
 void frmAddWords::ShowCategories() {
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(categories_.Entries().size()));
-    for (const std::string& entry : categories_.Entries()) entries << L1(entry);
+    for (const std::string& entry : categories_.Entries())
+        entries << L1(entry);
     const QString selected = SelectedCategory();
     categoryModel_->setStringList(entries);
     if (!selected.isEmpty()) {
@@ -194,23 +200,28 @@ void frmAddWords::ShowCounters() {
 }
 
 void frmAddWords::ShowListCount() {
-    lblListCount->setText(
-        L1(FormatGrouped(static_cast<double>(words_->rowCount()), StyleOf(services_.Clock)) + " listed words"));
+    lblListCount->setText(L1(
+        FormatGrouped(static_cast<double>(words_->rowCount()), StyleOf(services_.Clock)) + " listed words"));
 }
 
 void frmAddWords::HighlightAction(const QString& name) {
     if (actions_.count(name) == 0) return;
-    for (auto& [actionName, label] : actions_) SetForeColor(label, actionName == name ? ActionOrange : ActionBlue);
+    for (auto& [actionName, label] : actions_)
+        SetForeColor(label, actionName == name ? ActionOrange : ActionBlue);
 }
 
 void frmAddWords::ShowIndicator(const QString& indicator, const QString& message) {
     const auto named = indicators_.find(indicator);
     if (named == indicators_.end()) return;
     for (auto& [name, labels] : indicators_)
-        for (QLabel* label : *labels) label->setVisible(name == indicator);
-    for (QLabel* label : *named->second) label->setToolTip(message);
-    if (indicator == QLatin1String("lblSuccess") || indicator == QLatin1String("lblFound")) tmrSuccess->start();
-    else tmrSuccess->stop();
+        for (QLabel* label : *labels)
+            label->setVisible(name == indicator);
+    for (QLabel* label : *named->second)
+        label->setToolTip(message);
+    if (indicator == QLatin1String("lblSuccess") || indicator == QLatin1String("lblFound"))
+        tmrSuccess->start();
+    else
+        tmrSuccess->stop();
 }
 
 void frmAddWords::tmrSuccess_Timer() {
@@ -221,7 +232,8 @@ void frmAddWords::tmrSuccess_Timer() {
 void frmAddWords::lblAddCat_Click() {
     HighlightAction(QStringLiteral("lblAddCat"));
     if (!IsLatin1(txtCategory->text())) {
-        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("Use only Western European (Latin-1) characters"));
+        ShowIndicator(QStringLiteral("lblFailure"),
+                      QStringLiteral("Use only Western European (Latin-1) characters"));
         return;
     }
     const auto checked = CheckNewCategory(ToL1(txtCategory->text()));
@@ -248,7 +260,8 @@ void frmAddWords::lblAddWord_Click() {
     HighlightAction(QStringLiteral("lblAddWord"));
     const QString typed = txtAddWord->toPlainText();
     if (!IsLatin1(typed)) {
-        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("Use only Western European (Latin-1) characters"));
+        ShowIndicator(QStringLiteral("lblFailure"),
+                      QStringLiteral("Use only Western European (Latin-1) characters"));
         return;
     }
     const std::string category = ToL1(SelectedCategory());
@@ -297,7 +310,8 @@ void frmAddWords::lblSearch_Click() {
     HighlightAction(QStringLiteral("lblSearch"));
     setCursor(Qt::WaitCursor);
     words_->SetWords(SearchWords(state_, ToL1(txtAddWord->toPlainText())));
-    ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"), QString());
+    ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"),
+                  QString());
     ShowListCount();
     unsetCursor();
 }
@@ -312,7 +326,8 @@ void frmAddWords::lblShowCurrentCat_Click() {
     }
     setCursor(Qt::WaitCursor);
     words_->SetWords(WordsOfCategory(state_, ToL1(category)));
-    ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"), QString());
+    ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"),
+                  QString());
     ShowListCount();
     unsetCursor();
 }

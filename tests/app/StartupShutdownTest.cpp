@@ -98,7 +98,8 @@ TEST_P(ShutdownModeTest, LoadSetsLabelsForTheMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ShutdownModeTest,
     ::testing::Values(
-        ModeCase{"QuickSave", "frmShutdown-QuickSave", true, false, "Gallowsby is saving records.....", "Saving..."},
+        ModeCase{"QuickSave", "frmShutdown-QuickSave", true, false, "Gallowsby is saving records.....",
+                 "Saving..."},
         ModeCase{"Normal", "frmShutdown", false, false, "Gallowsby is shutting down.....", "Saving..."},
         ModeCase{"Error", "frmShutdown-Error", true, true, "Gallowsby is shutting down.....", "Saving..."},
         ModeCase{"Other", "frmMain", true, true, "Gallowsby is shutting down.....", "Save Display Screen"}),

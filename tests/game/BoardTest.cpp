@@ -8,19 +8,22 @@ namespace {
 
 std::vector<int> Range(int first, int last) {
     std::vector<int> cells;
-    for (int c = first; c <= last; ++c) cells.push_back(c);
+    for (int c = first; c <= last; ++c)
+        cells.push_back(c);
     return cells;
 }
 
 std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
     std::vector<int> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
 std::string Repeat(const std::string& piece, int times) {
     std::string word;
-    for (int i = 0; i < times; ++i) word += (i ? "_" : "") + piece;
+    for (int i = 0; i < times; ++i)
+        word += (i ? "_" : "") + piece;
     return word;
 }
 
@@ -56,14 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"FortyCharactersShortPieces", Repeat("abcdefg", 5), true, BoardSize::Large,
                    Join({Range(1, 7), Range(14, 20), Range(27, 33), Range(40, 46), Range(53, 59)})},
         LayoutCase{"FifteenLetterWordGoesSmall", "abcdefghijklmno", true, BoardSize::Small, Range(1, 15)},
-        LayoutCase{"OverflowingExtraLargeMovesOn", Repeat("abcde", 6), true, BoardSize::Large,
-                   Join({Range(1, 5), Range(7, 11), Range(14, 18), Range(20, 24), Range(27, 31), Range(33, 37)})},
+        LayoutCase{
+            "OverflowingExtraLargeMovesOn", Repeat("abcde", 6), true, BoardSize::Large,
+            Join({Range(1, 5), Range(7, 11), Range(14, 18), Range(20, 24), Range(27, 31), Range(33, 37)})},
         LayoutCase{"DoubleSeparatorLeavesAGap", "ab__cd", true, BoardSize::ExtraLarge, {1, 2, 5, 6}},
         LayoutCase{"TwentyLetterWordIsOverLong", "abcdefghijklmnopqrst", false, BoardSize::Small, {}},
         LayoutCase{"EmptyWordIsOverLong", "", false, BoardSize::Small, {}},
         LayoutCase{"MoreThan25Pieces", Repeat("a", 26), false, BoardSize::Small, {}},
         LayoutCase{"MoreThan100Letters", Repeat("abcdefghijklmnop", 7), false, BoardSize::Small, {}},
-        LayoutCase{"NeedsCellsPastTheSmallBoard", Repeat("abcdefghijklmnop", 6), false, BoardSize::Small, {}}),
+        LayoutCase{
+            "NeedsCellsPastTheSmallBoard", Repeat("abcdefghijklmnop", 6), false, BoardSize::Small, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SplitWordTest, PiecesLettersAndLongest) {

@@ -13,7 +13,8 @@ namespace gallowsby {
 namespace {
 
 void AddWords(AppState& state, std::initializer_list<std::pair<const char*, const char*>> words) {
-    for (const auto& [word, category] : words) state.WordTable[++state.WordCount] = {word, category};
+    for (const auto& [word, category] : words)
+        state.WordTable[++state.WordCount] = {word, category};
 }
 
 void AddGame(AppState& state, const char* word, const char* player, const char* outcome = "W") {
@@ -21,8 +22,12 @@ void AddGame(AppState& state, const char* word, const char* player, const char* 
 }
 
 class WordChoiceTest : public ::testing::Test {
-protected:
-    void SetUp() override { AddWords(state, {{"one", "THING"}, {"two", "THING"}, {"three", "THING"}, {"four", "THING"}, {"five", "THING"}}); }
+  protected:
+    void SetUp() override {
+        AddWords(
+            state,
+            {{"one", "THING"}, {"two", "THING"}, {"three", "THING"}, {"four", "THING"}, {"five", "THING"}});
+    }
     AppState state;
     test::ScriptedRandom random;
 };
@@ -34,7 +39,8 @@ TEST_F(WordChoiceTest, EmptyHistoryTakesTheFirstDraw) {
 }
 
 TEST_F(WordChoiceTest, PlayedWordsAreDrawnAgainThenScanned) {
-    for (const char* word : {"one", "two", "three", "four"}) AddGame(state, word, "ann", "quit");
+    for (const char* word : {"one", "two", "three", "four"})
+        AddGame(state, word, "ann", "quit");
     random.Fallback = 0.0; // always word 1, played: the tries run out and the scan finds the last
     EXPECT_EQ(ChooseWord(state, "ann", random), 5);
     random.Values = {0.0, 0.9};
@@ -49,7 +55,8 @@ TEST_F(WordChoiceTest, OnlyTheSamePlayersExactGamesCount) {
 }
 
 TEST_F(WordChoiceTest, NothingLeftOrNothingAtAll) {
-    for (const char* word : {"one", "two", "three", "four", "five"}) AddGame(state, word, "ann", "L");
+    for (const char* word : {"one", "two", "three", "four", "five"})
+        AddGame(state, word, "ann", "L");
     EXPECT_EQ(ChooseWord(state, "ann", random), std::nullopt);
     EXPECT_EQ(ChooseWord(AppState{}, "ann", random), std::nullopt);
 }
@@ -107,7 +114,8 @@ TEST(GameRoundTest, PhraseIsWonAndEnterStartsAgain) {
 TEST(GameRoundTest, TenthWrongGuessLosesAndReveals) {
     GameRound round = Started("dog");
     round.KeyPress('o');
-    for (const char key : std::string("abcefhijk")) EXPECT_EQ(round.KeyPress(key), KeyOutcome::Wrong);
+    for (const char key : std::string("abcefhijk"))
+        EXPECT_EQ(round.KeyPress(key), KeyOutcome::Wrong);
     EXPECT_EQ(round.KeyPress('l'), KeyOutcome::Lost);
     EXPECT_EQ(round.CellCode(0), 'd');
     EXPECT_TRUE(round.CellRevealed(0));
@@ -117,7 +125,7 @@ TEST(GameRoundTest, TenthWrongGuessLosesAndReveals) {
 }
 
 class RecordingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         state.PlayerTable[1] = {"ann", "", "", "ACTIVE", "Newbie"};
         state.PlayerCount = 1;
@@ -131,7 +139,8 @@ protected:
         AddWords(state, {{word, category}});
         GameRound round;
         round.Start(word, state.WordCount, LayOutWord(word));
-        for (const char key : keys) round.KeyPress(key);
+        for (const char key : keys)
+            round.KeyPress(key);
         return round;
     }
     AppState state;
@@ -172,8 +181,8 @@ TEST_F(RecordingTest, UnknownCategoryCountsOnlyTheTotals) {
     const StatsRecord& s = state.StatsTable[1];
     EXPECT_EQ(s.GamesCompleted, "1");
     EXPECT_EQ(s.Sum_WordLength, "2");
-    for (const auto* field : {&s.Sum_PlacesGame, &s.Sum_ThingsGame, &s.Sum_PhraseGame, &s.Sum_PeopleGame,
-                              &s.Sum_SportsGame})
+    for (const auto* field :
+         {&s.Sum_PlacesGame, &s.Sum_ThingsGame, &s.Sum_PhraseGame, &s.Sum_PeopleGame, &s.Sum_SportsGame})
         EXPECT_EQ(*field, "0");
 }
 
@@ -266,8 +275,11 @@ TEST(WaveTest, RefusesMalformedFiles) {
     noData.replace(noData.find("data"), 4, "junk");
     std::string zeroAlign = test::MakeWave(8000, 4);
     zeroAlign[32] = 0;
-    for (const auto& [name, bytes] : std::initializer_list<std::pair<const char*, std::string>>{
-             {"truncated", truncated}, {"nodata", noData}, {"zeroalign", zeroAlign}, {"text", "hello world!"}}) {
+    for (const auto& [name, bytes] :
+         std::initializer_list<std::pair<const char*, std::string>>{{"truncated", truncated},
+                                                                    {"nodata", noData},
+                                                                    {"zeroalign", zeroAlign},
+                                                                    {"text", "hello world!"}}) {
         test::WriteBytes(dir.File(name), bytes);
         EXPECT_FALSE(ReadWaveFile(dir.File(name)).has_value()) << name;
     }

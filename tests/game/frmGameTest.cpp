@@ -1,6 +1,6 @@
+#include "game/frmGame.h"
 #include "app/frmShutdown.h"
 #include "game/GallowsFigure.h"
-#include "game/frmGame.h"
 #include "main/frmMain.h"
 #include "platform/ClickLabel.h"
 #include "platform/Colors.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr std::uint32_t StartRate = 8001, LossRate = 8002, WinRate = 8003, RightRate = 8004, WrongRate = 8005;
 
 class GameScreenTest : public test::ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         UseDataFolder();
         const std::pair<const char*, std::uint32_t> sounds[] = {{"START_GAME.wav", StartRate},
@@ -29,7 +29,8 @@ protected:
                                                                 {"WIN_GAME.wav", WinRate},
                                                                 {"CORRECT_LETTER.wav", RightRate},
                                                                 {"WRONG_LETTER1.wav", WrongRate}};
-        for (const auto& [file, rate] : sounds) test::WriteBytes(state.SoundFolder + file, test::MakeWave(rate, 64));
+        for (const auto& [file, rate] : sounds)
+            test::WriteBytes(state.SoundFolder + file, test::MakeWave(rate, 64));
         state.PlayerTable[1] = {"ann", "1/1/2026", "x", "ACTIVE", "Newbie"};
         state.PlayerCount = 1;
         state.PlayerIndex = 1;
@@ -46,7 +47,8 @@ protected:
     static bool Visible(const QWidget* widget) { return widget->isVisibleTo(widget->window()); }
     std::uint32_t LastRate() const { return services.WaveOut.LastFormat.SamplesPerSec; }
     static void Type(frmGame* game, const char* keys) {
-        for (const char* k = keys; *k != '\0'; ++k) QTest::keyClick(game, *k);
+        for (const char* k = keys; *k != '\0'; ++k)
+            QTest::keyClick(game, *k);
     }
 };
 

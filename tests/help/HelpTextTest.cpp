@@ -8,22 +8,24 @@ namespace {
 const std::string CrLf = "\r\n";
 
 TEST(HelpTextTest, RetireHelpIsItsOwnSectionExactly) {
-    const std::string expected = CrLf + CrLf + CrLf + "Retire Player" + CrLf + std::string(29, '-') + CrLf +
-                                 "Retire Player -> Chose player you would like to delete." + CrLf + CrLf +
-                                 "Password -> Enter password of player or the admin password." + CrLf + CrLf +
-                                 "*** Only the player that knows their password can delete themselves." + CrLf +
-                                 CrLf +
-                                 "*** Once a player is retired they cannot play a game under the retired name as "
-                                 "well." +
-                                 CrLf + CrLf + CrLf;
+    const std::string expected =
+        CrLf + CrLf + CrLf + "Retire Player" + CrLf + std::string(29, '-') + CrLf +
+        "Retire Player -> Chose player you would like to delete." + CrLf + CrLf +
+        "Password -> Enter password of player or the admin password." + CrLf + CrLf +
+        "*** Only the player that knows their password can delete themselves." + CrLf + CrLf +
+        "*** Once a player is retired they cannot play a game under the retired name as "
+        "well." +
+        CrLf + CrLf + CrLf;
     EXPECT_EQ(ComposeHelpText("frmCommonText-frmRemove"), expected);
 }
 
 TEST(HelpTextTest, AddHelpStartsWithThreeBreaksAndHoldsNothingElse) {
     const std::string text = ComposeHelpText("frmCommonText-frmAdd");
     EXPECT_EQ(text.rfind(CrLf + CrLf + CrLf + "Create A Player" + CrLf + std::string(26, '-') + CrLf, 0), 0u);
-    EXPECT_NE(text.find("will not be displayed." + CrLf + CrLf + "Password -> Enter a password you can easily "
-                        "remember." + CrLf + CrLf + CrLf),
+    EXPECT_NE(text.find("will not be displayed." + CrLf + CrLf +
+                        "Password -> Enter a password you can easily "
+                        "remember." +
+                        CrLf + CrLf + CrLf),
               std::string::npos);
     EXPECT_EQ(text.find("Retire"), std::string::npos);
     EXPECT_EQ(text.find("In The Beginning"), std::string::npos);
@@ -46,9 +48,10 @@ TEST(HelpTextTest, MainHelpHoldsAllSixSectionsInOrder) {
     }
     EXPECT_NE(text.find("Save Continue" + CrLf + std::string(24, '-') + CrLf), std::string::npos);
     EXPECT_NE(text.find("does not actually save files"), std::string::npos);
-    EXPECT_TRUE(text.ends_with("their files saved now (especially after a great game). Therefore with this feature a "
-                               "player can save their games while the application is running." +
-                               CrLf + CrLf + CrLf));
+    EXPECT_TRUE(
+        text.ends_with("their files saved now (especially after a great game). Therefore with this feature a "
+                       "player can save their games while the application is running." +
+                       CrLf + CrLf + CrLf));
 }
 
 TEST(HelpTextTest, CallerNameIsTheKeyWithoutItsPrefix) {

@@ -44,8 +44,7 @@ TEST_P(RefreshRulesTest, EnablesExactlyTheseOptions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefreshRulesTest,
-    ::testing::Values(RefreshCase{"NoPlayers", 0, 0, 0, {3}},
-                      RefreshCase{"OnlyRetiredPlayers", 0, 2, 0, {3}},
+    ::testing::Values(RefreshCase{"NoPlayers", 0, 0, 0, {3}}, RefreshCase{"OnlyRetiredPlayers", 0, 2, 0, {3}},
                       RefreshCase{"OneActive", 1, 3, 0, {1, 2, 3, 5, 6, 7}},
                       RefreshCase{"TwoActive", 2, 0, 0, {1, 2, 3, 4, 5, 6, 7}},
                       RefreshCase{"RosterFull", 998, 1, 0, {1, 2, 4, 5, 6, 7}},
@@ -92,7 +91,7 @@ TEST(OptionDelayTest, OneToFiveSeconds) {
 }
 
 class LoginTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         state.PlayerTable[1] = {"Ann", "1/1/2026", HashPassword("secret1"), "ACTIVE", "Newbie"};
         state.PlayerTable[2] = {"Bob", "1/1/2026", "plainpw", "ACTIVE", "Newbie"}; // typed in by hand

@@ -1,8 +1,8 @@
+#include "main/frmMain.h"
 #include "app/frmShutdown.h"
 #include "game/frmGame.h"
 #include "help/frmCommonText.h"
 #include "main/MainRules.h"
-#include "main/frmMain.h"
 #include "platform/ClickLabel.h"
 #include "platform/Colors.h"
 #include "roster/frmAdd.h"
@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace gallowsby {
@@ -23,7 +23,7 @@ namespace {
 using test::AddRosterEntry;
 
 class MainScreenTest : public test::ScreenFixture {
-protected:
+  protected:
     frmMain* Open() {
         UseDataFolder();
         state.CallerTag = "frmMain";
@@ -31,7 +31,8 @@ protected:
     }
     static QStringList Items(const QComboBox* combo) {
         QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
         return items;
     }
 };
@@ -213,7 +214,8 @@ TEST_F(MainScreenTest, CancelledOrBlankImportReloadsTheWordFile) {
     frmMain* screen = Open();
     test::WriteBytes(state.WordFile, "apple;THING\r\n");
     test::WriteBytes(dataHome.File("blank.txt"), "   ");
-    for (const auto& pick : {std::optional<std::string>{}, std::optional<std::string>{dataHome.File("blank.txt")}}) {
+    for (const auto& pick :
+         {std::optional<std::string>{}, std::optional<std::string>{dataHome.File("blank.txt")}}) {
         state.WordCount = 0;
         services.FileDialog.NextPath = pick;
         screen->lblOption_Click(MainOption::LoadWords);
@@ -250,7 +252,8 @@ TEST_F(MainScreenTest, UnreadableImportLeavesTheWordFileAlone) {
     frmMain* screen = Open();
     test::WriteBytes(state.WordFile, "apple;THING\r\n");
     std::string huge;
-    for (int i = 0; i < 1999999; ++i) huge += "w;";
+    for (int i = 0; i < 1999999; ++i)
+        huge += "w;";
     test::WriteBytes(dataHome.File("bad.txt"), huge);
     services.FileDialog.NextPath = dataHome.File("bad.txt");
     screen->lblOption_Click(MainOption::LoadWords);

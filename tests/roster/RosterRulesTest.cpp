@@ -1,5 +1,5 @@
-#include "roster/Passwords.h"
 #include "roster/RosterRules.h"
+#include "roster/Passwords.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace gallowsby {
 namespace {
 
 class RosterFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AddPlayer(state, "Ann", "annpass", "1/1/2026");
         AddPlayer(state, "Old", "oldpass", "1/1/2026");
@@ -52,15 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NewPlayerChecksTest,
     ::testing::Values(
         NewPlayerCase{"NameTakenBeforeEverythingElse", "Ann", "", "x", Taken, RosterBox::Name, false},
-        NewPlayerCase{"TrailingBlanksDoNotMakeANewName", "Ann  ", "abcd", "abcd", Taken, RosterBox::Name, false},
+        NewPlayerCase{"TrailingBlanksDoNotMakeANewName", "Ann  ", "abcd", "abcd", Taken, RosterBox::Name,
+                      false},
         NewPlayerCase{"RetiredNameStaysTaken", "Old", "abcd", "abcd", Taken, RosterBox::Name, false},
         NewPlayerCase{"OtherCaseIsANewName", "ann", "abcd", "abcd", "", RosterBox::Name, false},
         NewPlayerCase{"EmptyName", "", "abcd", "abcd", Blank, RosterBox::Name, false},
         NewPlayerCase{"ThreeCharactersTooShort", "Cy", "abc", "abc", Short, RosterBox::NewPassword, true},
         NewPlayerCase{"FourCharactersAccepted", "Cy", "abcd", "abcd", "", RosterBox::Name, false},
         NewPlayerCase{"MismatchAfterLength", "Cy", "abcd", "abce", Mismatch, RosterBox::NewPassword, true},
-        NewPlayerCase{"ActivePlayersPasswordTaken", "Cy", "annpass", "annpass", Rejected, RosterBox::NewPassword,
-                      true},
+        NewPlayerCase{"ActivePlayersPasswordTaken", "Cy", "annpass", "annpass", Rejected,
+                      RosterBox::NewPassword, true},
         NewPlayerCase{"RetiredPlayersPasswordTaken", "Cy", "oldpass", "oldpass", Rejected,
                       RosterBox::NewPassword, true}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -139,8 +140,10 @@ TEST_F(RosterFixture, ActiveItemsAndLastEntryByName) {
 }
 
 TEST(NameFilterTest, AllowedCharacters) {
-    for (const int code : std::initializer_list<int>{'0', '9', 'A', 'Z', 'a', 'z', 8, '_', '-'}) EXPECT_TRUE(IsAllowedNameCharacter(code)) << code;
-    for (const int code : std::initializer_list<int>{' ', '.', ';', 9, 13, 0, '/', 0xE9}) EXPECT_FALSE(IsAllowedNameCharacter(code)) << code;
+    for (const int code : std::initializer_list<int>{'0', '9', 'A', 'Z', 'a', 'z', 8, '_', '-'})
+        EXPECT_TRUE(IsAllowedNameCharacter(code)) << code;
+    for (const int code : std::initializer_list<int>{' ', '.', ';', 9, 13, 0, '/', 0xE9})
+        EXPECT_FALSE(IsAllowedNameCharacter(code)) << code;
 }
 
 TEST(PasswordsTest, ManyStoredHashesAreAllChecked) {

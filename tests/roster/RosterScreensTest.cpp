@@ -20,7 +20,7 @@ namespace {
 using test::AddRosterEntry;
 
 class RosterScreenTest : public test::ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         UseDataFolder();
         AddRosterEntry(state, "ann", "annpass");
@@ -108,7 +108,7 @@ TEST_F(RosterScreenTest, HelpFromAddScreenHandsBackItsName) {
 }
 
 class RetireScreenTest : public RosterScreenTest {
-protected:
+  protected:
     void SetUp() override {
         RosterScreenTest::SetUp();
         AddRosterEntry(state, "bob", "bobpass");
@@ -153,7 +153,8 @@ TEST_F(RetireScreenTest, RetiredPlayerLeavesTheMainScreensList) {
     remove.txtPassword->setText("bobpass");
     remove.cmdDelete_Click();
     ASSERT_EQ(services.Msg.Calls.size(), 2u);
-    EXPECT_EQ(services.Msg.Calls[1].Text, "Player has been deleted. A delete is translated as an early RETIREMENT!");
+    EXPECT_EQ(services.Msg.Calls[1].Text,
+              "Player has been deleted. A delete is translated as an early RETIREMENT!");
     EXPECT_EQ(services.Msg.Calls[1].Title, "Player Deleted!");
     EXPECT_EQ(state.PlayerTable[3].Status, "RETIRED");
     EXPECT_EQ(state.PlayerCount, 3);
@@ -171,7 +172,8 @@ TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
     change.txtPassword[1]->setText("newpass1");
     change.txtPassword[2]->setText("newpass2");
     change.cmdSave_Click();
-    EXPECT_EQ(services.Msg.Calls.back().Text, "Please enter the same password twice for verification purposes!");
+    EXPECT_EQ(services.Msg.Calls.back().Text,
+              "Please enter the same password twice for verification purposes!");
     EXPECT_EQ(change.txtPassword[2]->text(), "");
     EXPECT_TRUE(change.txtPassword[1]->hasFocus());
     EXPECT_EQ(change.txtPassword[1]->selectedText(), "newpass1");

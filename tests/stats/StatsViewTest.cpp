@@ -7,7 +7,7 @@ namespace gallowsby {
 namespace {
 
 class StatsViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         state.PlayerTable[1] = {"ann", "", "", "ACTIVE", ""};
         state.PlayerTable[2] = {"old", "", "", "RETIRED", ""};
@@ -25,9 +25,13 @@ protected:
         ann.RightGuesses = "12";
         ann.WrongGuesses = "6";
         state.StatsCount = 2;
-        const char* games[][3] = {{"Oslo", "ann", "W"}, {"Rome", "bob", "W"}, {"Lima", "ann", "quit"},
-                                  {"Kiev", "ann", "L"}, {"Oslo", "ann", "W"}};
-        for (const auto& g : games) state.GameTable[++state.GameCount] = {"1/1/26", g[0], g[1], g[2]};
+        const char* games[][3] = {{"Oslo", "ann", "W"},
+                                  {"Rome", "bob", "W"},
+                                  {"Lima", "ann", "quit"},
+                                  {"Kiev", "ann", "L"},
+                                  {"Oslo", "ann", "W"}};
+        for (const auto& g : games)
+            state.GameTable[++state.GameCount] = {"1/1/26", g[0], g[1], g[2]};
     }
     AppState state;
     NumberStyle style{',', '.'};

@@ -10,12 +10,13 @@ namespace gallowsby {
 namespace {
 
 class StatsWindowTest : public test::ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         state.PlayerTable[1] = {"ann", "", "", "ACTIVE", ""};
         state.PlayerTable[2] = {"old", "", "", "RETIRED", ""};
         state.PlayerCount = 2;
-        for (int i = 1; i <= 2; ++i) InitStatsRecord(state, i);
+        for (int i = 1; i <= 2; ++i)
+            InitStatsRecord(state, i);
         state.StatsTable[1].Player = "old";
         state.StatsTable[2].Player = "ann";
         state.StatsTable[2].Sum_ThingsGame = "2";

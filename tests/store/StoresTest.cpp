@@ -15,7 +15,7 @@ using test::ReadBytes;
 using test::WriteBytes;
 
 class StoresTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { InitSettings(state, dir.Folder()); }
 
     test::TempDir dir;
@@ -130,7 +130,8 @@ TEST_F(StoresTest, StatsRoundTripWithEveryCounter) {
 
 TEST(ScrambleTest, ProgramAlphabetSurvivesAndApostropheDoesNot) {
     const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-/.$=,+ ";
-    for (const char c : alphabet) EXPECT_TRUE(SurvivesScrambling(c)) << c;
+    for (const char c : alphabet)
+        EXPECT_TRUE(SurvivesScrambling(c)) << c;
     EXPECT_FALSE(SurvivesScrambling('\''));
     EXPECT_EQ(Unscramble(Scramble("a'b")), "ab");
     EXPECT_THROW(Scramble(std::string(1, '\x03')), RunTimeError);
@@ -150,14 +151,16 @@ class StoreLoadFailureTest : public ::testing::TestWithParam<FatalCase> {};
 
 std::string ThousandPlayers() {
     std::string plain;
-    for (int i = 1; i <= 1000; ++i) plain += "p" + std::to_string(i) + ";1/1/2026;pw;ACTIVE;Newbie;";
+    for (int i = 1; i <= 1000; ++i)
+        plain += "p" + std::to_string(i) + ";1/1/2026;pw;ACTIVE;Newbie;";
     plain.pop_back();
     return Scramble(plain) + "\r\n";
 }
 
 std::string ManyTokens(int tokens) {
     std::string line;
-    for (int i = 0; i < tokens; ++i) line += "w;";
+    for (int i = 0; i < tokens; ++i)
+        line += "w;";
     return line + "\r\n";
 }
 
@@ -178,13 +181,14 @@ TEST_P(StoreLoadFailureTest, ShowsStoreMessageAndEndsProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreLoadFailureTest,
-    ::testing::Values(
-        FatalCase{"ThousandPlayers", "player1.ini", ThousandPlayers(), LoadPlayers, "Unable to read HMPL settings!"},
-        FatalCase{"UnscrambleOverflow", "stats1.ini", "\xFA\xFB\r\n", LoadStats, "Unable to read HMStats settings!"},
-        FatalCase{"TooManyTokensOnALine", "words/words.txt", ManyTokens(1999999), LoadWords,
-                  "Unable to read HMWL settings!"},
-        FatalCase{"GameTableOverflow", "game.ini", ManyTokens(4 * 99999 + 1), LoadGames,
-                  "Unable to read HMGame settings!"}),
+    ::testing::Values(FatalCase{"ThousandPlayers", "player1.ini", ThousandPlayers(), LoadPlayers,
+                                "Unable to read HMPL settings!"},
+                      FatalCase{"UnscrambleOverflow", "stats1.ini", "\xFA\xFB\r\n", LoadStats,
+                                "Unable to read HMStats settings!"},
+                      FatalCase{"TooManyTokensOnALine", "words/words.txt", ManyTokens(1999999), LoadWords,
+                                "Unable to read HMWL settings!"},
+                      FatalCase{"GameTableOverflow", "game.ini", ManyTokens(4 * 99999 + 1), LoadGames,
+                                "Unable to read HMGame settings!"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StoresTest, SaveErrorsEndTheProgramWithoutWriting) {

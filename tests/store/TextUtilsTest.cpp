@@ -75,7 +75,7 @@ TEST(TextChecksTest, NewLinesAndBlanks) {
 
 TEST(TextChecksTest, UpperCaseCoversLatin1Letters) {
     EXPECT_EQ(UpperLatin1("sports Place-1_z"), "SPORTS PLACE-1_Z");
-    EXPECT_EQ(UpperLatin1("\xE9t\xE9"), "\xC9T\xC9");      // été
+    EXPECT_EQ(UpperLatin1("\xE9t\xE9"), "\xC9T\xC9");            // été
     EXPECT_EQ(UpperLatin1(std::string("\xF7\xFF")), "\xF7\xFF"); // division sign and ÿ stay
 }
 

@@ -16,12 +16,13 @@
 namespace gallowsby::test {
 
 class ScreenFixture : public ::testing::Test {
-protected:
+  protected:
     ScreenFixture() {
         qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString(dataHome.File(""))));
     }
     ~ScreenFixture() override {
-        for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            delete window;
     }
 
     // The data folder the program uses under the private data home.

@@ -7,7 +7,8 @@
 namespace gallowsby::test {
 
 inline void Put32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 inline void Put16(std::string& out, std::uint16_t v) {
     out += static_cast<char>(v & 0xFF);

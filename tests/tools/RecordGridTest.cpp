@@ -1,5 +1,5 @@
-#include "store/Stores.h"
 #include "tools/RecordGrid.h"
+#include "store/Stores.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,10 @@ namespace gallowsby {
 namespace {
 
 class RecordGridTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        for (const char* word : {"one", "two", "three"}) state.WordTable[++state.WordCount] = {word, "THING"};
+        for (const char* word : {"one", "two", "three"})
+            state.WordTable[++state.WordCount] = {word, "THING"};
     }
     AppState state;
     RecordGrid grid;
@@ -67,7 +68,8 @@ TEST_F(RecordGridTest, StatsGridLeavesWordLengthAlone) {
 }
 
 TEST(RecordGridCaptionsTest, Layouts) {
-    EXPECT_EQ(ColumnsOf(RecordKind::Game).Captions, (std::vector<std::string>{"Date", "Word ", "Player", "WinLoss"}));
+    EXPECT_EQ(ColumnsOf(RecordKind::Game).Captions,
+              (std::vector<std::string>{"Date", "Word ", "Player", "WinLoss"}));
     EXPECT_EQ(ColumnsOf(RecordKind::Player).Captions.size(), 5u);
     EXPECT_EQ(KindOf("Click record layout"), RecordKind::None);
     EXPECT_EQ(KindOf("prohmgame"), RecordKind::None);

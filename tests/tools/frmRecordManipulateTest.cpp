@@ -1,8 +1,8 @@
-#include <QComboBox>
+#include "tools/frmRecordManipulate.h"
 #include "main/frmMain.h"
 #include "support/ScreenFixture.h"
 #include "tools/RecordGridModel.h"
-#include "tools/frmRecordManipulate.h"
+#include <QComboBox>
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -17,17 +17,20 @@ namespace gallowsby {
 namespace {
 
 class RecordToolTest : public test::ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         UseDataFolder();
-        for (const char* word : {"one", "two", "three"}) state.WordTable[++state.WordCount] = {word, "THING"};
+        for (const char* word : {"one", "two", "three"})
+            state.WordTable[++state.WordCount] = {word, "THING"};
         tool = std::make_unique<frmRecordManipulate>(state, sv, navigator);
-        tester = std::make_unique<QAbstractItemModelTester>(tool->Model(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            tool->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         tool->Form_Load();
         tool->show();
     }
-    void Select(int row, int column) const { tool->msfData->setCurrentIndex(tool->Model()->index(row, column)); }
+    void Select(int row, int column) const {
+        tool->msfData->setCurrentIndex(tool->Model()->index(row, column));
+    }
     std::unique_ptr<frmRecordManipulate> tool;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };

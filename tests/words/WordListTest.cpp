@@ -1,5 +1,5 @@
-#include "store/TextUtils.h"
 #include "words/WordList.h"
+#include "store/TextUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,14 @@ namespace gallowsby {
 namespace {
 
 class WordListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        for (const auto& [word, category] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"Paris", "Place"}, {"parade", "THING"}, {"apart", "PLACE"}, {"chess", "Sports"}, {"pa", "THING"}})
+        for (const auto& [word, category] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"Paris", "Place"},
+                                                                        {"parade", "THING"},
+                                                                        {"apart", "PLACE"},
+                                                                        {"chess", "Sports"},
+                                                                        {"pa", "THING"}})
             AppendWord(state, word, category);
     }
     AppState state;
@@ -31,7 +35,8 @@ TEST_F(WordListTest, CategoriesCaseBlindOnLoadExactOnShowAll) {
     EXPECT_EQ(loaded.Entries(), (std::vector<std::string>{"Place", "THING", "Sports"}));
     AppendMissingCategories(state, loaded); // never cleared, nothing doubled
     EXPECT_EQ(loaded.Entries().size(), 3u);
-    EXPECT_EQ(AllCategoriesExact(state).Entries(), (std::vector<std::string>{"Place", "THING", "PLACE", "Sports"}));
+    EXPECT_EQ(AllCategoriesExact(state).Entries(),
+              (std::vector<std::string>{"Place", "THING", "PLACE", "Sports"}));
     EXPECT_EQ(loaded.FindCaseBlind("place"), 0u);
     EXPECT_EQ(loaded.FindCaseBlind("animals"), std::nullopt);
     EXPECT_EQ(WordsOfCategory(state, "place"), (std::vector<std::int64_t>{1, 3}));
@@ -40,7 +45,8 @@ TEST_F(WordListTest, CategoriesCaseBlindOnLoadExactOnShowAll) {
 TEST_F(WordListTest, NewCategoryChecks) {
     EXPECT_EQ(std::get<WordCheckFailure>(CheckNewCategory("Zoo")).Message,
               "Category has to be greater than 3 characters");
-    EXPECT_EQ(std::get<std::string>(CheckNewCategory("Zoo ")), "Zoo") << "a trailing space passes the length test";
+    EXPECT_EQ(std::get<std::string>(CheckNewCategory("Zoo ")), "Zoo")
+        << "a trailing space passes the length test";
     EXPECT_EQ(std::get<std::string>(CheckNewCategory("Animals")), "Animals");
     EXPECT_TRUE(std::holds_alternative<WordCheckFailure>(CheckNewCategory("Ani;mals")));
 }
@@ -72,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WordCase{"NoCategory", "  ", "tulip", "A category has to be selected"},
                       WordCase{"TwoLetters", "THING", "ox", "Word has to be at least 3 characters"},
                       WordCase{"DuplicateInOtherCaseAndCategory", "SPORTS", "PARIS", "Word already exists"},
-                      WordCase{"TrailingSpacesTrimmedBeforeTheCheck", "THING", "chess  ", "Word already exists"},
+                      WordCase{"TrailingSpacesTrimmedBeforeTheCheck", "THING", "chess  ",
+                               "Word already exists"},
                       WordCase{"LineBreak", "THING", "ice\ncream", "A word cannot hold a ; or a line break"},
                       WordCase{"Semicolon", "THING", "ice;cream", "A word cannot hold a ; or a line break"},
                       WordCase{"Accepted", "THING", "  tulip  ", ""}),
@@ -80,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WordListTest, FullListRefusesAWord) {
     state.WordCount = MaxWords;
-    EXPECT_EQ(std::get<WordCheckFailure>(CheckNewWord(state, "THING", "zzzzz")).Message, "The word list is full");
+    EXPECT_EQ(std::get<WordCheckFailure>(CheckNewWord(state, "THING", "zzzzz")).Message,
+              "The word list is full");
 }
 
 TEST_F(WordListTest, DeletingTheMiddleWordMovesTheRestDown) {

@@ -1,9 +1,9 @@
+#include "words/frmAddWords.h"
 #include "app/frmShutdown.h"
 #include "platform/ClickLabel.h"
 #include "platform/Colors.h"
 #include "support/ScreenFixture.h"
 #include "words/WordListModel.h"
-#include "words/frmAddWords.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -23,7 +23,7 @@ constexpr long Orange = 0x0040C0;
 constexpr long Blue = 0xFF0000;
 
 class WordEditorTest : public test::ScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         UseDataFolder();
         for (const auto& [word, category] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -33,8 +33,8 @@ protected:
         navigator.ShowAddWords();
         editor = QApplication::topLevelWidgets().isEmpty() ? nullptr : FindEditor();
         ASSERT_NE(editor, nullptr);
-        tester = std::make_unique<QAbstractItemModelTester>(editor->Words(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            editor->Words(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     static frmAddWords* FindEditor() {
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -43,23 +43,25 @@ protected:
     }
     QStringList Listed() const {
         QStringList words;
-        for (int i = 0; i < editor->Words()->rowCount(); ++i) words << editor->Words()->index(i).data().toString();
+        for (int i = 0; i < editor->Words()->rowCount(); ++i)
+            words << editor->Words()->index(i).data().toString();
         return words;
     }
     QStringList Categories() const {
         QStringList entries;
         auto* model = editor->lstCategory->model();
-        for (int i = 0; i < model->rowCount(); ++i) entries << model->index(i, 0).data().toString();
+        for (int i = 0; i < model->rowCount(); ++i)
+            entries << model->index(i, 0).data().toString();
         return entries;
     }
     void SelectCategory(int row) const {
         editor->lstCategory->setCurrentIndex(editor->lstCategory->model()->index(row, 0));
     }
     QString Visible() const {
-        for (const auto& [name, labels] : {std::pair{"IDLE", editor->lblIdle}, std::pair{"FOUND", editor->lblFound},
-                                           std::pair{"NOTFOUND", editor->lblNotFound},
-                                           std::pair{"FAILURE", editor->lblFailure},
-                                           std::pair{"SUCCESS", editor->lblSuccess}})
+        for (const auto& [name, labels] :
+             {std::pair{"IDLE", editor->lblIdle}, std::pair{"FOUND", editor->lblFound},
+              std::pair{"NOTFOUND", editor->lblNotFound}, std::pair{"FAILURE", editor->lblFailure},
+              std::pair{"SUCCESS", editor->lblSuccess}})
             if (labels[1]->isVisibleTo(editor)) return QString::fromLatin1(name);
         return {};
     }
