@@ -9,10 +9,10 @@
 namespace gallowsby::bench {
 
 class BenchServices {
-  public:
+public:
     Services& Get() { return bundle_; }
 
-  private:
+private:
     struct Msg final : IMessageBox {
         MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon, MsgButtons) override {
             std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());

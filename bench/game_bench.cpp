@@ -12,11 +12,11 @@ namespace gallowsby::bench {
 namespace {
 
 class SeededRandom final : public IRandom {
-  public:
+public:
     void Reseed() override {}
     double Uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
-  private:
+private:
     std::mt19937_64 engine_{42};
 };
 

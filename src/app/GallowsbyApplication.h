@@ -9,13 +9,13 @@
 namespace gallowsby {
 
 class GallowsbyApplication : public QApplication {
-  public:
+public:
     GallowsbyApplication(int& argc, char** argv);
 
     void SetErrorHandler(std::function<void()> handler) { errorHandler_ = std::move(handler); }
     bool notify(QObject* receiver, QEvent* event) override;
 
-  private:
+private:
     std::function<void()> errorHandler_;
 };
 

@@ -17,7 +17,7 @@ class frmCommonText;
 class frmGame;
 
 class Navigator {
-  public:
+public:
     Navigator(AppState& state, Services& services);
     Navigator(const Navigator&) = delete;
     Navigator& operator=(const Navigator&) = delete;
@@ -47,7 +47,7 @@ class Navigator {
     frmGame* Game() const;
     frmShutdown* Shutdown() const;
 
-  private:
+private:
     AppState& state_;
     Services& services_;
     QPointer<frmMain> main_;

@@ -20,7 +20,7 @@ class Navigator;
 class frmShutdown : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     frmShutdown(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -33,11 +33,11 @@ class frmShutdown : public QWidget {
     QFrame* Shape1;
     QTimer* tmrSave;
 
-  protected:
+protected:
     // The screen stays until its save is done: closing it early would end without saving.
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void ShowStep(const char* caption);
 
     AppState& state_;

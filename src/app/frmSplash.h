@@ -17,7 +17,7 @@ class Navigator;
 class frmSplash : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     frmSplash(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -31,7 +31,7 @@ class frmSplash : public QWidget {
     QFrame* Shape1;
     QTimer* Timer1;
 
-  private:
+private:
     void ReportError();
 
     AppState& state_;

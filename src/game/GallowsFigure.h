@@ -8,7 +8,7 @@
 namespace gallowsby {
 
 class GallowsFigure : public QWidget {
-  public:
+public:
     // At the figure's own twips positions in its parent window, or scaled to fill this widget.
     enum class Placement { AtPositions, FitToWidget };
     explicit GallowsFigure(QWidget* parent = nullptr, Placement placement = Placement::AtPositions);
@@ -17,10 +17,10 @@ class GallowsFigure : public QWidget {
     void ShowFigurePart(int stage);
     bool PartVisible(int part) const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     std::array<bool, 11> visible_{};
     Placement placement_;
 };

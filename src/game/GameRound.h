@@ -30,7 +30,7 @@ enum class KeyOutcome {
 constexpr int MaxWrongGuesses = 10;
 
 class GameRound {
-  public:
+public:
     // Starts a game on the word at `wordIndex`; the layout must fit.
     void Start(std::string word, std::int64_t wordIndex, BoardLayout layout);
     // Forgets the game: keys are ignored and closing records nothing.
@@ -54,7 +54,7 @@ class GameRound {
     // Code of wrong guess n (1..10), 0 for an empty slot ("-").
     int GuessCode(int n) const { return guesses_.at(static_cast<std::size_t>(n)); }
 
-  private:
+private:
     RoundStatus status_ = RoundStatus::NoGame;
     std::string currentWord_;
     std::int64_t wordIndex_ = 0;

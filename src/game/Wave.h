@@ -30,7 +30,7 @@ std::optional<SoundEvent> SoundOf(int code);
 
 // Holds the last loaded sound and plays it on the wave output, one at a time.
 class WavePlayer {
-  public:
+public:
     explicit WavePlayer(IWaveOut& out) : out_(out) {}
 
     // WaveLoaded tells whether it worked; a failed load keeps nothing to play.
@@ -45,7 +45,7 @@ class WavePlayer {
     std::int64_t StartSample = 0;
     std::int64_t EndSample = 0;
 
-  private:
+private:
     IWaveOut& out_;
     std::optional<LoadedWave> wave_;
 };

@@ -30,7 +30,7 @@ class GallowsFigure;
 class frmGame : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     frmGame(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -68,11 +68,11 @@ class frmGame : public QWidget {
     const GameRound& Round() const { return round_; }
     const WavePlayer& Sound() const { return player_; }
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void BuildBoards();
     void BuildPanel();
     void Form_Unload();

@@ -13,7 +13,7 @@ class ClickLabel;
 class frmAbout : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit frmAbout(Services& services, QWidget* parent = nullptr);
 
     void lblWebsite_Click();
@@ -24,7 +24,7 @@ class frmAbout : public QDialog {
     QLabel* Label7;
     ClickLabel* lblWebsite;
 
-  private:
+private:
     Services& services_;
 };
 

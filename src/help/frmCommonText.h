@@ -13,7 +13,7 @@ struct AppState;
 class frmCommonText : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit frmCommonText(AppState& state, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -21,10 +21,10 @@ class frmCommonText : public QWidget {
 
     QPlainTextEdit* txtMessage;
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     AppState& state_;
 };
 

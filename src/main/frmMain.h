@@ -26,7 +26,7 @@ class ClickLabel;
 class frmMain : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     frmMain(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -70,11 +70,11 @@ class frmMain : public QWidget {
 
     double SelectedOption = 0;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void BuildOptions();
     void BuildFooter();
     void StartOptionDelay();

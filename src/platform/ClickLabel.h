@@ -7,14 +7,14 @@ namespace gallowsby {
 
 class ClickLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void clicked();
     void mouseMoved();
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };

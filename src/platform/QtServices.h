@@ -12,13 +12,13 @@ class QWidget;
 namespace gallowsby {
 
 class QtMessageBox final : public IMessageBox {
-  public:
+public:
     MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override;
 };
 
 class QtClock final : public IClock {
-  public:
+public:
     CalendarDate Today() const override;
     std::string DateSeparator() const override;
     char ThousandsSeparator() const override;
@@ -26,37 +26,37 @@ class QtClock final : public IClock {
 };
 
 class QtRandom final : public IRandom {
-  public:
+public:
     void Reseed() override;
     double Uniform() override;
 
-  private:
+private:
     QRandomGenerator generator_{QRandomGenerator::securelySeeded()};
 };
 
 class QtBeep final : public IBeep {
-  public:
+public:
     void Beep() override;
 };
 
 class QtProgramEnd final : public IProgramEnd {
-  public:
+public:
     void EndNow() override;
 };
 
 class QtFileDialog final : public IFileDialog {
-  public:
+public:
     std::optional<std::string> OpenFile(const std::string& filter) override;
 };
 
 class QtWebPage final : public IWebPage {
-  public:
+public:
     bool Open(const std::string& url) override;
 };
 
 // QAudioSink on the default output device, playing from a buffer in memory.
 class QtWaveOut final : public IWaveOut {
-  public:
+public:
     QtWaveOut();
     ~QtWaveOut() override;
     bool Open(const WaveFormat& format) override;
@@ -64,20 +64,20 @@ class QtWaveOut final : public IWaveOut {
     void Reset() override;
     void Close() override;
 
-  private:
+private:
     struct Device;
     std::unique_ptr<Device> device_;
 };
 
 // Owns one of each and hands them out as a Services bundle.
 class QtServices {
-  public:
+public:
     QtServices() = default;
     QtServices(const QtServices&) = delete;
     QtServices& operator=(const QtServices&) = delete;
     Services& Get() { return services_; }
 
-  private:
+private:
     QtMessageBox msg_;
     QtClock clock_;
     QtRandom random_;

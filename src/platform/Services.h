@@ -15,7 +15,7 @@ enum class MsgAnswer { Ok, Yes, No };
 
 // A modal message box. Text and title are Latin-1 bytes.
 class IMessageBox {
-  public:
+public:
     virtual ~IMessageBox() = default;
     virtual MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
                            MsgButtons buttons = MsgButtons::Ok) = 0;
@@ -29,7 +29,7 @@ struct CalendarDate {
 
 // Today's date and the locale's separators.
 class IClock {
-  public:
+public:
     virtual ~IClock() = default;
     virtual CalendarDate Today() const = 0;
     virtual std::string DateSeparator() const = 0;
@@ -39,14 +39,14 @@ class IClock {
 
 // A uniform random source in [0, 1), reseeded from the clock on demand.
 class IRandom {
-  public:
+public:
     virtual ~IRandom() = default;
     virtual void Reseed() = 0;
     virtual double Uniform() = 0;
 };
 
 class IBeep {
-  public:
+public:
     virtual ~IBeep() = default;
     virtual void Beep() = 0;
 };
@@ -55,21 +55,21 @@ class IBeep {
 // implementation does not return; a test double records the call and returns, so callers stop
 // on their own (the store procedures return false after it).
 class IProgramEnd {
-  public:
+public:
     virtual ~IProgramEnd() = default;
     virtual void EndNow() = 0;
 };
 
 // The open-file dialog: a path, or nothing when the user cancels.
 class IFileDialog {
-  public:
+public:
     virtual ~IFileDialog() = default;
     virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
 };
 
 // Opens a web page in the user's browser; false when it could not.
 class IWebPage {
-  public:
+public:
     virtual ~IWebPage() = default;
     virtual bool Open(const std::string& url) = 0;
 };
@@ -88,7 +88,7 @@ struct WaveFormat {
 // The wave output device: open for a format, queue one buffer, stop at once, close. It never
 // blocks; false where a device cannot be had or refuses.
 class IWaveOut {
-  public:
+public:
     virtual ~IWaveOut() = default;
     virtual bool Open(const WaveFormat& format) = 0;
     virtual bool Write(std::span<const std::uint8_t> samples) = 0;

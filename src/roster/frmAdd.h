@@ -18,7 +18,7 @@ class ClickLabel;
 class frmAdd : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     frmAdd(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     // The name box's character filter; false discards the key.
@@ -35,10 +35,10 @@ class frmAdd : public QDialog {
 
     void done(int result) override;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void Form_Unload();
     void ShowInvalidCharacter();
 

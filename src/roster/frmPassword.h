@@ -19,7 +19,7 @@ class ClickLabel;
 class frmPassword : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     frmPassword(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -33,7 +33,7 @@ class frmPassword : public QDialog {
 
     void done(int result) override;
 
-  private:
+private:
     AppState& state_;
     Services& services_;
     Navigator& navigator_;

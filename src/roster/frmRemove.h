@@ -17,7 +17,7 @@ class ClickLabel;
 class frmRemove : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     frmRemove(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -33,7 +33,7 @@ class frmRemove : public QDialog {
 
     void done(int result) override;
 
-  private:
+private:
     void Form_Unload();
 
     AppState& state_;

@@ -17,7 +17,7 @@ struct Services;
 class frmStats : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     frmStats(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -43,7 +43,7 @@ class frmStats : public QDialog {
     QStringListModel* WonWords() const { return won_; }
     QStringListModel* LostWords() const { return lost_; }
 
-  private:
+private:
     AppState& state_;
     Services& services_;
     QStringListModel* won_;

@@ -12,12 +12,12 @@ namespace gallowsby {
 
 // The program's "run-time error": a table index out of range, a malformed number, and the like.
 class RunTimeError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 template <class Record, std::int64_t Bound> class Table {
-  public:
+public:
     static constexpr std::int64_t UpperBound = Bound;
 
     Record& operator[](std::int64_t index) {
@@ -44,7 +44,7 @@ template <class Record, std::int64_t Bound> class Table {
     // How many records have storage (not the table's count).
     std::int64_t stored() const { return static_cast<std::int64_t>(records_.size()); }
 
-  private:
+private:
     static void check(std::int64_t index) {
         if (index < 1 || index > Bound)
             throw RunTimeError("Subscript out of range: " + std::to_string(index));

@@ -32,7 +32,7 @@ const GridColumns& ColumnsOf(RecordKind kind);
 std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& text);
 
 class RecordGrid {
-  public:
+public:
     // Rows for records 1..count; a table with no record still shows one blank row.
     void Build(const AppState& state, RecordKind kind);
     void Clear();
@@ -50,7 +50,7 @@ class RecordGrid {
     // Copies every row into the table's records 1..rows and sets the count.
     void SaveTo(AppState& state) const;
 
-  private:
+private:
     const AppState* state_ = nullptr;
     RecordKind kind_ = RecordKind::None;
     std::vector<std::int64_t> source_; // table record of each row; 0 for the blank row

@@ -11,7 +11,7 @@ namespace gallowsby {
 class RecordGridModel : public QAbstractTableModel {
     Q_OBJECT
 
-  public:
+public:
     explicit RecordGridModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -24,7 +24,7 @@ class RecordGridModel : public QAbstractTableModel {
     bool RemoveRow(int row);
     const RecordGrid& Grid() const { return grid_; }
 
-  private:
+private:
     RecordGrid grid_;
 };
 

@@ -19,7 +19,7 @@ class RecordGridModel;
 class frmRecordManipulate : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     frmRecordManipulate(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -46,7 +46,7 @@ class frmRecordManipulate : public QDialog {
     RecordGridModel* Model() const { return model_; }
     void done(int result) override;
 
-  private:
+private:
     void FillRecordTypes();
 
     AppState& state_;

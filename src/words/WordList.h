@@ -18,7 +18,7 @@ void RemoveWordAt(AppState& state, std::int64_t index);
 // The categories the words use, in order of first appearance, each once. Which entries count as
 // the same depends on who fills it: the load routine compares in capitals, Show All exactly.
 class CategoryList {
-  public:
+public:
     void Clear();
     // Appends the category when no entry equals it (in capitals when caseBlind).
     void AddMissing(const std::string& category, bool caseBlind);
@@ -26,7 +26,7 @@ class CategoryList {
     std::optional<std::size_t> FindCaseBlind(const std::string& category) const;
     const std::vector<std::string>& Entries() const { return entries_; }
 
-  private:
+private:
     std::vector<std::string> entries_;
     std::unordered_set<std::string> exact_;
     std::unordered_set<std::string> upper_;

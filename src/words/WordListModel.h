@@ -14,7 +14,7 @@ struct AppState;
 class WordListModel : public QAbstractListModel {
     Q_OBJECT
 
-  public:
+public:
     explicit WordListModel(const AppState& state, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,7 +25,7 @@ class WordListModel : public QAbstractListModel {
     void Append(std::int64_t word);
     std::int64_t WordAt(int row) const;
 
-  private:
+private:
     const AppState& state_;
     std::vector<std::int64_t> words_;
 };

@@ -30,7 +30,7 @@ class WordListModel;
 class frmAddWords : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     frmAddWords(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -74,11 +74,11 @@ class frmAddWords : public QWidget {
     WordListModel* Words() const { return words_; }
     QString SelectedCategory() const;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildIndicators();
     void LoadRoutine();
     void ShowCategories();

@@ -22,7 +22,7 @@ void AddGame(AppState& state, const char* word, const char* player, const char* 
 }
 
 class WordChoiceTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         AddWords(
             state,
@@ -125,7 +125,7 @@ TEST(GameRoundTest, TenthWrongGuessLosesAndReveals) {
 }
 
 class RecordingTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         state.PlayerTable[1] = {"ann", "", "", "ACTIVE", "Newbie"};
         state.PlayerCount = 1;

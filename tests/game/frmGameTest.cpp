@@ -21,7 +21,7 @@ namespace {
 constexpr std::uint32_t StartRate = 8001, LossRate = 8002, WinRate = 8003, RightRate = 8004, WrongRate = 8005;
 
 class GameScreenTest : public test::ScreenFixture {
-  protected:
+protected:
     void SetUp() override {
         UseDataFolder();
         const std::pair<const char*, std::uint32_t> sounds[] = {{"START_GAME.wav", StartRate},

@@ -91,7 +91,7 @@ TEST(OptionDelayTest, OneToFiveSeconds) {
 }
 
 class LoginTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         state.PlayerTable[1] = {"Ann", "1/1/2026", HashPassword("secret1"), "ACTIVE", "Newbie"};
         state.PlayerTable[2] = {"Bob", "1/1/2026", "plainpw", "ACTIVE", "Newbie"}; // typed in by hand

@@ -23,7 +23,7 @@ namespace {
 using test::AddRosterEntry;
 
 class MainScreenTest : public test::ScreenFixture {
-  protected:
+protected:
     frmMain* Open() {
         UseDataFolder();
         state.CallerTag = "frmMain";

@@ -7,7 +7,7 @@ namespace gallowsby {
 namespace {
 
 class RosterFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         AddPlayer(state, "Ann", "annpass", "1/1/2026");
         AddPlayer(state, "Old", "oldpass", "1/1/2026");

@@ -20,7 +20,7 @@ namespace {
 using test::AddRosterEntry;
 
 class RosterScreenTest : public test::ScreenFixture {
-  protected:
+protected:
     void SetUp() override {
         UseDataFolder();
         AddRosterEntry(state, "ann", "annpass");
@@ -108,7 +108,7 @@ TEST_F(RosterScreenTest, HelpFromAddScreenHandsBackItsName) {
 }
 
 class RetireScreenTest : public RosterScreenTest {
-  protected:
+protected:
     void SetUp() override {
         RosterScreenTest::SetUp();
         AddRosterEntry(state, "bob", "bobpass");

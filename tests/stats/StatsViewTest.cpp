@@ -7,7 +7,7 @@ namespace gallowsby {
 namespace {
 
 class StatsViewTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         state.PlayerTable[1] = {"ann", "", "", "ACTIVE", ""};
         state.PlayerTable[2] = {"old", "", "", "RETIRED", ""};

@@ -10,7 +10,7 @@ namespace gallowsby {
 namespace {
 
 class StatsWindowTest : public test::ScreenFixture {
-  protected:
+protected:
     void SetUp() override {
         state.PlayerTable[1] = {"ann", "", "", "ACTIVE", ""};
         state.PlayerTable[2] = {"old", "", "", "RETIRED", ""};

@@ -15,7 +15,7 @@ using test::ReadBytes;
 using test::WriteBytes;
 
 class StoresTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { InitSettings(state, dir.Folder()); }
 
     test::TempDir dir;

@@ -18,7 +18,7 @@ struct MessageCall {
 };
 
 class RecordingMessageBox final : public IMessageBox {
-  public:
+public:
     MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override {
         Calls.push_back({text, title, icon, buttons});
@@ -34,7 +34,7 @@ class RecordingMessageBox final : public IMessageBox {
 };
 
 class FixedClock final : public IClock {
-  public:
+public:
     CalendarDate Today() const override { return Date; }
     std::string DateSeparator() const override { return Separator; }
     char ThousandsSeparator() const override { return Thousands; }
@@ -46,7 +46,7 @@ class FixedClock final : public IClock {
 };
 
 class ScriptedRandom final : public IRandom {
-  public:
+public:
     void Reseed() override { ++Reseeds; }
     double Uniform() override {
         if (Values.empty()) return Fallback;
@@ -60,19 +60,19 @@ class ScriptedRandom final : public IRandom {
 };
 
 class CountingBeep final : public IBeep {
-  public:
+public:
     void Beep() override { ++Count; }
     int Count = 0;
 };
 
 class RecordingProgramEnd final : public IProgramEnd {
-  public:
+public:
     void EndNow() override { ++Count; }
     int Count = 0;
 };
 
 class FakeFileDialog final : public IFileDialog {
-  public:
+public:
     std::optional<std::string> OpenFile(const std::string& filter) override {
         Filters.push_back(filter);
         return NextPath;
@@ -82,7 +82,7 @@ class FakeFileDialog final : public IFileDialog {
 };
 
 class FakeWebPage final : public IWebPage {
-  public:
+public:
     bool Open(const std::string& url) override {
         Urls.push_back(url);
         return Succeeds;
@@ -93,7 +93,7 @@ class FakeWebPage final : public IWebPage {
 
 // Records what the wave output was asked to do.
 class RecordingWaveOut final : public IWaveOut {
-  public:
+public:
     bool Open(const WaveFormat& format) override {
         Calls.push_back("open");
         LastFormat = format;

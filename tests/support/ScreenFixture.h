@@ -16,7 +16,7 @@
 namespace gallowsby::test {
 
 class ScreenFixture : public ::testing::Test {
-  protected:
+protected:
     ScreenFixture() {
         qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString(dataHome.File(""))));
     }

@@ -11,7 +11,7 @@
 namespace gallowsby::test {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gallowsby-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -30,7 +30,7 @@ class TempDir {
         return name.empty() ? path_.string() : (path_ / name).string();
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

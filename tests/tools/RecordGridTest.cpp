@@ -7,7 +7,7 @@ namespace gallowsby {
 namespace {
 
 class RecordGridTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const char* word : {"one", "two", "three"})
             state.WordTable[++state.WordCount] = {word, "THING"};

@@ -17,7 +17,7 @@ namespace gallowsby {
 namespace {
 
 class RecordToolTest : public test::ScreenFixture {
-  protected:
+protected:
     void SetUp() override {
         UseDataFolder();
         for (const char* word : {"one", "two", "three"})

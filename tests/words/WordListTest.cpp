@@ -7,7 +7,7 @@ namespace gallowsby {
 namespace {
 
 class WordListTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const auto& [word, category] :
              std::initializer_list<std::pair<const char*, const char*>>{{"Paris", "Place"},

@@ -23,7 +23,7 @@ constexpr long Orange = 0x0040C0;
 constexpr long Blue = 0xFF0000;
 
 class WordEditorTest : public test::ScreenFixture {
-  protected:
+protected:
     void SetUp() override {
         UseDataFolder();
         for (const auto& [word, category] : std::initializer_list<std::pair<const char*, const char*>>{
