@@ -20,6 +20,10 @@ StatsTotals TotalsOf(const StatsRecord& r) {
     return totals;
 }
 
+StatsTotals CategoryTotalsOf(const StatsRecord& r, const CategoryFields& fields) {
+    return {FieldNumber(r.*(fields.Played)), FieldNumber(r.*(fields.Won)), FieldNumber(r.*(fields.Lost))};
+}
+
 StatsAverages AveragesOf(const StatsRecord& r, double played) {
     if (played <= 0) return {};
     const double right = FieldNumber(r.RightGuesses);
@@ -59,11 +63,8 @@ ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, Nu
             if (all.Played != 0) pct = percent(all.Won, all.Played);
         },
         [&] {
-            if (const auto fields = FieldsOfCategory(state.WordTable[wordIndex].Category)) {
-                const StatsRecord& r = record();
-                category = {FieldNumber(r.*(fields->Played)), FieldNumber(r.*(fields->Won)),
-                            FieldNumber(r.*(fields->Lost))};
-            }
+            if (const auto fields = FieldsOfCategory(state.WordTable[wordIndex].Category))
+                category = CategoryTotalsOf(record(), *fields);
         },
         [&] {
             if (category.Played != 0) categoryPct = percent(category.Won, category.Played);

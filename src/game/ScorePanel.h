@@ -2,6 +2,7 @@
 // category. It is also where a player without a statistics record gets one.
 #pragma once
 
+#include "game/GameRound.h"
 #include "store/AppState.h"
 #include "store/Formats.h"
 
@@ -22,6 +23,8 @@ struct StatsTotals {
     double Lost = 0;
 };
 StatsTotals TotalsOf(const StatsRecord& record);
+// The same three figures for one category's columns.
+StatsTotals CategoryTotalsOf(const StatsRecord& record, const CategoryFields& fields);
 
 // The three averages per finished game; zeros when no game was finished.
 struct StatsAverages {

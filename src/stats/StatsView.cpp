@@ -66,11 +66,8 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
             if (all.Played != 0) pct = percent(all.Won, all.Played);
         },
         [&] {
-            if (const auto fields = FieldsOfExactCategory(category)) {
-                const StatsRecord& r = record();
-                chosen = {FieldNumber(r.*(fields->Played)), FieldNumber(r.*(fields->Won)),
-                          FieldNumber(r.*(fields->Lost))};
-            }
+            if (const auto fields = FieldsOfExactCategory(category))
+                chosen = CategoryTotalsOf(record(), *fields);
         },
         [&] {
             if (chosen.Played != 0) categoryPct = percent(chosen.Won, chosen.Played);

@@ -109,6 +109,41 @@ std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& t
     return std::nullopt;
 }
 
+void EmptyTable(AppState& state, RecordKind kind) {
+    switch (kind) {
+    case RecordKind::Game:
+        state.GameCount = 0;
+        break;
+    case RecordKind::Player:
+        state.PlayerCount = 0;
+        break;
+    case RecordKind::Stats:
+        state.StatsCount = 0;
+        break;
+    case RecordKind::Word:
+        state.WordCount = 0;
+        break;
+    case RecordKind::None:
+        break;
+    }
+}
+
+bool SaveTable(AppState& state, Services& services, RecordKind kind) {
+    switch (kind) {
+    case RecordKind::Game:
+        return SaveGames(state, services);
+    case RecordKind::Player:
+        return SavePlayers(state, services);
+    case RecordKind::Stats:
+        return SaveStats(state, services);
+    case RecordKind::Word:
+        return SaveWords(state, services);
+    case RecordKind::None:
+        break;
+    }
+    return true;
+}
+
 void RecordGrid::Build(const AppState& state, RecordKind kind) {
     state_ = &state;
     kind_ = kind;

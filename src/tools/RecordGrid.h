@@ -3,6 +3,7 @@
 // million row numbers, not a copy of every text.
 #pragma once
 
+#include "platform/Services.h"
 #include "store/AppState.h"
 
 #include <cstdint>
@@ -30,6 +31,11 @@ const GridColumns& ColumnsOf(RecordKind kind);
 // Why a cell cannot hold this text, or nothing: a ";" or a line break would break the store
 // file, and the scrambled stores lose some characters.
 std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& text);
+
+// Sets the count of the kind's table to 0 ("Delete All Records"); records keep their text.
+void EmptyTable(AppState& state, RecordKind kind);
+// Writes the kind's store with its writer; false when a store error ended the program.
+bool SaveTable(AppState& state, Services& services, RecordKind kind);
 
 class RecordGrid {
 public:

@@ -6,7 +6,6 @@
 #include "platform/Latin1.h"
 #include "platform/Services.h"
 #include "store/AppState.h"
-#include "store/Stores.h"
 #include "store/TextUtils.h"
 #include "tools/RecordGridModel.h"
 
@@ -228,25 +227,8 @@ void frmRecordManipulate::cmdSave_Click() {
     }
     model_->Grid().SaveTo(state_);
     txtRecords->setText(QString::number(model_->rowCount()));
-    bool running = true;
-    switch (kind) {
-    case RecordKind::Game:
-        running = SaveGames(state_, services_);
-        break;
-    case RecordKind::Player:
-        running = SavePlayers(state_, services_);
-        break;
-    case RecordKind::Stats:
-        running = SaveStats(state_, services_);
-        break;
-    case RecordKind::Word:
-        running = SaveWords(state_, services_);
-        break;
-    case RecordKind::None:
-        break;
-    }
-    if (!running) return;
-    model_->Build(state_, kind); // the grid now shows the table it wrote
+    if (!SaveTable(state_, services_, kind)) return; // a store error ended the program
+    model_->Build(state_, kind);                     // the grid now shows the table it wrote
     services_.Msg.Show("Record Saved!", "Saved!", MsgIcon::Critical);
 }
 

@@ -25,12 +25,6 @@ def tw(x, y):
     return x // 15, y // 15
 
 
-def answer(session, title):
-    session.wait_for(title, 10)
-    session.key("Return")
-    session.wait_gone(title)
-
-
 def admin(session):
     main_window = session.wait_for(MAIN, 30)
     session.click(main_window, *T_LINK)
@@ -53,7 +47,7 @@ def admin(session):
     for _ in range(3):
         session.key("Tab")
     session.key("space")  # SAVE RECORD
-    answer(session, "Saved!")
+    session.answer("Saved!")
     words = read(os.path.join(session.folder, "words", "words.txt"))
     assert words.startswith(b"Amsterdam;CITY;Barcelona;PLACE;"), words[:60]
     session.close_window(tool)
@@ -65,7 +59,7 @@ def admin(session):
     session.click(editor, *tw(7400, 3500))  # the category box
     session.type("Animals")
     session.click(editor, *tw(7500, 3840))  # Add Cat
-    answer(session, "Successful")
+    session.answer("Successful")
     session.click(editor, *tw(7500, 480))  # the first category, then the last: Animals
     session.key("End")
     session.click(editor, *tw(3000, 4700))  # the word box
@@ -79,7 +73,7 @@ def admin(session):
     session.click(editor, *tw(4400, 5400))  # Search
     session.click(editor, *tw(800, 480))  # the only word listed
     session.click(editor, *tw(600, 4200))  # Delete Word
-    answer(session, "Deleted")
+    session.answer("Deleted")
     session.close_window(editor)
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code

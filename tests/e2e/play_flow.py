@@ -28,8 +28,7 @@ def play(session):
     session.key("Tab")
     session.type("annpass1")
     session.key("Return")
-    session.wait_for("New Player Added, GO PLAY!", 10)
-    session.key("Return")
+    session.answer("New Player Added, GO PLAY!")
     session.wait_gone(" Add A Player")
 
     session.click(main_window, *PLAYER_BOX)

@@ -19,12 +19,6 @@ RETIRE_PLAYER = (474, 156)
 PASSWORD_CHANGE = (486, 189)
 
 
-def answer(session, title):
-    session.wait_for(title, 10)
-    session.key("Return")
-    session.wait_gone(title)
-
-
 def create(session, main_window, name, password):
     session.click(main_window, *CREATE_PLAYER)
     session.wait_for(" Add A Player", 10)
@@ -34,7 +28,7 @@ def create(session, main_window, name, password):
     session.key("Tab")
     session.type(password)
     session.key("Return")
-    answer(session, "New Player Added, GO PLAY!")
+    session.answer("New Player Added, GO PLAY!")
 
 
 def log_in(session, main_window, downs, password):
@@ -56,7 +50,7 @@ def roster(session):
     create(session, main_window, "bob", "bobpass1")
 
     log_in(session, main_window, 2, "wrongpass")
-    answer(session, "Error!")  # "Password does not correlate with player login!"
+    session.answer("Error!")  # "Password does not correlate with player login!"
 
     session.click(main_window, *PASSWORD_CHANGE)
     session.wait_for(" Change Password", 10)
@@ -68,7 +62,7 @@ def roster(session):
     session.key("Tab")
     session.type("annpass2")
     session.key("Return")
-    answer(session, "Password Change Complete!")
+    session.answer("Password Change Complete!")
 
     session.click(main_window, *RETIRE_PLAYER)
     session.wait_for(" Retire A Player", 10)
@@ -77,11 +71,11 @@ def roster(session):
     session.key("Tab")
     session.type("bobpass1")
     session.key("Return")
-    answer(session, "Delete?")  # Yes is the default
-    answer(session, "Player Deleted!")
+    session.answer("Delete?")  # Yes is the default
+    session.answer("Player Deleted!")
 
     log_in(session, main_window, 1, "annpass1")
-    answer(session, "Error!")  # the old password no longer opens the game
+    session.answer("Error!")  # the old password no longer opens the game
     log_in(session, main_window, 1, "annpass2")
     game = session.wait_for(GAME, 10)
     time.sleep(0.3)

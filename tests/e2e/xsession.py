@@ -83,6 +83,12 @@ class Session:
             time.sleep(0.15)
         raise AssertionError("window %r is still open" % title)
 
+    def answer(self, title):
+        """Answers a message box with its default button."""
+        self.wait_for(title, 10)
+        self.key("Return")
+        self.wait_gone(title)
+
     def origin(self, window):
         coords = window.translate_coords(self.disp.screen().root, 0, 0)
         return -coords.x, -coords.y

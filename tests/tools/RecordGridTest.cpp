@@ -1,5 +1,9 @@
 #include "tools/RecordGrid.h"
+#include "support/Doubles.h"
+#include "support/TempDir.h"
+
 #include "store/Stores.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,18 @@ TEST_F(RecordGridTest, StatsGridLeavesWordLengthAlone) {
     EXPECT_EQ(state.StatsCount, 1);
     EXPECT_EQ(state.StatsTable[1].Player, "p2");
     EXPECT_EQ(state.StatsTable[1].Sum_WordLength, "100") << "not shown, not written";
+}
+
+TEST_F(RecordGridTest, EmptyAndSaveTheChosenTable) {
+    test::TempDir dir;
+    InitSettings(state, dir.Folder());
+    test::TestServices services;
+    ASSERT_TRUE(SaveTable(state, services.Bundle, RecordKind::Word));
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "one;THING;two;THING;three;THING\r\n");
+    EXPECT_FALSE(std::filesystem::exists(state.GameFile)) << "only the chosen store is written";
+    EmptyTable(state, RecordKind::Word);
+    EXPECT_EQ(state.WordCount, 0);
+    EXPECT_EQ(state.WordTable[1].Word, "one") << "records keep their text";
 }
 
 TEST(RecordGridCaptionsTest, Layouts) {
