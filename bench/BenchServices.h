@@ -1,7 +1,7 @@
 // Quiet services for benchmarks and tools: messages go to stderr, nothing else does anything.
 #pragma once
 
-#include "platform/Services.h"
+#include "core/services/Services.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // 99,999 games, made from a fixed seed so every run measures the same data.
 #pragma once
 
-#include "store/AppState.h"
+#include "core/store/AppState.h"
 
 namespace gallowsby::bench {
 

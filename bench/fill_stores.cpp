@@ -2,8 +2,8 @@
 //   fill_stores ~/.local/share/Gallowsby/
 #include "BenchServices.h"
 #include "FullSize.h"
-#include "store/FileFunctions.h"
-#include "store/Stores.h"
+#include "core/store/FileFunctions.h"
+#include "core/store/Stores.h"
 
 #include <cstdio>
 #include <string>

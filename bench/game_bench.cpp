@@ -1,8 +1,8 @@
 // Word choice and the main screen's rules at full size, and the password check of the roster.
 #include "FullSize.h"
-#include "game/WordChoice.h"
-#include "main/MainRules.h"
-#include "roster/Passwords.h"
+#include "core/game/WordChoice.h"
+#include "core/main/MainRules.h"
+#include "core/roster/Passwords.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // reading the file and splitting it at ";" in a plain loop, or writing the same bytes.
 #include "BenchServices.h"
 #include "FullSize.h"
-#include "store/FileFunctions.h"
-#include "store/Stores.h"
+#include "core/store/FileFunctions.h"
+#include "core/store/Stores.h"
 
 #include <benchmark/benchmark.h>
 

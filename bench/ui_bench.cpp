@@ -4,10 +4,10 @@
 #include "BenchServices.h"
 #include "FullSize.h"
 #include "app/Navigator.h"
-#include "main/frmMain.h"
-#include "stats/frmStats.h"
-#include "tools/frmRecordManipulate.h"
-#include "words/frmAddWords.h"
+#include "ui/main/frmMain.h"
+#include "ui/stats/frmStats.h"
+#include "ui/tools/frmRecordManipulate.h"
+#include "ui/words/frmAddWords.h"
 
 #include <QApplication>
 #include <QComboBox>

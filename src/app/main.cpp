@@ -1,7 +1,7 @@
 #include "app/GallowsbyApplication.h"
 #include "app/Navigator.h"
-#include "platform/QtServices.h"
-#include "store/AppState.h"
+#include "ui/platform/QtServices.h"
+#include "core/store/AppState.h"
 
 int main(int argc, char** argv) {
     gallowsby::GallowsbyApplication app(argc, argv);

@@ -1,7 +1,7 @@
 // Plays one sound file through the program's wave output on the default device, then waits for
 // it to finish. Exit 0 when the device took it, 2 when there is no device.
-#include "game/Wave.h"
-#include "platform/QtServices.h"
+#include "core/game/Wave.h"
+#include "ui/platform/QtServices.h"
 
 #include <QCoreApplication>
 #include <QTimer>

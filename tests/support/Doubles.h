@@ -1,7 +1,7 @@
 // Recording doubles of the platform services, answered from scripts the test sets.
 #pragma once
 
-#include "platform/Services.h"
+#include "core/services/Services.h"
 
 #include <deque>
 #include <functional>

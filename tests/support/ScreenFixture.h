@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/Navigator.h"
-#include "store/AppState.h"
+#include "core/store/AppState.h"
 #include "support/Doubles.h"
 #include "support/TempDir.h"
 

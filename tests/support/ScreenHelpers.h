@@ -1,8 +1,8 @@
 // Small helpers of the screen tests.
 #pragma once
 
-#include "roster/Passwords.h"
-#include "store/AppState.h"
+#include "core/roster/Passwords.h"
+#include "core/store/AppState.h"
 
 #include <QApplication>
 #include <QTest>

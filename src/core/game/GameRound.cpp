@@ -1,0 +1,106 @@
+#include "core/game/GameRound.h"
+
+#include "core/store/Formats.h"
+#include "core/store/TextUtils.h"
+
+namespace gallowsby {
+
+void GameRound::Start(std::string word, std::int64_t wordIndex, BoardLayout layout) {
+    currentWord_ = std::move(word);
+    wordIndex_ = wordIndex;
+    wordLetters_.clear();
+    for (const char c : currentWord_)
+        if (c != '_') wordLetters_ += c;
+    letterString_ = SplitWordIntoLines(currentWord_).LetterString;
+    layout_ = std::move(layout);
+    cells_.assign(layout_.Shown.size(), 0);
+    revealed_.assign(layout_.Shown.size(), false);
+    guesses_.fill(0);
+    rightCount_ = 0;
+    wrongCount_ = 0;
+    status_ = RoundStatus::InProgress;
+}
+
+void GameRound::Clear() {
+    status_ = RoundStatus::NoGame;
+}
+
+KeyOutcome GameRound::KeyPress(int code) {
+    if (code == ' ' || status_ == RoundStatus::NoGame) return KeyOutcome::Ignored;
+    if (Ended()) return code == 13 ? KeyOutcome::NewGame : KeyOutcome::Ignored;
+    // Control keys (Enter during a game, Tab, Backspace, Escape) are no guesses.
+    if (code < 32 || code == 127) return KeyOutcome::Ignored;
+
+    const int guess = code <= 0xFF ? static_cast<unsigned char>(UpperLatin1(static_cast<char>(code))) : code;
+    bool right = false;
+    for (std::size_t i = 0; i < letterString_.size() && i < cells_.size(); ++i) {
+        // Letters match in capitals: a word stored in small letters can be guessed too.
+        if (static_cast<unsigned char>(UpperLatin1(wordLetters_[i])) != guess) continue;
+        if (cells_[i] == guess) return KeyOutcome::Ignored; // found before: the whole key press is ignored
+        cells_[i] = guess;
+        right = true;
+    }
+    if (right) {
+        ++rightCount_;
+        for (const int cell : cells_)
+            if (cell == 0) return KeyOutcome::Right;
+        status_ = RoundStatus::Won;
+        return KeyOutcome::Won;
+    }
+    ++wrongCount_;
+    guesses_[static_cast<std::size_t>(wrongCount_)] = guess;
+    if (wrongCount_ < MaxWrongGuesses) return KeyOutcome::Wrong;
+    for (std::size_t k = 0; k < cells_.size(); ++k) {
+        if (cells_[k] != 0) continue;
+        cells_[k] = k < wordLetters_.size() ? static_cast<unsigned char>(wordLetters_[k]) : ' ';
+        revealed_[k] = true;
+    }
+    status_ = RoundStatus::Lost;
+    return KeyOutcome::Lost;
+}
+
+void AddToCounter(std::string& field, double amount) {
+    field = NumberText(FieldNumber(field) + amount);
+}
+
+std::optional<CategoryFields> FieldsOfCategory(const std::string& category) {
+    using R = StatsRecord;
+    const std::string upper = UpperLatin1(category);
+    if (upper == "PLACE") return CategoryFields{&R::Sum_PlacesGame, &R::Win_PlacesGame, &R::Loss_PlacesGame};
+    if (upper == "THING") return CategoryFields{&R::Sum_ThingsGame, &R::Win_ThingsGame, &R::Loss_ThingsGame};
+    if (upper == "PHRASE") return CategoryFields{&R::Sum_PhraseGame, &R::Win_PhraseGame, &R::Loss_PhraseGame};
+    if (upper == "PEOPLE") return CategoryFields{&R::Sum_PeopleGame, &R::Win_PeopleGame, &R::Loss_PeopleGame};
+    if (upper == "SPORTS") return CategoryFields{&R::Sum_SportsGame, &R::Win_SportsGame, &R::Loss_SportsGame};
+    return std::nullopt;
+}
+
+namespace {
+
+void AppendGame(AppState& state, const GameRound& round, const std::string& today, const char* outcome) {
+    const std::int64_t index = state.GameCount + 1;
+    state.GameTable[index] = {today, round.CurrentWord(), state.PlayerTable[state.PlayerIndex].Name, outcome};
+    state.GameCount = index;
+}
+
+} // namespace
+
+void RecordFinishedGame(AppState& state, const GameRound& round, const std::string& today) {
+    StatsRecord& stats = state.StatsTable[state.StatsIndex];
+    const bool won = round.Status() == RoundStatus::Won;
+    if (const auto fields = FieldsOfCategory(state.WordTable[round.WordIndex()].Category)) {
+        AddToCounter(stats.*(fields->Played), 1);
+        AddToCounter(stats.*(won ? fields->Won : fields->Lost), 1);
+    }
+    AddToCounter(stats.GamesCompleted, 1);
+    AddToCounter(stats.Sum_WordLength, static_cast<double>(round.LetterString().size()));
+    AddToCounter(stats.RightGuesses, round.RightCount());
+    AddToCounter(stats.WrongGuesses, round.WrongCount());
+    AppendGame(state, round, today, won ? "W" : "L");
+}
+
+void RecordQuitGame(AppState& state, const GameRound& round, const std::string& today) {
+    AppendGame(state, round, today, "quit");
+    AddToCounter(state.StatsTable[state.StatsIndex].GamesCancelled, 1);
+}
+
+} // namespace gallowsby

@@ -1,0 +1,107 @@
+#include "core/game/Wave.h"
+
+#include "core/store/FileFunctions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace gallowsby {
+namespace {
+
+std::uint32_t Read32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+std::uint16_t Read16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+struct Chunk {
+    std::size_t Data; // offset of the chunk's data
+    std::uint32_t Size;
+};
+
+// Finds a sub-chunk between `from` and `end`, checking every size against the bounds.
+std::optional<Chunk> FindChunk(const std::string& bytes, std::size_t from, std::size_t end, const char* id) {
+    std::size_t at = from;
+    while (at + 8 <= end) {
+        const std::uint32_t size = Read32(bytes, at + 4);
+        if (size > end - at - 8) return std::nullopt;
+        if (std::memcmp(bytes.data() + at, id, 4) == 0) return Chunk{at + 8, size};
+        at += 8 + size + (size & 1u);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<LoadedWave> ReadWaveFile(const std::string& path) {
+    std::string bytes;
+    if (!ReadTextFile(path, bytes) || bytes.size() < 12) return std::nullopt;
+    if (bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
+    const std::size_t end = std::min<std::size_t>(bytes.size(), std::size_t{8} + Read32(bytes, 4));
+
+    const auto fmt = FindChunk(bytes, 12, end, "fmt ");
+    if (!fmt || fmt->Size < 16) return std::nullopt;
+    LoadedWave wave;
+    WaveFormat& f = wave.Format;
+    f.FormatTag = Read16(bytes, fmt->Data);
+    f.Channels = Read16(bytes, fmt->Data + 2);
+    f.SamplesPerSec = Read32(bytes, fmt->Data + 4);
+    f.AvgBytesPerSec = Read32(bytes, fmt->Data + 8);
+    f.BlockAlign = Read16(bytes, fmt->Data + 12);
+    f.BitsPerSample = Read16(bytes, fmt->Data + 14);
+    f.ExtraSize = fmt->Size >= 18 ? Read16(bytes, fmt->Data + 16) : 0; // plain PCM has none
+    if (f.BlockAlign == 0 || f.Channels == 0) return std::nullopt;
+
+    const auto data = FindChunk(bytes, 12, end, "data");
+    if (!data) return std::nullopt;
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(data->Data);
+    wave.Samples.assign(first, first + static_cast<std::ptrdiff_t>(data->Size));
+    return wave;
+}
+
+std::optional<SoundEvent> SoundOf(int code) {
+    static constexpr std::array<SoundEvent, 5> Events{{{"START_GAME.wav", 5, 5000},
+                                                       {"LOSS_GAME.wav", 3, 3000},
+                                                       {"WIN_GAME.wav", 3, 3000},
+                                                       {"CORRECT_LETTER.wav", 1, 1000},
+                                                       {"WRONG_LETTER1.wav", 1, 1000}}};
+    if (code < 1 || code > 5) return std::nullopt;
+    return Events[static_cast<std::size_t>(code - 1)];
+}
+
+void WavePlayer::LoadWave(const std::string& path) {
+    WaveLoaded = false;
+    wave_.reset(); // a sound that failed to load never replays the one before it
+    SampleCount = 0;
+    if (path.empty()) return;
+    wave_ = ReadWaveFile(path);
+    if (!wave_) return;
+    SampleCount = static_cast<std::int64_t>(wave_->Samples.size() / wave_->Format.BlockAlign);
+    WaveLoaded = true;
+}
+
+void WavePlayer::PlayWave() {
+    if (!WaveLoaded || !wave_) return;
+    if (!out_.Open(wave_->Format)) return;
+    const std::size_t align = wave_->Format.BlockAlign;
+    const auto first =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(StartSample, 0, SampleCount)) * align;
+    const auto last = static_cast<std::size_t>(std::clamp<std::int64_t>(EndSample, 0, SampleCount)) * align;
+    if (last <= first) return;
+    WavePlaying = out_.Write(std::span<const std::uint8_t>(wave_->Samples).subspan(first, last - first));
+}
+
+void WavePlayer::StopWave() {
+    out_.Reset();
+    out_.Close();
+    WavePlaying = false;
+}
+
+} // namespace gallowsby

@@ -1,0 +1,53 @@
+// Game sounds: our own bounds-checked RIFF/WAVE reader and the one-sound-at-a-time player.
+#pragma once
+
+#include "core/services/Services.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gallowsby {
+
+struct LoadedWave {
+    WaveFormat Format;
+    std::vector<std::uint8_t> Samples;
+};
+
+// Reads a RIFF/WAVE file: the "fmt " chunk (16 bytes or more) and the "data" chunk. Nothing when
+// the file is missing, malformed or a chunk runs past the end.
+std::optional<LoadedWave> ReadWaveFile(const std::string& path);
+
+// The five sound events of a game: file, stop timer and its interval.
+struct SoundEvent {
+    const char* File;
+    int Timer;
+    int IntervalMs;
+};
+// code 1 start, 2 loss, 3 win, 4 right letter, 5 wrong letter.
+std::optional<SoundEvent> SoundOf(int code);
+
+// Holds the last loaded sound and plays it on the wave output, one at a time.
+class WavePlayer {
+public:
+    explicit WavePlayer(IWaveOut& out) : out_(out) {}
+
+    // WaveLoaded tells whether it worked; a failed load keeps nothing to play.
+    void LoadWave(const std::string& path);
+    // Plays frames StartSample..EndSample of the loaded sound; nothing when the load failed.
+    void PlayWave();
+    void StopWave();
+
+    bool WaveLoaded = false;
+    bool WavePlaying = false;
+    std::int64_t SampleCount = 0;
+    std::int64_t StartSample = 0;
+    std::int64_t EndSample = 0;
+
+private:
+    IWaveOut& out_;
+    std::optional<LoadedWave> wave_;
+};
+
+} // namespace gallowsby

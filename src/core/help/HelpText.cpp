@@ -1,0 +1,78 @@
+#include "core/help/HelpText.h"
+
+#include "core/store/TextUtils.h"
+
+namespace gallowsby {
+namespace {
+
+constexpr std::string_view Prefix = "frmCommonText-";
+
+std::string Heading(int breaks, const char* title, std::size_t hyphens) {
+    return NewLines(breaks) + title + NewLines(1) + std::string(hyphens, '-');
+}
+
+std::string SectionA() {
+    return Heading(2, "In The Beginning", 30) + NewLines(1) +
+           "Before you can play a game you must create a player.";
+}
+
+std::string SectionB() {
+    return Heading(3, "Look at Player Stats", 32);
+}
+
+std::string SectionC() {
+    return Heading(3, "Create A Player", 26) + NewLines(1) +
+           "New Player -> You can enter a player name only with certain characters. Characters that are not "
+           "allowed will " +
+           "not be displayed." + NewLines(2) + "Password -> Enter a password you can easily remember.";
+}
+
+std::string SectionD() {
+    return Heading(3, "Retire Player", 29) + NewLines(1) +
+           "Retire Player -> Chose player you would like to delete." + NewLines(2) +
+           "Password -> Enter password of player or the admin password." + NewLines(2) +
+           "*** Only the player that knows their password can delete themselves." + NewLines(2) +
+           "*** Once a player is retired they cannot " + "play a game under the retired name as well.";
+}
+
+std::string SectionE() {
+    return Heading(3, "Password Change", 29) + NewLines(1) +
+           "Player -> Select player whose password you would like to change." + NewLines(2) +
+           "Old -> Enter old password." + NewLines(2) + "New -> Enter new password." + NewLines(2) +
+           "New Again -> Enter new password again for verification purposes." + NewLines(2) +
+           "*** Two players cannot have the same password.";
+}
+
+std::string SectionF() {
+    return Heading(3, "Save Continue", 24) + NewLines(1) +
+           "Purpose: To save game files while the game is open. This is done because the application does "
+           "not "
+           "actually " +
+           "save files until it is manually shut down. This could be an inconvenience for some that would "
+           "like "
+           "to have " +
+           "their files saved now (especially after a great game). Therefore with this feature a player can "
+           "save their " +
+           "games while the application is running.";
+}
+
+} // namespace
+
+std::string ComposeHelpText(std::string_view key) {
+    const bool main = key == "frmCommonText-frmMain";
+    std::string text;
+    if (main) text = SectionA();
+    if (main) text += SectionB();
+    if (main || key == "frmCommonText-frmAdd") text += SectionC();
+    if (main || key == "frmCommonText-frmRemove") text += SectionD();
+    if (main || key == "frmCommonText-frmPassword") text += SectionE();
+    if (main) text += SectionF();
+    return text + NewLines(3);
+}
+
+std::string HelpCallerName(std::string_view key) {
+    if (key.starts_with(Prefix)) key.remove_prefix(Prefix.size());
+    return std::string(key);
+}
+
+} // namespace gallowsby

@@ -1,0 +1,31 @@
+#include "core/main/WordImport.h"
+
+#include "core/help/Links.h"
+#include "core/store/FileFunctions.h"
+#include "core/store/Stores.h"
+#include "core/store/TextUtils.h"
+
+namespace gallowsby {
+
+ImportOutcome ImportWordFile(AppState& state, Services& services) {
+    state.WordText = OpenFileDialog(services, "Text Documents (*.txt)");
+    if (IsBlank(state.WordText))
+        return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
+
+    // A file the word store could not read back would stop every later start: refuse it before
+    // it replaces the word file.
+    if (!WordTextIsReadable(state.WordText)) {
+        services.Msg.Show("That file cannot be read as a word list (one word;CATEGORY pair per line). "
+                          "The word list is unchanged.",
+                          "Error!", MsgIcon::Critical);
+        return ImportOutcome::Unreadable;
+    }
+    // The replace is atomic, so the old file stays whole until the new one is complete.
+    WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
+    if (!LoadWords(state, services)) return ImportOutcome::Ended;
+    services.Msg.Show("Gallowsby will have to close in order to save new word file!", "Save Changes!",
+                      MsgIcon::Exclamation);
+    return ImportOutcome::Replaced;
+}
+
+} // namespace gallowsby

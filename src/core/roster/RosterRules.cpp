@@ -1,0 +1,99 @@
+#include "core/roster/RosterRules.h"
+
+#include "core/roster/Passwords.h"
+#include "core/store/TextUtils.h"
+
+namespace gallowsby {
+namespace {
+
+const char* const ShortPassword = "Please enter a password that is greater than three characters!";
+const char* const Mismatch = "Please enter the same password twice for verification purposes!";
+const char* const Rejected = "Invalid password. Password rejected!";
+
+// The three new-password checks shared by the add-player and change-password screens.
+std::optional<CheckFailure> CheckNewPassword(const AppState& state, const std::string& password,
+                                             const std::string& again) {
+    if (password.size() <= 3) return CheckFailure{ShortPassword, RosterBox::NewPassword, true};
+    if (password != again) return CheckFailure{Mismatch, RosterBox::NewPassword, true};
+    if (PasswordTaken(state, password)) return CheckFailure{Rejected, RosterBox::NewPassword, true};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsAllowedNameCharacter(int code) {
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+           code == 8 || code == '_' || code == '-';
+}
+
+std::string InvalidCharacterMessage() {
+    return "You have entered an invalid character! The character range available to you is: " + NewLines(1) +
+           "0 to 9, a to z, A to Z, [backspace], [underscore], [dash]";
+}
+
+std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
+                                           const std::string& password, const std::string& again) {
+    const std::string_view wanted = TrimRightSpaces(name);
+    for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
+        if (TrimRightSpaces(state.PlayerTable[i].Name) == wanted)
+            return CheckFailure{"That name has already been used. Please enter another one!",
+                                RosterBox::Name};
+    }
+    if (IsBlank(name)) return CheckFailure{"Please enter a valid player name!", RosterBox::Name};
+    return CheckNewPassword(state, password, again);
+}
+
+std::string PlayerAddedMessage() {
+    return "You have been added to the roster. It is important to remember your password. " + NewLines(1) +
+           "The password is used therefore no other player can play under your name, unless you give them "
+           "your password!";
+}
+
+void AddPlayer(AppState& state, const std::string& name, const std::string& password,
+               const std::string& startDate) {
+    const auto index = static_cast<std::int16_t>(state.PlayerCount + 1);
+    PlayerRecord& record = state.PlayerTable[index]; // throws when the roster is full
+    record = {name, startDate, HashPassword(password), "ACTIVE", "Newbie"};
+    state.PlayerCount = index;
+}
+
+std::vector<std::string> ActivePlayerItems(const AppState& state) {
+    std::vector<std::string> items{ChoosePlayerItem};
+    for (std::int64_t i = 1; i <= state.PlayerCount; ++i)
+        if (state.PlayerTable[i].Status == "ACTIVE") items.push_back(state.PlayerTable[i].Name);
+    return items;
+}
+
+std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name) {
+    std::int16_t found = 0;
+    for (std::int16_t i = 1; i <= state.PlayerCount; ++i)
+        if (state.PlayerTable[i].Name == name) found = i;
+    return found;
+}
+
+std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std::string& name,
+                                                const std::string& oldPassword, const std::string& password,
+                                                const std::string& again) {
+    if (name == ChoosePlayerItem) return CheckFailure{"", RosterBox::Player};
+    for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
+        const PlayerRecord& player = state.PlayerTable[i];
+        if (player.Name == name && !VerifyPassword(player.Password, oldPassword))
+            return CheckFailure{"You have entered an invalid password!", RosterBox::OldPassword};
+    }
+    return CheckNewPassword(state, password, again);
+}
+
+bool StorePassword(AppState& state, const std::string& name, const std::string& password) {
+    bool stored = false;
+    std::string hash;
+    for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
+        PlayerRecord& player = state.PlayerTable[i];
+        if (player.Name != name) continue;
+        if (hash.empty()) hash = HashPassword(password);
+        player.Password = hash;
+        stored = true;
+    }
+    return stored;
+}
+
+} // namespace gallowsby

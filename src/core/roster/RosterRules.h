@@ -1,0 +1,47 @@
+// The checks of the add-player, retire-player and change-password screens, in their order,
+// and the changes they make to the roster.
+#pragma once
+
+#include "core/store/AppState.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gallowsby {
+
+// The box a failed check puts the focus in (its whole text selected).
+enum class RosterBox { Name, Player, OldPassword, NewPassword };
+
+struct CheckFailure {
+    std::string Message; // empty: no message, only the focus moves
+    RosterBox Focus;
+    bool ClearAgain = false; // the "again" box is emptied
+};
+
+inline const std::string ChoosePlayerItem = "<Choose player>";
+
+// Name box filter: digits, letters, backspace, underscore and dash.
+bool IsAllowedNameCharacter(int code);
+std::string InvalidCharacterMessage();
+
+std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
+                                           const std::string& password, const std::string& again);
+std::string PlayerAddedMessage();
+// Appends an active player with the password's hash.
+void AddPlayer(AppState& state, const std::string& name, const std::string& password,
+               const std::string& startDate);
+
+// The names the retire and password screens offer: "<Choose player>", then the active players.
+std::vector<std::string> ActivePlayerItems(const AppState& state);
+
+// The last roster entry with this exact name, or 0.
+std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name);
+
+std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std::string& name,
+                                                const std::string& oldPassword, const std::string& password,
+                                                const std::string& again);
+// Stores the new password's hash in every entry of that name; false when there is none.
+bool StorePassword(AppState& state, const std::string& name, const std::string& password);
+
+} // namespace gallowsby

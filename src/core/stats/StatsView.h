@@ -1,0 +1,32 @@
+// What the statistics window shows for one player and one category.
+#pragma once
+
+#include "core/store/AppState.h"
+#include "core/store/Formats.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gallowsby {
+
+struct StatsView {
+    std::optional<bool> Retired; // nothing: the roster has no such name, the label stays as it was
+    bool HasRecord = false;      // false: no statistics record, the values stay empty
+    std::string Saves, Losses, WordWonPct, WordLostPct;
+    std::string CSaves, CLosses, CPct;
+    std::string AvgWord, AvgGuess, AvgWrongGuess;
+    std::vector<std::string> Won;  // words won, in game-table order
+    std::vector<std::string> Lost; // words lost
+};
+
+inline const std::string SelectPlayerItem = "<Select Player>";
+
+// Finds the player's statistics record (StatsIndex is set to it, or 0) and computes the figures.
+StatsView ShowPlayerStats(AppState& state, const std::string& player, const std::string& category,
+                          NumberStyle style);
+
+// The names the window offers: "<Select Player>", then every roster entry, retired ones too.
+std::vector<std::string> StatsPlayerItems(const AppState& state);
+
+} // namespace gallowsby

@@ -1,0 +1,69 @@
+// The program's one state object: the four tables with their counts, text buffers and file paths,
+// the logged-in player's indexes, the settings made at start-up and the navigation tag.
+//
+//   start-up: InitSettings -> LoadPlayers, LoadStats, LoadWords, LoadGames  (files -> tables)
+//   screens:  read and change the tables in memory; CallerTag says who opened whom
+//   progress screen: SavePlayers, SaveStats, SaveWords, SaveGames           (tables -> files)
+//
+// main() creates one instance and hands it by reference to every screen and rule.
+#pragma once
+
+#include "core/store/Records.h"
+#include "core/store/Table.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gallowsby {
+
+constexpr std::int64_t MaxPlayers = 999;
+constexpr std::int64_t MaxStats = 999;
+constexpr std::int64_t MaxWords = 999999;
+constexpr std::int64_t MaxGames = 99999;
+
+using PlayerTableT = Table<PlayerRecord, MaxPlayers>;
+using StatsTableT = Table<StatsRecord, MaxStats>;
+using WordTableT = Table<WordRecord, MaxWords>;
+using GameTableT = Table<GameRecord, MaxGames>;
+
+// The five categories that statistics know, in statistics column order.
+inline constexpr std::array<std::string_view, 5> CategoryNames{"PLACE", "THING", "PHRASE", "PEOPLE",
+                                                               "SPORTS"};
+
+struct AppState {
+    PlayerTableT PlayerTable;
+    std::string PlayerText;
+    std::int16_t PlayerCount = 0;
+    std::string PlayerFile;
+
+    StatsTableT StatsTable;
+    std::string StatsText;
+    std::int16_t StatsCount = 0;
+    std::string StatsFile;
+
+    WordTableT WordTable;
+    std::string WordText;
+    std::int64_t WordCount = 0;
+    std::string WordFile;
+
+    GameTableT GameTable;
+    std::string GameText;
+    std::int64_t GameCount = 0;
+    std::string GameFile;
+
+    std::int16_t PlayerIndex = 0;
+    std::int16_t StatsIndex = 0;
+
+    std::string AppTitle;
+    std::string AppFolder;       // absolute, ends with "/"
+    std::string SoundFolder;     // AppFolder + "sounds/"
+    std::string StarterWordFile; // shipped word list, read while the user has no word file yet
+    std::string CallerTag;
+};
+
+// Sets AppTitle, AppFolder and the paths below it. appFolder must end with the path separator.
+void InitSettings(AppState& state, const std::string& appFolder);
+
+} // namespace gallowsby

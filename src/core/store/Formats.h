@@ -1,0 +1,34 @@
+// Number and date formats of the screens, with the locale's separators handed in.
+#pragma once
+
+#include "core/services/Services.h"
+
+#include <string>
+
+namespace gallowsby {
+
+struct NumberStyle {
+    char Thousands = ',';
+    char Point = '.';
+};
+
+NumberStyle StyleOf(const IClock& clock);
+
+// value rounded (half away from zero) to maxDecimals, shown with at least minDecimals;
+// grouped in thousands when group is set. "#,##0" is (0, 0, true), "##0.00#" is (2, 3, false),
+// "0.000" is (3, 3, false), "0.0" and "##0.0" are (1, 1, false).
+std::string FormatNumber(double value, int minDecimals, int maxDecimals, bool group, NumberStyle style);
+
+inline std::string FormatGrouped(double value, NumberStyle style) {
+    return FormatNumber(value, 0, 0, true, style);
+}
+
+// "m/d/yy" (two-digit year) or "m/d/yyyy", joined by the locale's date separator.
+std::string FormatDate(const CalendarDate& date, const std::string& separator, bool fourDigitYear);
+
+// A counter field read as a number: blank is 0; text that is not a number throws RunTimeError.
+double FieldNumber(const std::string& text);
+// The shortest decimal text of a number; a whole number has no decimal point.
+std::string NumberText(double value);
+
+} // namespace gallowsby

@@ -1,0 +1,184 @@
+#include "core/store/Stores.h"
+
+#include "core/store/FileFunctions.h"
+#include "core/store/TextUtils.h"
+
+#include <exception>
+#include <unistd.h>
+
+namespace gallowsby {
+namespace {
+
+struct StoreInfo {
+    const char* SaveMessage;
+    const char* LoadMessage;
+    std::int64_t TokenCapacity; // tokens one line may hold
+    bool Scrambled;
+};
+
+constexpr StoreInfo PlayerStore{"Unable to save HMPL settings!", "Unable to read HMPL settings!", 4995, true};
+constexpr StoreInfo StatsStore{"Unable to save HMStats settings!", "Unable to read HMStats settings!", 209979,
+                               true};
+constexpr StoreInfo WordStore{"Unable to save HMWL settings!", "Unable to read HMWL settings!", 1999998,
+                              false};
+constexpr StoreInfo GameStore{"Unable to save HMGame settings!", "Unable to read HMGame settings!", 3999996,
+                              false};
+
+bool IsDroppedOnRead(unsigned char code) {
+    return code == 10 || code == 13 || code == 32 || code == 0 || code == 9;
+}
+
+// Shows the store's message and ends the program; false for the caller to stop on.
+bool Fail(Services& services, const char* message) {
+    services.Msg.Show(message, "Error!", MsgIcon::Critical);
+    services.End.EndNow();
+    return false;
+}
+
+template <class Record, std::int64_t Bound, class Count>
+bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text, const std::string& path,
+               const StoreInfo& info, Services& services) {
+    try {
+        text.clear();
+        if (count > Bound) throw RunTimeError("count exceeds the table");
+        std::size_t estimate = 2;
+        for (Count i = 1; i <= count; ++i)
+            for (int j = 0; j < FieldCount<Record>; ++j)
+                estimate += FieldOf(table[i], j).size() + 1;
+        text.reserve(estimate);
+        for (Count i = 1; i <= count; ++i) {
+            const Record& record = table[i];
+            for (int j = 0; j < FieldCount<Record>; ++j) {
+                text += FieldOf(record, j);
+                if (j + 1 < FieldCount<Record>) text += ';';
+            }
+            if (i < count) text += ';';
+        }
+        if (info.Scrambled) text = Scramble(text);
+    } catch (const std::exception&) {
+        return Fail(services, info.SaveMessage);
+    }
+    // A failed write is reported by WriteTextFile itself; the store goes on as saved.
+    WriteTextFile(path, text, false, services.Msg);
+    return true;
+}
+
+// Fills the table from the text of a store file; throws on a table overflow or an over-long line.
+template <class Record, std::int64_t Bound, class Count>
+void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count,
+                std::int64_t tokenCapacity) {
+    const std::string_view content = TrimSpaces(text);
+    std::int64_t record = 1;
+    int field = 0;
+    std::int64_t linePos = 0;
+    std::string_view line;
+    while (GetToken(content, "\r\n", linePos, line)) {
+        if (line.size() < 2) continue;
+        std::int64_t tokenPos = 0;
+        std::int64_t tokens = 0;
+        std::string_view token;
+        while (GetToken(line, ";", tokenPos, token)) {
+            if (++tokens > tokenCapacity) throw RunTimeError("too many tokens on a line");
+            FieldOf(table[record], field).assign(token);
+            if (++field == FieldCount<Record>) {
+                count = static_cast<Count>(record);
+                ++record;
+                field = 0;
+            }
+        }
+    }
+}
+
+template <class Record, std::int64_t Bound, class Count>
+bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
+               const StoreInfo& info, Services& services) {
+    try {
+        ReadTextFile(path, text); // a missing or unreadable file is an empty store
+        if (info.Scrambled) text = Unscramble(text);
+        ParseStore(text, table, count, info.TokenCapacity);
+    } catch (const std::exception&) {
+        return Fail(services, info.LoadMessage);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string Scramble(std::string_view plain) {
+    std::string raw(plain.size(), '\0');
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const int code = static_cast<unsigned char>(plain[i]) - ScrambleOffset;
+        if (code < 0) throw RunTimeError("character cannot be scrambled");
+        raw[i] = static_cast<char>(code);
+    }
+    return raw;
+}
+
+std::string Unscramble(std::string_view raw) {
+    std::string plain;
+    plain.reserve(raw.size());
+    for (const char c : raw) {
+        const auto code = static_cast<unsigned char>(c);
+        if (IsDroppedOnRead(code)) continue;
+        const int restored = code + ScrambleOffset;
+        if (restored > 255) throw RunTimeError("character cannot be unscrambled");
+        plain += static_cast<char>(restored);
+    }
+    return plain;
+}
+
+bool SurvivesScrambling(char c) {
+    const int code = static_cast<unsigned char>(c) - ScrambleOffset;
+    return code >= 0 && !IsDroppedOnRead(static_cast<unsigned char>(code));
+}
+
+bool SavePlayers(AppState& s, Services& sv) {
+    return SaveStore(s.PlayerTable, s.PlayerCount, s.PlayerText, s.PlayerFile, PlayerStore, sv);
+}
+bool LoadPlayers(AppState& s, Services& sv) {
+    return LoadStore(s.PlayerTable, s.PlayerCount, s.PlayerText, s.PlayerFile, PlayerStore, sv);
+}
+bool SaveStats(AppState& s, Services& sv) {
+    return SaveStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, sv);
+}
+bool LoadStats(AppState& s, Services& sv) {
+    return LoadStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, sv);
+}
+bool SaveWords(AppState& s, Services& sv) {
+    return SaveStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
+}
+bool LoadWords(AppState& s, Services& sv) {
+    // A fresh install plays from the shipped list; the first save writes the user's own copy.
+    const bool useStarter = !s.StarterWordFile.empty() && ::access(s.WordFile.c_str(), F_OK) != 0;
+    return LoadStore(s.WordTable, s.WordCount, s.WordText, useStarter ? s.StarterWordFile : s.WordFile,
+                     WordStore, sv);
+}
+bool SaveGames(AppState& s, Services& sv) {
+    return SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
+}
+bool LoadGames(AppState& s, Services& sv) {
+    return LoadStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
+}
+
+bool WordTextIsReadable(const std::string& text) {
+    try {
+        WordTableT scratch;
+        std::int64_t count = 0;
+        ParseStore(text, scratch, count, WordStore.TokenCapacity);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void InitStatsRecord(AppState& state, std::int64_t position) {
+    StatsRecord& record = state.StatsTable[position];
+    record.Player.clear();
+    record.HostNumber.clear();
+    for (int j = 2; j < FieldCount<StatsRecord>; ++j) {
+        std::string& counter = FieldOf(record, j);
+        if (IsBlank(counter)) counter = "0";
+    }
+}
+
+} // namespace gallowsby

@@ -1,0 +1,47 @@
+// The four store files. Each file is one line: every field of records 1..count, each followed by
+// ";" but the last, then CR LF. The player and statistics files are scrambled character by
+// character. Readers also accept the fields spread over several lines.
+//
+// Every procedure traps its own errors (a table overflow, a line with too many tokens, a
+// character that cannot be scrambled): it shows the store's message and ends the program at once.
+// They return false only in that case, which a test double of IProgramEnd lets a caller see.
+#pragma once
+
+#include "core/services/Services.h"
+#include "core/store/AppState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gallowsby {
+
+// Scrambling: plain code minus the offset when writing, raw code plus the offset when reading.
+// Reading drops LF, CR, space, NUL and TAB first. The offset is chosen so that letters, digits
+// and every punctuation mark the program writes itself survive a save and a load; of the
+// printable characters only the apostrophe does not.
+inline constexpr int ScrambleOffset = 7;
+
+// Throws RunTimeError when a character would fall outside 0..255.
+std::string Scramble(std::string_view plain);
+std::string Unscramble(std::string_view raw);
+// True when the character survives a save and a load of a scrambled store.
+bool SurvivesScrambling(char c);
+
+bool SavePlayers(AppState& state, Services& services);
+bool LoadPlayers(AppState& state, Services& services);
+bool SaveStats(AppState& state, Services& services);
+bool LoadStats(AppState& state, Services& services);
+bool SaveWords(AppState& state, Services& services);
+bool LoadWords(AppState& state, Services& services);
+bool SaveGames(AppState& state, Services& services);
+bool LoadGames(AppState& state, Services& services);
+
+// True when text, read as a word file, would load without a store error.
+bool WordTextIsReadable(const std::string& text);
+
+// Gives statistics record `position` its starting values: Player and HostNumber empty, every
+// blank counter "0"; counters that hold a value keep it.
+void InitStatsRecord(AppState& state, std::int64_t position);
+
+} // namespace gallowsby

@@ -1,0 +1,77 @@
+#include "core/store/TextUtils.h"
+
+namespace gallowsby {
+
+bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position,
+              std::string_view& token) {
+    token = {};
+    const auto length = static_cast<std::int64_t>(text.size());
+    if (position > length) return false;
+    if (position < 1) position = 1;
+    const auto start = static_cast<std::size_t>(position - 1);
+    // An empty separator never matches: the rest of the text is one token.
+    std::size_t found = separator.empty() ? std::string_view::npos : text.find(separator, start);
+    if (found == std::string_view::npos) found = text.size();
+    token = text.substr(start, found - start);
+    position = static_cast<std::int64_t>(found) + 1 + static_cast<std::int64_t>(separator.size());
+    return true;
+}
+
+bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position, std::string& token) {
+    std::string_view view;
+    const bool taken = GetToken(text, separator, position, view);
+    token.assign(view);
+    return taken;
+}
+
+void SplitTokens(std::string_view text, std::string_view separator, std::span<std::string> slots,
+                 std::int64_t& count) {
+    count = 0;
+    std::size_t next = 0;
+    std::int64_t position = 0;
+    std::string_view token;
+    while (GetToken(text, separator, position, token)) {
+        ++count;
+        if (next < slots.size()) slots[next++].assign(token);
+    }
+}
+
+std::string NewLines(std::int64_t count) {
+    std::string lines;
+    for (std::int64_t i = 0; i < count; ++i)
+        lines += "\r\n";
+    return lines;
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view TrimRightSpaces(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    if (last == std::string_view::npos) return {};
+    return text.substr(0, last + 1);
+}
+
+char UpperLatin1(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    const bool ascii = code >= 'a' && code <= 'z';
+    const bool accented = code >= 0xE0 && code <= 0xFE && code != 0xF7; // not the division sign
+    return (ascii || accented) ? static_cast<char>(code - 0x20) : c;
+}
+
+std::string UpperLatin1(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = UpperLatin1(c);
+    return upper;
+}
+
+} // namespace gallowsby

@@ -1,0 +1,412 @@
+#include "ui/game/frmGame.h"
+
+#include "app/Navigator.h"
+#include "ui/game/GallowsFigure.h"
+#include "core/game/ScorePanel.h"
+#include "core/game/WordChoice.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Latin1.h"
+#include "core/services/Services.h"
+#include "ui/platform/Twips.h"
+#include "core/store/AppState.h"
+#include "core/store/Formats.h"
+#include "core/store/Steps.h"
+#include "core/store/TextUtils.h"
+#include "core/words/WordList.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace gallowsby {
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                  int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    SetTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+QFont Font(int points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"), points);
+    font.setBold(bold);
+    return font;
+}
+
+struct BoardGeometry {
+    BoardSize Board;
+    const char* FrameName;
+    const char* CellName;
+    int Cell; // cell size in twips
+    int Gap;
+    int Points; // letter size
+};
+
+constexpr std::array<BoardGeometry, 3> Boards{{{BoardSize::ExtraLarge, "fraXL", "XLLetter", 600, 60, 22},
+                                               {BoardSize::Large, "fraL", "LLetter", 420, 40, 15},
+                                               {BoardSize::Small, "fraS", "SLetter", 320, 30, 11}}};
+
+QString CodeText(int code) {
+    return code == 0 ? QString() : QString(QChar(code));
+}
+
+} // namespace
+
+frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), navigator_(navigator), player_(services.WaveOut) {
+    setObjectName(QStringLiteral("frmGame"));
+    setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
+    SetBackColor(this, 0xF8F4EE);
+    setFixedSize(Twips(9000, this), Twips(7920, this));
+    setFocusPolicy(Qt::StrongFocus);
+
+    lblGreetings = MakeLabel(this, QStringLiteral("lblGreetings"), QString(), 240, 120, 6240, 420);
+    lblGreetings->setFont(Font(14, true));
+    lblCategory = MakeLabel(this, QStringLiteral("lblCategory"), QString(), 240, 600, 4200, 300);
+    lblCategory->setFont(Font(10, true));
+    lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 240, 900, 4200, 300);
+
+    BuildBoards();
+
+    auto* wrongCaption = MakeLabel(this, QStringLiteral("lblWrongLetters"), QStringLiteral("WRONG LETTERS"),
+                                   240, 4320, 3000, 300);
+    wrongCaption->setFont(Font(9, true));
+    for (int i = 1; i <= MaxWrongGuesses; ++i) {
+        QLabel* slot = MakeLabel(this, QStringLiteral("GuessLetter%1").arg(i), QStringLiteral("-"),
+                                 240 + (i - 1) * 600, 4620, 540, 480);
+        slot->setAlignment(Qt::AlignCenter);
+        slot->setFont(Font(16, true));
+        SetForeColor(slot, 0x0000C0);
+        GuessLetter[static_cast<std::size_t>(i)] = slot;
+    }
+
+    lblWon = MakeLabel(this, QStringLiteral("lblWon"), QStringLiteral("YOU WON!!!"), 240, 5220, 3600, 480);
+    lblWon->setFont(Font(20, true));
+    SetForeColor(lblWon, 0x008000);
+    lblLost = MakeLabel(this, QStringLiteral("lblLost"), QStringLiteral("YOU LOST!!!"), 240, 5220, 3600, 480);
+    lblLost->setFont(Font(20, true));
+    SetForeColor(lblLost, 0x0000C0);
+    lblNewGame = new ClickLabel(QStringLiteral("New Game??"), this);
+    lblNewGame->setObjectName(QStringLiteral("lblNewGame"));
+    SetTwipsGeometry(lblNewGame, 4080, 5280, 2000, 420);
+    lblNewGame->setFont(Font(13, true));
+    lblNewGame->setCursor(Qt::PointingHandCursor);
+    SetForeColor(lblNewGame, ColorBlue);
+    connect(lblNewGame, &ClickLabel::clicked, this, &frmGame::lblNewGame_Click);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{lblWon, lblLost, lblNewGame})
+        hidden->hide();
+
+    BuildPanel();
+
+    for (const int index : {1, 3, 5}) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QStringLiteral("tmrPlaySound%1").arg(index));
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, index] { tmrPlaySound_Timer(index); });
+        tmrPlaySound[static_cast<std::size_t>(index)] = timer;
+    }
+
+    Figure = new GallowsFigure(this);
+    Figure->setGeometry(rect());
+    Figure->raise();
+
+    // The window takes every key itself: no child takes the focus.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+}
+
+void frmGame::BuildBoards() {
+    for (const BoardGeometry& geometry : Boards) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QLatin1String(geometry.FrameName));
+        const BoardSpec grid = SpecOf(geometry.Board);
+        const int step = geometry.Cell + geometry.Gap;
+        SetTwipsGeometry(frame, 240, 1320, grid.PerRow * step + geometry.Gap,
+                         grid.Rows * step + geometry.Gap);
+        std::vector<QLabel*>& cells = CellsOf(geometry.Board);
+        cells.assign(1, nullptr);
+        for (int n = 1; n <= grid.Cells; ++n) {
+            const int row = (n - 1) / grid.PerRow;
+            const int column = (n - 1) % grid.PerRow;
+            QLabel* cell = MakeLabel(
+                frame, QStringLiteral("%1%2").arg(QLatin1String(geometry.CellName)).arg(n), QString(),
+                geometry.Gap + column * step, geometry.Gap + row * step, geometry.Cell, geometry.Cell);
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setFont(Font(geometry.Points, true));
+            cell->setFrameShape(QFrame::Box);
+            SetBackColor(cell, ColorWhite);
+            cell->hide();
+            cells.push_back(cell);
+        }
+        frame->hide();
+        switch (geometry.Board) {
+        case BoardSize::ExtraLarge:
+            fraXL = frame;
+            break;
+        case BoardSize::Large:
+            fraL = frame;
+            break;
+        case BoardSize::Small:
+            fraS = frame;
+            break;
+        }
+    }
+}
+
+void frmGame::BuildPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("fraScore"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    SetTwipsGeometry(panel, 240, 5820, 8520, 1860);
+    auto heading = [this](const QString& text, int left) {
+        QLabel* label = MakeLabel(this, QString(), text, left, 5900, 2600, 300);
+        label->setFont(Font(9, true));
+        SetForeColor(label, 0x5B3A1E);
+    };
+    heading(QStringLiteral("OVERALL"), 400);
+    heading(QStringLiteral("THIS CATEGORY"), 3040);
+    heading(QStringLiteral("AVERAGES"), 5680);
+    auto value = [this](const char* name, int left, int top) {
+        return MakeLabel(this, QLatin1String(name), QString(), left, top, 2600, 300);
+    };
+    lblSaves = value("lblSaves", 400, 6220);
+    lblLosses = value("lblLosses", 400, 6540);
+    lblPct = value("lblPct", 400, 6860);
+    lblCSaves = value("lblCSaves", 3040, 6220);
+    lblCLosses = value("lblCLosses", 3040, 6540);
+    lblCPct = value("lblCPct", 3040, 6860);
+    lblAvgWord = value("lblAvgWord", 5680, 6220);
+    lblAvgGuess = value("lblAvgGuess", 5680, 6540);
+    lblAvgWrongGuess = value("lblAvgWrongGuess", 5680, 6860);
+}
+
+std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
+    switch (board) {
+    case BoardSize::Large:
+        return LLetter;
+    case BoardSize::Small:
+        return SLetter;
+    case BoardSize::ExtraLarge:
+        break;
+    }
+    return XLLetter;
+}
+
+QFrame* frmGame::FrameOf(BoardSize board) {
+    switch (board) {
+    case BoardSize::Large:
+        return fraL;
+    case BoardSize::Small:
+        return fraS;
+    case BoardSize::ExtraLarge:
+        break;
+    }
+    return fraXL;
+}
+
+std::string frmGame::Today() const {
+    return FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), false);
+}
+
+void frmGame::Form_Load() {
+    if (state_.CallerTag == "frmGame") lblNewGame_Click();
+}
+
+void frmGame::ShowFigurePart(int stage) {
+    Figure->ShowFigurePart(stage);
+}
+
+void frmGame::lblNewGame_Click() {
+    setCursor(Qt::WaitCursor);
+    ShowFigurePart(0);
+    for (QFrame* frame : {fraXL, fraL, fraS})
+        frame->hide();
+    round_.Clear();
+    for (int i = 1; i <= MaxWrongGuesses; ++i)
+        GuessLetter[static_cast<std::size_t>(i)]->setText(QStringLiteral("-"));
+    for (QWidget* label : std::initializer_list<QWidget*>{lblLost, lblWon, lblNewGame})
+        label->hide();
+
+    const PlayerRecord& player = state_.PlayerTable[state_.PlayerIndex];
+    const auto chosen = ChooseWord(state_, player.Name, services_.Random);
+    if (!chosen) {
+        services_.Msg.Show("You have played all of the games! Please upload more words from the Main screen.",
+                           "Games Completed!", MsgIcon::Exclamation);
+        unsetCursor();
+        return;
+    }
+    const WordRecord& record = state_.WordTable[*chosen];
+    const NumberStyle style = StyleOf(services_.Clock);
+    BoardLayout layout = LayOutWord(record.Word);
+    const bool fits = layout.Fits;
+    round_.Start(record.Word, *chosen, std::move(layout));
+    lblCategory->setText(QStringLiteral("CATEGORY: ") + L1(UpperLatin1(record.Category)));
+    lblWord->setText(L1("Word " + FormatGrouped(static_cast<double>(*chosen), style) + " Out Of " +
+                        FormatGrouped(static_cast<double>(state_.WordCount), style)));
+    lblGreetings->setText(L1("Good Luck " + player.Name + "!!!"));
+    RefreshScorePanel();
+    if (!fits) {
+        RemoveOverlongWord();
+        return;
+    }
+    ShowBoard();
+    PlayGameSound(1);
+    unsetCursor();
+}
+
+// A word that no board can show leaves the list; the game ends through the error shutdown, and
+// closing this window records the word as quit.
+void frmGame::RemoveOverlongWord() {
+    RemoveWordAt(state_, round_.WordIndex());
+    state_.CallerTag = "frmShutdown-Error";
+    navigator_.ShowShutdown();
+    close();
+}
+
+void frmGame::ShowBoard() {
+    const BoardLayout& layout = round_.Layout();
+    std::vector<QLabel*>& cells = CellsOf(layout.Board);
+    for (std::size_t n = 1; n < cells.size(); ++n) {
+        cells[n]->setText(QString());
+        SetBackColor(cells[n], ColorWhite);
+        cells[n]->hide();
+    }
+    for (const int cell : layout.Shown)
+        cells[static_cast<std::size_t>(cell)]->show();
+    FrameOf(layout.Board)->show();
+}
+
+void frmGame::ShowCells() {
+    const BoardLayout& layout = round_.Layout();
+    std::vector<QLabel*>& cells = CellsOf(layout.Board);
+    for (std::size_t i = 0; i < layout.Shown.size(); ++i) {
+        QLabel* cell = cells[static_cast<std::size_t>(layout.Shown[i])];
+        cell->setText(CodeText(round_.CellCode(i)));
+        if (round_.CellRevealed(i)) SetBackColor(cell, ColorLightYellow);
+    }
+}
+
+void frmGame::ShowGuesses() {
+    for (int n = 1; n <= MaxWrongGuesses; ++n) {
+        const int code = round_.GuessCode(n);
+        GuessLetter[static_cast<std::size_t>(n)]->setText(code == 0 ? QStringLiteral("-") : CodeText(code));
+    }
+}
+
+void frmGame::Form_KeyPress(int code) {
+    switch (round_.KeyPress(code)) {
+    case KeyOutcome::Ignored:
+        return;
+    case KeyOutcome::NewGame:
+        lblNewGame_Click();
+        return;
+    case KeyOutcome::Right:
+        ShowCells();
+        PlayGameSound(4);
+        return;
+    case KeyOutcome::Won:
+        ShowCells();
+        lblWon->show();
+        RecordOutcome();
+        return;
+    case KeyOutcome::Wrong:
+        ShowGuesses();
+        ShowFigurePart(round_.WrongCount());
+        PlayGameSound(5);
+        return;
+    case KeyOutcome::Lost:
+        ShowGuesses();
+        ShowFigurePart(round_.WrongCount());
+        lblLost->show();
+        ShowCells();
+        PlayGameSound(5);
+        RecordOutcome();
+        return;
+    }
+}
+
+void frmGame::RecordOutcome() {
+    RecordFinishedGame(state_, round_, Today());
+    RefreshScorePanel();
+    lblNewGame->show();
+    PlayGameSound(round_.Status() == RoundStatus::Won ? 3 : 2);
+}
+
+void frmGame::RefreshScorePanel() {
+    const ScorePanelCaptions c =
+        gallowsby::RefreshScorePanel(state_, round_.WordIndex(), StyleOf(services_.Clock));
+    lblSaves->setText(L1(c.Saves));
+    lblLosses->setText(L1(c.Losses));
+    lblPct->setText(L1(c.Pct));
+    lblCSaves->setText(L1(c.CSaves));
+    lblCLosses->setText(L1(c.CLosses));
+    lblCPct->setText(L1(c.CPct));
+    lblAvgWord->setText(L1(c.AvgWord));
+    lblAvgGuess->setText(L1(c.AvgGuess));
+    lblAvgWrongGuess->setText(L1(c.AvgWrongGuess));
+}
+
+// Stops the sound that plays, as its timer would.
+void frmGame::StopPlayingSound() {
+    for (const int index : {1, 3, 5}) {
+        if (tmrPlaySound[static_cast<std::size_t>(index)]->isActive()) {
+            tmrPlaySound_Timer(index);
+            return;
+        }
+    }
+}
+
+void frmGame::PlayGameSound(int code) {
+    const auto event = SoundOf(code);
+    if (!event) return;
+    RunSteps(SkipFailure, [this] { StopPlayingSound(); });
+    QTimer* timer = tmrPlaySound[static_cast<std::size_t>(event->Timer)];
+    timer->setInterval(event->IntervalMs);
+    timer->start(); // runs whether or not the file loads
+    RunSteps(
+        SkipFailure, [&] { player_.LoadWave(state_.SoundFolder + event->File); },
+        [&] {
+            player_.StartSample = 0;
+            player_.EndSample = player_.SampleCount;
+        },
+        [&] { player_.PlayWave(); });
+}
+
+void frmGame::tmrPlaySound_Timer(int index) {
+    player_.StopWave();
+    tmrPlaySound[static_cast<std::size_t>(index)]->stop();
+}
+
+void frmGame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Form_KeyPress(13);
+        return;
+    }
+    const QString text = event->text();
+    if (text.size() == 1)
+        Form_KeyPress(text.at(0).unicode());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void frmGame::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmGame::Form_Unload() {
+    StopPlayingSound();
+    if (round_.Status() == RoundStatus::InProgress) RecordQuitGame(state_, round_, Today());
+    round_.Clear();
+    state_.CallerTag = "frmMain";
+    frmMain* main = navigator_.ShowMain();
+    main->UpdatefrmMainSettings();
+}
+
+} // namespace gallowsby

@@ -1,0 +1,97 @@
+// The game window: one word at a time for the logged-in player.
+//
+//   Form_Load ("frmGame") / "New Game??" / Enter -> lblNewGame_Click: word choice, captions,
+//       score panel, board layout, start sound
+//   Form_KeyPress -> GameRound::KeyPress -> cells, wrong-letter slots, figure, sounds; at the end
+//       the game is recorded and the panel refreshed
+//   Form_Unload -> sound stopped, an unfinished game recorded as "quit", back to the main screen
+#pragma once
+
+#include "core/game/GameRound.h"
+#include "core/game/Wave.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace gallowsby {
+
+struct AppState;
+struct Services;
+class Navigator;
+class ClickLabel;
+class GallowsFigure;
+
+class frmGame : public QWidget {
+    Q_OBJECT
+
+public:
+    frmGame(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void lblNewGame_Click();
+    void Form_KeyPress(int code);
+    void PlayGameSound(int code);
+    void tmrPlaySound_Timer(int index);
+    void ShowFigurePart(int stage);
+
+    QFrame* fraXL;
+    QFrame* fraL;
+    QFrame* fraS;
+    std::vector<QLabel*> XLLetter;         // 1..36 (element 0 unused)
+    std::vector<QLabel*> LLetter;          // 1..78
+    std::vector<QLabel*> SLetter;          // 1..100
+    std::array<QLabel*, 11> GuessLetter{}; // 1..10
+    QLabel* lblWon;
+    QLabel* lblLost;
+    ClickLabel* lblNewGame;
+    QLabel* lblCategory;
+    QLabel* lblWord;
+    QLabel* lblGreetings;
+    QLabel* lblSaves;
+    QLabel* lblLosses;
+    QLabel* lblPct;
+    QLabel* lblCSaves;
+    QLabel* lblCLosses;
+    QLabel* lblCPct;
+    QLabel* lblAvgWord;
+    QLabel* lblAvgGuess;
+    QLabel* lblAvgWrongGuess;
+    std::array<QTimer*, 6> tmrPlaySound{}; // 1, 3 and 5
+    GallowsFigure* Figure;
+
+    const GameRound& Round() const { return round_; }
+    const WavePlayer& Sound() const { return player_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildBoards();
+    void BuildPanel();
+    void Form_Unload();
+    void RefreshScorePanel();
+    void ShowBoard();
+    void ShowCells();
+    void ShowGuesses();
+    void RecordOutcome();
+    void StopPlayingSound();
+    void RemoveOverlongWord();
+    std::vector<QLabel*>& CellsOf(BoardSize board);
+    QFrame* FrameOf(BoardSize board);
+    std::string Today() const;
+
+    AppState& state_;
+    Services& services_;
+    Navigator& navigator_;
+    GameRound round_;
+    WavePlayer player_;
+};
+
+} // namespace gallowsby

@@ -1,0 +1,514 @@
+#include "ui/main/frmMain.h"
+
+#include "app/Navigator.h"
+#include "ui/game/GallowsFigure.h"
+#include "core/help/Links.h"
+#include "core/main/MainRules.h"
+#include "core/main/WordImport.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Latin1.h"
+#include "core/services/Services.h"
+#include "ui/roster/frmAdd.h"
+#include "ui/roster/frmPassword.h"
+#include "ui/roster/frmRemove.h"
+#include "core/store/AppState.h"
+#include "core/store/Steps.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace gallowsby {
+namespace {
+
+struct OptionText {
+    const char* Caption;
+    const char* Tooltip;
+};
+
+constexpr std::array<OptionText, 8> Options{{{"", ""},
+                                             {"PLAY A GAME", "Play Game"},
+                                             {"Look at Player Stats", "Look at Player Statistics"},
+                                             {"Create A Player", "Add a Player"},
+                                             {"Retire A Player", "Remove/Retire Player"},
+                                             {"Password Change", "Change Password"},
+                                             {"Load Words", "Load new word version (saved as text file)"},
+                                             {"Save and Continue", "Save Gallowsby"}}};
+
+// The hidden test frame's access word: a setting, not a word built into the program.
+QString AccessWord() {
+    return QSettings(QStringLiteral("Gallowsby"), QStringLiteral("Gallowsby"))
+        .value(QStringLiteral("AccessWord"), QStringLiteral("brindle"))
+        .toString();
+}
+
+// The small round pictures beside the help and about hotspots.
+QPixmap BadgePixmap(const QString& glyph, const QColor& color) {
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(color);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(2, 2, 36, 36);
+    painter.setPen(Qt::white);
+    QFont font(QStringLiteral("DejaVu Sans"), 16, QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 40, 40), Qt::AlignCenter, glyph);
+    return pixmap;
+}
+
+ClickLabel* MakeLink(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new ClickLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace
+
+frmMain::frmMain(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), navigator_(navigator) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral(" Gallowsby 2003 Version"));
+    setMouseTracking(true);
+    SetBackColor(this, ColorWhite);
+
+    tmrInternetDelay = new QTimer(this);
+    tmrInternetDelay->setObjectName(QStringLiteral("tmrInternetDelay"));
+    tmrInternetDelay->setSingleShot(true);
+    connect(tmrInternetDelay, &QTimer::timeout, this, &frmMain::tmrInternetDelay_Timer);
+
+    BuildOptions();
+    BuildFooter();
+    resize(620, 520);
+}
+
+void frmMain::BuildOptions() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 20, 28, 16);
+    layout->setSpacing(14);
+
+    auto* title = new QLabel(QStringLiteral("Gallowsby"), this);
+    title->setFont(QFont(QStringLiteral("DejaVu Serif"), 28, QFont::Bold));
+    SetForeColor(title, 0x1E3A5B);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns, 1);
+
+    // The login group: player, password and "PLAY A GAME" share one highlight.
+    auto* login = new QGridLayout;
+    login->setVerticalSpacing(10);
+    cboPlayer = new QComboBox(this);
+    cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
+    cboPlayer->setToolTip(QStringLiteral("Select Player"));
+    cboPlayer->setMinimumWidth(190);
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setToolTip(QStringLiteral("Enter Password"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    login->addWidget(new QLabel(QStringLiteral("Player"), this), 0, 0);
+    login->addWidget(cboPlayer, 0, 1);
+    login->addWidget(new QLabel(QStringLiteral("Password"), this), 1, 0);
+    login->addWidget(txtPassword, 1, 1);
+
+    QFont optionFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
+    for (int i = 1; i <= OptionCount; ++i) {
+        const auto& text = Options[static_cast<std::size_t>(i)];
+        auto* label = MakeLink(QString::fromLatin1(text.Caption),
+                               QStringLiteral("lblOption%1").arg(i).toLatin1().constData(), this);
+        label->setToolTip(QString::fromLatin1(text.Tooltip));
+        label->setFont(optionFont);
+        label->setMargin(3);
+        SetForeColor(label, ColorBlue);
+        lblOption[static_cast<std::size_t>(i)] = label;
+        connect(label, &ClickLabel::clicked, this, [this, i] { lblOption_Click(i); });
+        connect(label, &ClickLabel::mouseMoved, this, [this, i] { lblOption_MouseMove(i); });
+    }
+    login->addWidget(lblOption[MainOption::PlayGame], 2, 1);
+    SetBackColor(lblOption[MainOption::PlayGame], ColorWhite);
+    SetBackColor(cboPlayer, ColorWhite);
+    SetBackColor(txtPassword, ColorWhite);
+
+    auto* loginBox = new QVBoxLayout;
+    loginBox->addLayout(login);
+    auto* picture = new GallowsFigure(this, GallowsFigure::Placement::FitToWidget);
+    for (int part = 1; part <= 10; ++part)
+        picture->ShowFigurePart(part);
+    picture->setMinimumHeight(150);
+    loginBox->addWidget(picture, 1);
+    columns->addLayout(loginBox);
+    columns->addSpacing(30);
+
+    auto* others = new QVBoxLayout;
+    others->setSpacing(8);
+    for (int i = MainOption::PlayerStats; i <= OptionCount; ++i)
+        others->addWidget(lblOption[static_cast<std::size_t>(i)]);
+    others->addStretch();
+    columns->addLayout(others);
+
+    auto* gauges = new QHBoxLayout;
+    lblGameMemory = new QLabel(QStringLiteral("GAME MEMORY 0.0%"), this);
+    lblGameMemory->setObjectName(QStringLiteral("lblGameMemory"));
+    lblGameMemory->setToolTip(
+        QStringLiteral("When game memory reaches 100% please retire most active player"));
+    lblWordVersion = new QLabel(QStringLiteral("Word Version 0.0.0.0.0"), this);
+    lblWordVersion->setObjectName(QStringLiteral("lblWordVersion"));
+    gauges->addWidget(lblGameMemory);
+    gauges->addStretch();
+    gauges->addWidget(lblWordVersion);
+    layout->addLayout(gauges);
+}
+
+void frmMain::BuildFooter() {
+    auto* footer = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(footer);
+
+    // Each hotspot label lies over its picture; hovering either draws the hotspot's border.
+    auto makeHotspot = [this, footer](ClickLabel*& picture, ClickLabel*& hotspot, const char* pictureName,
+                                      const char* hotspotName, const QString& glyph, const QColor& color,
+                                      const QString& tip) {
+        picture = MakeLink(QString(), pictureName, this);
+        picture->setPixmap(BadgePixmap(glyph, color));
+        picture->setFixedSize(48, 48);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setToolTip(tip);
+        hotspot = MakeLink(QString(), hotspotName, picture);
+        hotspot->setGeometry(0, 0, 48, 48);
+        hotspot->setToolTip(tip);
+        hotspot->setFrameShape(QFrame::NoFrame);
+        footer->addWidget(picture);
+    };
+    makeHotspot(pctHelp, lblHelp, "pctHelp", "lblHelp", QStringLiteral("?"), QColor(31, 78, 153),
+                QStringLiteral("Help"));
+    makeHotspot(pctAbout, lblAbout, "pctAbout", "lblAbout", QStringLiteral("i"), QColor(46, 125, 50),
+                QStringLiteral("About Gallowsby"));
+    connect(lblHelp, &ClickLabel::clicked, this, &frmMain::lblHelp_Click);
+    connect(pctHelp, &ClickLabel::clicked, this, &frmMain::pctHelp_Click);
+    connect(lblAbout, &ClickLabel::clicked, this, &frmMain::lblAbout_Click);
+    connect(pctAbout, &ClickLabel::clicked, this, &frmMain::pctAbout_Click);
+    connect(lblHelp, &ClickLabel::mouseMoved, this, &frmMain::lblHelp_MouseMove);
+    connect(pctHelp, &ClickLabel::mouseMoved, this, &frmMain::pctHelp_MouseMove);
+    connect(lblAbout, &ClickLabel::mouseMoved, this, &frmMain::lblAbout_MouseMove);
+    connect(pctAbout, &ClickLabel::mouseMoved, this, &frmMain::pctAbout_MouseMove);
+
+    lblDownload = MakeLink(QStringLiteral("Download Words"), "lblDownload", this);
+    lblDownload->setToolTip(QStringLiteral("Download more words from the Gallowsby website"));
+    QFont linkFont = lblDownload->font();
+    linkFont.setUnderline(true);
+    lblDownload->setFont(linkFont);
+    SetForeColor(lblDownload, ColorBlue);
+    connect(lblDownload, &ClickLabel::clicked, this, &frmMain::lblDownload_Click);
+    footer->addSpacing(12);
+    footer->addWidget(lblDownload);
+    footer->addStretch();
+
+    fraTest = new QGroupBox(QStringLiteral("Testing"), this);
+    fraTest->setObjectName(QStringLiteral("fraTest"));
+    auto* testLayout = new QHBoxLayout(fraTest);
+    lblAddWords = MakeLink(QStringLiteral("Add Words"), "lblAddWords", fraTest);
+    lblRecord = MakeLink(QStringLiteral("Record"), "lblRecord", fraTest);
+    for (ClickLabel* label : {lblAddWords, lblRecord}) {
+        SetForeColor(label, ColorBlue);
+        testLayout->addWidget(label);
+    }
+    connect(lblAddWords, &ClickLabel::clicked, this, &frmMain::lblAddWords_Click);
+    connect(lblRecord, &ClickLabel::clicked, this, &frmMain::lblRecord_Click);
+    fraTest->hide();
+    footer->addWidget(fraTest);
+
+    txtTesting = new QLineEdit(QStringLiteral("What?"), this);
+    txtTesting->setObjectName(QStringLiteral("txtTesting"));
+    txtTesting->setMaximumWidth(110);
+    txtTesting->hide();
+    connect(txtTesting, &QLineEdit::textChanged, this, &frmMain::txtTesting_Change);
+    footer->addWidget(txtTesting);
+
+    lblT = MakeLink(QStringLiteral("t"), "lblT", this);
+    QFont small = lblT->font();
+    small.setPointSize(7);
+    lblT->setFont(small);
+    SetForeColor(lblT, 0xC0C0C0);
+    lblT->setCursor(Qt::ArrowCursor);
+    connect(lblT, &ClickLabel::clicked, this, &frmMain::lblT_Click);
+    footer->addWidget(lblT, 0, Qt::AlignBottom);
+}
+
+void frmMain::Form_Load() {
+    if (state_.CallerTag == "frmMain") UpdatefrmMainSettings();
+}
+
+void frmMain::UpdatefrmMainSettings() {
+    try {
+        const MainScreenSettings settings = ComputeMainSettings(state_, StyleOf(services_.Clock));
+        cboPlayer->clear();
+        for (const std::string& item : settings.PlayerItems)
+            cboPlayer->addItem(L1(item));
+        cboPlayer->setCurrentIndex(0);
+        lblGameMemory->setText(L1(settings.GameMemory));
+        lblWordVersion->setText(L1(settings.WordVersion));
+        for (int i = 1; i <= OptionCount; ++i) {
+            const OptionEntry& entry = settings.OptionState[static_cast<std::size_t>(i)];
+            ClickLabel* label = lblOption[static_cast<std::size_t>(i)];
+            label->setEnabled(entry.Enabled);
+            SetForeColor(label, std::stol(entry.ForeColor));
+        }
+    } catch (const std::exception&) {
+        ErrorExit();
+    }
+}
+
+void frmMain::lblOption_Click(int index) {
+    if (!lblOption[static_cast<std::size_t>(index)]->isEnabled()) return;
+    SelectedOption = index;
+    StartOptionDelay();
+}
+
+void frmMain::StartOptionDelay() {
+    services_.Random.Reseed();
+    setCursor(Qt::WaitCursor);
+    tmrInternetDelay->setInterval(OptionDelayMs(services_.Random.Uniform()));
+    tmrInternetDelay->start(); // a second click restarts it: only the last click is acted on
+}
+
+void frmMain::tmrInternetDelay_Timer() {
+    tmrInternetDelay->stop();
+    const int option = static_cast<int>(SelectedOption);
+    bool pointerHandled = false;
+    RunSteps(SkipFailure, [&] {
+        switch (option) {
+        case MainOption::PlayGame:
+            DoLogin();
+            pointerHandled = true;
+            break;
+        case MainOption::PlayerStats:
+        case MainOption::CreatePlayer:
+        case MainOption::RetirePlayer:
+        case MainOption::PasswordChange:
+            ShowModalScreen(option);
+            break;
+        case MainOption::LoadWords:
+            DoWordImport();
+            pointerHandled = true;
+            break;
+        case MainOption::SaveContinue:
+            state_.CallerTag = "frmShutdown-QuickSave";
+            navigator_.ShowShutdown();
+            close();
+            break;
+        default:
+            break;
+        }
+    });
+    if (!pointerHandled) RunSteps(SkipFailure, [this] { unsetCursor(); });
+}
+
+void frmMain::DoLogin() {
+    const LoginResult result = Login(state_, ToL1(cboPlayer->currentText()), ToL1(txtPassword->text()));
+    if (result == LoginResult::NotFound) {
+        unsetCursor();
+        services_.Msg.Show("Password does not correlate with player login!", "Error!", MsgIcon::Critical);
+        txtPassword->setFocus();
+        txtPassword->selectAll();
+        return;
+    }
+    if (result == LoginResult::Retired) {
+        services_.Msg.Show("Player retired from play, please chose another player!", "Error!",
+                           MsgIcon::Critical);
+        unsetCursor();
+        return;
+    }
+    unsetCursor();
+    state_.CallerTag = "frmGame";
+    navigator_.ShowGame();
+    close();
+}
+
+void frmMain::DoWordImport() {
+    const ImportOutcome outcome = ImportWordFile(state_, services_);
+    if (outcome == ImportOutcome::Ended) return;
+    if (outcome != ImportOutcome::Replaced) {
+        unsetCursor();
+        return;
+    }
+    state_.CallerTag = "frmShutdown";
+    navigator_.ShowShutdown();
+    close();
+}
+
+void frmMain::ShowModalScreen(int option) {
+    switch (option) {
+    case MainOption::PlayerStats:
+        navigator_.ShowStats(this);
+        break;
+    case MainOption::CreatePlayer: {
+        auto* screen = new frmAdd(state_, services_, navigator_, this);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->exec();
+        break;
+    }
+    case MainOption::RetirePlayer: {
+        auto* screen = new frmRemove(state_, services_, navigator_, this);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->Form_Load();
+        screen->exec();
+        break;
+    }
+    case MainOption::PasswordChange: {
+        auto* screen = new frmPassword(state_, services_, navigator_, this);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->Form_Load();
+        screen->exec();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool frmMain::Busy() const {
+    return cursor().shape() == Qt::WaitCursor;
+}
+
+void frmMain::SetLoginGroupBack(long color) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{lblOption[MainOption::PlayGame], cboPlayer, txtPassword})
+        SetBackColor(widget, color);
+}
+
+// Sets the text of options from..7, all but `except`, to blue where it is not blue already.
+void frmMain::ResetOptionColors(int from, int except) {
+    for (int i = from; i <= OptionCount; ++i) {
+        ClickLabel* label = lblOption[static_cast<std::size_t>(i)];
+        if (i != except && ForeColorOf(label) != ColorBlue) SetForeColor(label, ColorBlue);
+    }
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* event) {
+    Form_MouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+void frmMain::Form_MouseMove() {
+    if (Busy()) return;
+    if (BackColorOf(lblOption[MainOption::PlayGame]) != ColorWhite) SetLoginGroupBack(ColorWhite);
+    ResetOptionColors(MainOption::PlayerStats, 0);
+    lblAbout->setFrameShape(QFrame::NoFrame);
+    lblHelp->setFrameShape(QFrame::NoFrame);
+}
+
+void frmMain::lblOption_MouseMove(int index) {
+    if (Busy()) return;
+    if (index == MainOption::PlayGame) {
+        if (BackColorOf(lblOption[MainOption::PlayGame]) != ColorOrange) SetLoginGroupBack(ColorOrange);
+        ResetOptionColors(MainOption::PlayerStats, 0);
+        return;
+    }
+    if (BackColorOf(lblOption[MainOption::PlayGame]) != ColorWhite) SetLoginGroupBack(ColorWhite);
+    ResetOptionColors(MainOption::PlayerStats, index);
+    ClickLabel* label = lblOption[static_cast<std::size_t>(index)];
+    if (ForeColorOf(label) != ColorOrange) SetForeColor(label, ColorOrange);
+}
+
+void frmMain::lblAbout_MouseMove() {
+    if (Busy()) return;
+    lblAbout->setFrameShape(QFrame::Box);
+    lblHelp->setFrameShape(QFrame::NoFrame);
+    ResetOptionColors(MainOption::PlayGame, 0);
+}
+
+void frmMain::lblHelp_MouseMove() {
+    if (Busy()) return;
+    lblHelp->setFrameShape(QFrame::Box);
+    lblAbout->setFrameShape(QFrame::NoFrame);
+    ResetOptionColors(MainOption::PlayGame, 0);
+}
+
+void frmMain::pctAbout_MouseMove() {
+    if (Busy()) return;
+    lblAbout->setFrameShape(QFrame::Box);
+    ResetOptionColors(MainOption::PlayGame, 0);
+}
+
+void frmMain::pctHelp_MouseMove() {
+    if (Busy()) return;
+    lblHelp->setFrameShape(QFrame::Box);
+    ResetOptionColors(MainOption::PlayGame, 0);
+}
+
+void frmMain::ShowHelp() {
+    setCursor(Qt::WaitCursor);
+    state_.CallerTag = "frmCommonText-frmMain";
+    navigator_.ShowHelp();
+    unsetCursor();
+}
+
+void frmMain::lblHelp_Click() {
+    ShowHelp();
+}
+
+void frmMain::pctHelp_Click() {
+    ShowHelp();
+}
+
+void frmMain::lblAbout_Click() {
+    navigator_.ShowAbout(this);
+}
+
+void frmMain::pctAbout_Click() {
+    navigator_.ShowAbout(this);
+}
+
+void frmMain::lblDownload_Click() {
+    OpenWebPage(services_, MakerPageUrl);
+}
+
+void frmMain::lblT_Click() {
+    txtTesting->setVisible(true);
+}
+
+void frmMain::lblAddWords_Click() {
+    state_.CallerTag = "frmAddWords";
+    navigator_.ShowAddWords();
+    close();
+}
+
+void frmMain::lblRecord_Click() {
+    navigator_.ShowRecordTool(this);
+}
+
+void frmMain::txtTesting_Change() {
+    txtTesting->setEchoMode(QLineEdit::Password); // hidden from the first key on
+    if (txtTesting->text() == AccessWord()) {
+        fraTest->setVisible(true);
+        txtTesting->setVisible(false);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload() {
+    if (state_.CallerTag != "frmMain") return;
+    state_.CallerTag = "frmShutdown";
+    navigator_.ShowShutdown();
+}
+
+void frmMain::ErrorExit() {
+    state_.CallerTag = "frmShutdown-Error";
+    navigator_.ShowShutdown();
+    close();
+}
+
+} // namespace gallowsby

@@ -1,0 +1,140 @@
+#include "ui/roster/frmAdd.h"
+
+#include "app/Navigator.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Latin1.h"
+#include "core/services/Services.h"
+#include "core/roster/RosterRules.h"
+#include "ui/roster/RosterScreen.h"
+#include "core/store/AppState.h"
+#include "core/store/Formats.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gallowsby {
+
+frmAdd::frmAdd(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
+    setObjectName(QStringLiteral("frmAdd"));
+    setWindowTitle(QStringLiteral(" Add A Player"));
+    auto* form = new QFormLayout(this);
+    txtPlayer = new QLineEdit(this);
+    txtPlayer->setObjectName(QStringLiteral("txtPlayer"));
+    txtPlayer->installEventFilter(this);
+    form->addRow(QStringLiteral("New Player"), txtPlayer);
+    for (int i = 1; i <= 2; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtPassword%1").arg(i));
+        box->setEchoMode(QLineEdit::Password);
+        txtPassword[static_cast<std::size_t>(i)] = box;
+    }
+    form->addRow(QStringLiteral("Password"), txtPassword[1]);
+    form->addRow(QStringLiteral("Password Again"), txtPassword[2]);
+
+    auto* buttons = new QHBoxLayout;
+    lblHelp = new ClickLabel(QStringLiteral("Help"), this);
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->setCursor(Qt::PointingHandCursor);
+    SetForeColor(lblHelp, ColorBlue);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear->setAutoDefault(false);
+    buttons->addWidget(lblHelp);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdClear);
+    form->addRow(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdd::cmdOK_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmAdd::cmdClear_Click);
+    connect(lblHelp, &ClickLabel::clicked, this, &frmAdd::lblHelp_Click);
+    setMinimumWidth(360);
+}
+
+bool frmAdd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPlayer && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // Only keys that type a character pass the filter; Enter, Tab and editing keys do their job.
+        const bool typesCharacter = text.size() == 1 && key->key() != Qt::Key_Return &&
+                                    key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab &&
+                                    key->key() != Qt::Key_Escape && key->key() != Qt::Key_Backtab;
+        if (typesCharacter && !txtPlayer_KeyPress(text.at(0).unicode())) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmAdd::txtPlayer_KeyPress(int code) {
+    if (IsAllowedNameCharacter(code)) return true;
+    ShowInvalidCharacter();
+    return false;
+}
+
+void frmAdd::ShowInvalidCharacter() {
+    services_.Beeper.Beep();
+    services_.Beeper.Beep();
+    services_.Msg.Show(InvalidCharacterMessage(), "Error!", MsgIcon::Critical);
+}
+
+void frmAdd::cmdOK_Click() {
+    // A pasted name passes no key filter: check every character here too.
+    for (const QChar c : txtPlayer->text()) {
+        if (c.unicode() == 8 || !IsAllowedNameCharacter(c.unicode())) {
+            ShowInvalidCharacter();
+            txtPlayer->setFocus();
+            txtPlayer->selectAll();
+            return;
+        }
+    }
+    if (!BoxesAreLatin1(services_, {txtPassword[1], txtPassword[2]})) return;
+    const std::string name = ToL1(txtPlayer->text());
+    const std::string password = ToL1(txtPassword[1]->text());
+
+    setCursor(Qt::WaitCursor); // the password check verifies every stored hash
+    const auto failure = CheckNewPlayer(state_, name, password, ToL1(txtPassword[2]->text()));
+    unsetCursor();
+    if (failure) {
+        QWidget* focus =
+            failure->Focus == RosterBox::Name ? static_cast<QWidget*>(txtPlayer) : txtPassword[1];
+        ShowCheckFailure(services_, *failure, focus, txtPassword[2]);
+        return;
+    }
+    services_.Msg.Show(PlayerAddedMessage(), "New Player Added, GO PLAY!", MsgIcon::Information);
+    AddPlayer(state_, name, password,
+              FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
+    if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
+    state_.CallerTag = "frmMain";
+    accept();
+}
+
+void frmAdd::cmdClear_Click() {
+    txtPlayer->clear();
+    txtPassword[1]->clear();
+    txtPassword[2]->clear();
+    txtPlayer->setFocus();
+}
+
+void frmAdd::lblHelp_Click() {
+    state_.CallerTag = "frmCommonText-frmAdd";
+    navigator_.ShowHelpModal(this);
+}
+
+void frmAdd::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmAdd::Form_Unload() {
+    state_.CallerTag = "frmMain";
+}
+
+} // namespace gallowsby

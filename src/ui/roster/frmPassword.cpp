@@ -1,0 +1,101 @@
+#include "ui/roster/frmPassword.h"
+
+#include "app/Navigator.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Latin1.h"
+#include "core/services/Services.h"
+#include "core/roster/RosterRules.h"
+#include "ui/roster/RosterScreen.h"
+#include "core/store/AppState.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gallowsby {
+namespace {
+
+struct BoxText {
+    const char* Label;
+    const char* Tooltip;
+};
+constexpr std::array<BoxText, 3> Boxes{
+    {{"Old", "Old Password"}, {"New", "New Password"}, {"New Again", "Type New Password again to verify"}}};
+
+} // namespace
+
+frmPassword::frmPassword(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
+    setObjectName(QStringLiteral("frmPassword"));
+    setWindowTitle(QStringLiteral(" Change Password"));
+    auto* form = new QFormLayout(this);
+    cboPlayer = new QComboBox(this);
+    cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
+    form->addRow(QStringLiteral("Player"), cboPlayer);
+    for (std::size_t i = 0; i < Boxes.size(); ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtPassword%1").arg(i));
+        box->setEchoMode(QLineEdit::Password);
+        box->setToolTip(QString::fromLatin1(Boxes[i].Tooltip));
+        txtPassword[i] = box;
+        form->addRow(QString::fromLatin1(Boxes[i].Label), box);
+    }
+    auto* buttons = new QHBoxLayout;
+    lblHelp = new ClickLabel(QStringLiteral("Help"), this);
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->setCursor(Qt::PointingHandCursor);
+    SetForeColor(lblHelp, ColorBlue);
+    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true);
+    buttons->addWidget(lblHelp);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    form->addRow(buttons);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPassword::cmdSave_Click);
+    connect(lblHelp, &ClickLabel::clicked, this, &frmPassword::lblHelp_Click);
+    setMinimumWidth(360);
+}
+
+void frmPassword::Form_Load() {
+    cboPlayer->clear();
+    for (const std::string& item : ActivePlayerItems(state_))
+        cboPlayer->addItem(L1(item));
+    cboPlayer->setCurrentIndex(0);
+}
+
+void frmPassword::cmdSave_Click() {
+    if (!BoxesAreLatin1(services_, {txtPassword[0], txtPassword[1], txtPassword[2]})) return;
+    const std::string name = ToL1(cboPlayer->currentText());
+    const std::string password = ToL1(txtPassword[1]->text());
+    setCursor(Qt::WaitCursor); // the password check verifies every stored hash
+    const auto failure = CheckPasswordChange(state_, name, ToL1(txtPassword[0]->text()), password,
+                                             ToL1(txtPassword[2]->text()));
+    unsetCursor();
+    if (failure) {
+        QWidget* focus = cboPlayer;
+        if (failure->Focus == RosterBox::OldPassword) focus = txtPassword[0];
+        if (failure->Focus == RosterBox::NewPassword) focus = txtPassword[1];
+        ShowCheckFailure(services_, *failure, focus, txtPassword[2]);
+        return;
+    }
+    if (!StorePassword(state_, name, password)) return; // no such player: nothing to store
+    services_.Msg.Show("Your password has been updated!", "Password Change Complete!", MsgIcon::Information);
+    state_.CallerTag = "frmMain";
+    accept();
+}
+
+void frmPassword::lblHelp_Click() {
+    state_.CallerTag = "frmCommonText-frmPassword";
+    navigator_.ShowHelpModal(this);
+}
+
+void frmPassword::done(int result) {
+    state_.CallerTag = "frmMain";
+    QDialog::done(result);
+}
+
+} // namespace gallowsby

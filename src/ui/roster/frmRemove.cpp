@@ -1,0 +1,116 @@
+#include "ui/roster/frmRemove.h"
+
+#include "app/Navigator.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Latin1.h"
+#include "core/services/Services.h"
+#include "core/roster/Passwords.h"
+#include "core/roster/RosterRules.h"
+#include "ui/roster/RosterScreen.h"
+#include "core/store/AppState.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gallowsby {
+
+frmRemove::frmRemove(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
+    setObjectName(QStringLiteral("frmRemove"));
+    setWindowTitle(QStringLiteral(" Retire A Player"));
+    auto* form = new QFormLayout(this);
+    cboPlayer = new QComboBox(this);
+    cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setToolTip(QStringLiteral("Enter password of player or admin password"));
+    form->addRow(QStringLiteral("Retire Player"), cboPlayer);
+    form->addRow(QStringLiteral("Password"), txtPassword);
+
+    auto* buttons = new QHBoxLayout;
+    lblHelp = new ClickLabel(QStringLiteral("Help"), this);
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->setCursor(Qt::PointingHandCursor);
+    SetForeColor(lblHelp, ColorBlue);
+    cmdDelete = new QPushButton(QStringLiteral("Retire"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdDelete->setDefault(true);
+    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear->setAutoDefault(false);
+    buttons->addWidget(lblHelp);
+    buttons->addStretch();
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdClear);
+    form->addRow(buttons);
+
+    connect(cmdDelete, &QPushButton::clicked, this, &frmRemove::cmdDelete_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmRemove::cmdClear_Click);
+    connect(lblHelp, &ClickLabel::clicked, this, &frmRemove::lblHelp_Click);
+    setMinimumWidth(360);
+}
+
+void frmRemove::Form_Load() {
+    cboPlayer->clear();
+    for (const std::string& item : ActivePlayerItems(state_))
+        cboPlayer->addItem(L1(item));
+    cboPlayer->setCurrentIndex(0);
+}
+
+void frmRemove::cmdDelete_Click() {
+    const std::string name = ToL1(cboPlayer->currentText());
+    if (name == ChoosePlayerItem) {
+        cboPlayer->setFocus();
+        return;
+    }
+    const std::int16_t index = FindLastPlayerByName(state_, name);
+    if (index == 0) {
+        // Nothing on this screen can name a player who is not on the roster: the error shutdown.
+        navigator_.ErrorShutdown();
+        return;
+    }
+    PlayerRecord& player = state_.PlayerTable[index];
+    if (!VerifyPassword(player.Password, ToL1(txtPassword->text()))) {
+        ShowCheckFailure(services_, {"You have entered an invalid password!", RosterBox::OldPassword},
+                         txtPassword, nullptr);
+        return;
+    }
+    if (services_.Msg.Show("Are you sure you would like to delete this player?", "Delete?", MsgIcon::Question,
+                           MsgButtons::YesNo) != MsgAnswer::Yes) {
+        cboPlayer->setFocus();
+        return;
+    }
+    player.Status = "RETIRED";
+    services_.Msg.Show("Player has been deleted. A delete is translated as an early RETIREMENT!",
+                       "Player Deleted!", MsgIcon::Information);
+    state_.CallerTag = "frmMain";
+    accept();
+}
+
+void frmRemove::cmdClear_Click() {
+    txtPassword->clear();
+}
+
+void frmRemove::lblHelp_Click() {
+    state_.CallerTag = "frmCommonText-frmRemove";
+    navigator_.ShowHelpModal(this);
+}
+
+void frmRemove::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmRemove::Form_Unload() {
+    if (state_.CallerTag == "frmShutdown-Error") return; // leaving through the error shutdown
+    state_.CallerTag = "frmMain";
+    if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
+}
+
+} // namespace gallowsby

@@ -1,0 +1,112 @@
+#include "ui/session/frmShutdown.h"
+
+#include "app/Navigator.h"
+#include "ui/main/frmMain.h"
+#include "core/services/Services.h"
+#include "core/store/AppState.h"
+#include "core/store/Stores.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace gallowsby {
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int pointSize) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(QFont(QStringLiteral("Verdana"), pointSize));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+frmShutdown::frmShutdown(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), navigator_(navigator) {
+    setObjectName(QStringLiteral("frmShutdown"));
+    setWindowTitle(QStringLiteral("Gallowsby"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+
+    auto* outer = new QVBoxLayout(this);
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    outer->addWidget(Shape1);
+    auto* inner = new QVBoxLayout(Shape1);
+    inner->setContentsMargins(24, 18, 24, 18);
+    lblShutdown = MakeLabel(Shape1, "lblShutdown", "Gallowsby is shutting down.....", 14);
+    lblNotify = MakeLabel(Shape1, "lblNotify", "Please wait until the saving process is complete", 10);
+    lblError = MakeLabel(Shape1, "lblError", "An Error Has Occurred!!!", 12);
+    lblError->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    lblSaving = MakeLabel(Shape1, "lblSaving", "Save Display Screen", 10);
+    for (QLabel* label : {lblShutdown, lblNotify, lblError, lblSaving})
+        inner->addWidget(label);
+    setMinimumWidth(440);
+
+    tmrSave = new QTimer(this);
+    tmrSave->setObjectName(QStringLiteral("tmrSave"));
+    tmrSave->setSingleShot(true); // no second tick may start while the first works
+    tmrSave->setInterval(1000);
+    connect(tmrSave, &QTimer::timeout, this, &frmShutdown::tmrSave_Timer);
+    tmrSave->start(); // enabled in the design: ticks 1000 ms after the screen loads
+}
+
+void frmShutdown::Form_Load() {
+    const std::string& tag = state_.CallerTag;
+    if (tag == "frmShutdown-QuickSave") {
+        lblNotify->setVisible(true);
+        lblError->setVisible(false);
+        lblShutdown->setText(QStringLiteral("Gallowsby is saving records....."));
+    } else if (tag == "frmShutdown") {
+        lblNotify->setVisible(false);
+        lblError->setVisible(false);
+        lblShutdown->setText(QStringLiteral("Gallowsby is shutting down....."));
+    } else if (tag == "frmShutdown-Error") {
+        lblNotify->setVisible(true);
+        lblError->setVisible(true);
+    } else {
+        return;
+    }
+    lblSaving->setText(QStringLiteral("Saving..."));
+}
+
+void frmShutdown::ShowStep(const char* caption) {
+    lblSaving->setText(QString::fromLatin1(caption));
+    lblSaving->repaint(); // visible before the writer starts
+}
+
+void frmShutdown::tmrSave_Timer() {
+    tmrSave->stop();
+    lblSaving->repaint();
+    ShowStep("Saving Player List Records");
+    if (!SavePlayers(state_, services_)) return;
+    ShowStep("Saving Statistics");
+    if (!SaveStats(state_, services_)) return;
+    ShowStep("Saving Word Profile");
+    if (!SaveWords(state_, services_)) return;
+    ShowStep("Saving Game File");
+    if (!SaveGames(state_, services_)) return;
+
+    if (state_.CallerTag == "frmShutdown-QuickSave") {
+        state_.CallerTag = "frmMain";
+        frmMain* screen = navigator_.ShowMain();
+        screen->UpdatefrmMainSettings();
+        saved_ = true;
+        close();
+        return;
+    }
+    services_.End.EndNow();
+}
+
+void frmShutdown::closeEvent(QCloseEvent* event) {
+    if (saved_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace gallowsby

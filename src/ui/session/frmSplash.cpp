@@ -1,0 +1,109 @@
+#include "ui/session/frmSplash.h"
+
+#include "ui/platform/DataFolders.h"
+#include "app/Navigator.h"
+#include "ui/platform/Latin1.h"
+#include "core/services/Services.h"
+#include "core/store/AppState.h"
+#include "core/store/FileFunctions.h"
+#include "core/store/Steps.h"
+#include "core/store/Stores.h"
+#include "core/store/TextUtils.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace gallowsby {
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pointSize, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Arial"), pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+frmSplash::frmSplash(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), state_(state), services_(services),
+      navigator_(navigator) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Gallowsby"));
+    setStyleSheet(QStringLiteral("frmSplash { background: #fdf6e3; }"));
+    setAutoFillBackground(true);
+
+    auto* outer = new QVBoxLayout(this);
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setLineWidth(2);
+    outer->addWidget(Shape1);
+
+    auto* inner = new QVBoxLayout(Shape1);
+    inner->setContentsMargins(28, 20, 28, 20);
+    inner->setSpacing(10);
+    lblTitle = MakeLabel(Shape1, "lblTitle", QString(), 30, true);
+    Label5 = MakeLabel(Shape1, "Label5", QStringLiteral("Version 1.0.0"), 11, false);
+    Label2 = MakeLabel(Shape1, "Label2", QStringLiteral("Developed on June 2003"), 11, false);
+    Label3 = MakeLabel(Shape1, "Label3", QStringLiteral("Made by the Gallowsby developers"), 10, true);
+    Label4 = MakeLabel(Shape1, "Label4",
+                       QStringLiteral("Guess the hidden word one letter at a time before the gallows is "
+                                      "built. Every player keeps a password, a history of every word "
+                                      "played and statistics in five categories: places, things, "
+                                      "phrases, people and sports."),
+                       10, false);
+    for (QLabel* label : {lblTitle, Label5, Label2, Label3, Label4})
+        inner->addWidget(label);
+    setFixedSize(460, 320);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1200);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+}
+
+void frmSplash::ReportError() {
+    unsetCursor();
+    services_.Msg.Show("An error has occurred!", "Error!", MsgIcon::Critical);
+}
+
+void frmSplash::Form_Load() {
+    if (!IsBlank(state_.CallerTag)) return;
+    auto report = [this] { ReportError(); };
+    RunSteps(
+        report, [this] { state_.CallerTag = "frmSplash"; }, [this] { Timer1->start(); },
+        [this] { setCursor(Qt::WaitCursor); },
+        [this] {
+            InitSettings(state_, UserDataFolder());
+            state_.StarterWordFile = FindDataPath("starter-words.txt", false);
+            // The user's own sounds folder first, then the installed one, then the build tree's.
+            if (std::string sounds = FindDataPath("sounds", true); !sounds.empty())
+                state_.SoundFolder = sounds;
+        },
+        [this] { MakePath(state_.AppFolder); }, [this] { lblTitle->setText(L1(state_.AppTitle)); });
+}
+
+void frmSplash::Timer1_Timer() {
+    Timer1->stop();
+    bool running = true;
+    auto report = [this] { ReportError(); };
+    // A store that cannot be read ends the program; nothing after it may run.
+    RunSteps(report, [&] {
+        running = LoadPlayers(state_, services_) && LoadStats(state_, services_) &&
+                  LoadWords(state_, services_) && LoadGames(state_, services_);
+    });
+    if (!running) return;
+    RunSteps(
+        report, [this] { state_.CallerTag = "frmMain"; }, [this] { navigator_.ShowMain(); },
+        [this] { close(); }, [this] { unsetCursor(); });
+}
+
+} // namespace gallowsby

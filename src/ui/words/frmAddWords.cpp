@@ -1,0 +1,398 @@
+#include "ui/words/frmAddWords.h"
+
+#include "app/Navigator.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Latin1.h"
+#include "core/services/Services.h"
+#include "ui/platform/Twips.h"
+#include "core/store/AppState.h"
+#include "core/store/Formats.h"
+#include "core/store/Stores.h"
+#include "core/store/TextUtils.h"
+#include "ui/words/WordListModel.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QStringListModel>
+#include <QTimer>
+
+namespace gallowsby {
+namespace {
+
+constexpr long ActionOrange = 0x0040C0;
+constexpr long ActionBlue = 0xFF0000;
+constexpr int MaxWordLength = 100;
+
+QFont Verdana(double points, bool bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+struct IndicatorLook {
+    const char* Name;
+    std::array<const char*, 3> Captions;
+    QColor Back;
+    QColor Text;
+};
+
+const std::array<IndicatorLook, 5> Looks{
+    {{"lblIdle", {"AWAITING", "SEARCH -OR-", "ADD WORD"}, QColor(180, 180, 180), Qt::white},
+     {"lblFound", {"", "FOUND", ""}, Qt::white, Qt::black},
+     {"lblNotFound", {"", "NOT FOUND", ""}, Qt::black, Qt::white},
+     {"lblFailure", {"", "FAILURE", ""}, QColor(192, 0, 0), Qt::white},
+     {"lblSuccess", {"", "SUCCESS", ""}, QColor(0, 128, 0), Qt::white}}};
+
+} // namespace
+
+frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), navigator_(navigator) {
+    setObjectName(QStringLiteral("frmAddWords"));
+    setWindowTitle(QStringLiteral("Add Words - Admin Control"));
+    setFont(Verdana(8.25));
+    setFixedSize(Twips(8865, this), Twips(5550, this));
+
+    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
+        auto* created = new QLabel(text, this);
+        created->setObjectName(QLatin1String(name));
+        SetTwipsGeometry(created, l, t, w, h);
+        return created;
+    };
+    lblTotalCount = label("lblTotalCount", QStringLiteral("999,999 total words"), 360, 120, 2055, 255);
+    lblCatCount = label("lblCatCount", QStringLiteral("50 categories"), 7080, 120, 1215, 255);
+    lblListCount = label("lblListCount", QStringLiteral("999,999 listed words"), 4320, 3960, 2175, 255);
+    lblWordCount = label("lblWordCount", QStringLiteral("Word Length of 0"), 480, 5280, 2175, 255);
+    lblWordCount->setAlignment(Qt::AlignCenter);
+
+    words_ = new WordListModel(state_, this);
+    lstWord = new QListView(this);
+    lstWord->setObjectName(QStringLiteral("lstWord"));
+    lstWord->setModel(words_);
+    lstWord->setUniformItemSizes(true); // a million rows lay out at once
+    lstWord->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetTwipsGeometry(lstWord, 120, 360, 6615, 3570);
+
+    categoryModel_ = new QStringListModel(this);
+    lstCategory = new QListView(this);
+    lstCategory->setObjectName(QStringLiteral("lstCategory"));
+    lstCategory->setModel(categoryModel_);
+    lstCategory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstCategory->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetTwipsGeometry(lstCategory, 6840, 360, 1815, 2595);
+
+    txtCategory = new QLineEdit(this);
+    txtCategory->setObjectName(QStringLiteral("txtCategory"));
+    SetTwipsGeometry(txtCategory, 6840, 3360, 1815, 285);
+    txtCategory->installEventFilter(this);
+
+    txtAddWord = new QPlainTextEdit(this);
+    txtAddWord->setObjectName(QStringLiteral("txtAddWord"));
+    txtAddWord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetTwipsGeometry(txtAddWord, 120, 4440, 6255, 765);
+    txtAddWord->installEventFilter(this);
+    connect(txtAddWord, &QPlainTextEdit::textChanged, this, &frmAddWords::txtAddWord_Change);
+
+    auto action = [this](ClickLabel*& target, const char* name, const QString& caption, int l, int t, int w,
+                         int h, void (frmAddWords::*handler)()) {
+        target = new ClickLabel(caption, this);
+        target->setObjectName(QLatin1String(name));
+        SetTwipsGeometry(target, l, t, w, h);
+        QFont font = Verdana(8.25);
+        font.setUnderline(true);
+        target->setFont(font);
+        target->setWordWrap(true);
+        target->setCursor(Qt::PointingHandCursor);
+        SetForeColor(target, ActionBlue);
+        connect(target, &ClickLabel::clicked, this, handler);
+        actions_[QLatin1String(name)] = target;
+    };
+    action(lblDeleteCat, "lblDeleteCat", QStringLiteral("Delete Cat"), 7320, 3000, 975, 255,
+           &frmAddWords::lblDeleteCat_Click);
+    action(lblAddCat, "lblAddCat", QStringLiteral("Add Cat"), 7320, 3720, 855, 255,
+           &frmAddWords::lblAddCat_Click);
+    action(lblShowCurrentCat, "lblShowCurrentCat", QStringLiteral("Show Current Cat"), 2640, 3960, 1095, 495,
+           &frmAddWords::lblShowCurrentCat_Click);
+    action(lblDeleteWord, "lblDeleteWord", QStringLiteral("Delete Word"), 240, 4080, 1215, 255,
+           &frmAddWords::lblDeleteWord_Click);
+    action(lblShowAll, "lblShowAll", QStringLiteral("Show All"), 1560, 4080, 975, 255,
+           &frmAddWords::lblShowAll_Click);
+    action(lblSearch, "lblSearch", QStringLiteral("Search"), 4200, 5280, 975, 255,
+           &frmAddWords::lblSearch_Click);
+    action(lblAddWord, "lblAddWord", QStringLiteral("Add Word"), 5280, 5280, 975, 255,
+           &frmAddWords::lblAddWord_Click);
+    SetForeColor(lblShowAll, ActionOrange);
+
+    BuildIndicators();
+    tmrSuccess = new QTimer(this);
+    tmrSuccess->setObjectName(QStringLiteral("tmrSuccess"));
+    tmrSuccess->setSingleShot(true);
+    tmrSuccess->setInterval(3750);
+    connect(tmrSuccess, &QTimer::timeout, this, &frmAddWords::tmrSuccess_Timer);
+}
+
+void frmAddWords::BuildIndicators() {
+    std::array<std::array<QLabel*, 3>*, 5> arrays{&lblIdle, &lblFound, &lblNotFound, &lblFailure,
+                                                  &lblSuccess};
+    for (std::size_t a = 0; a < Looks.size(); ++a) {
+        const IndicatorLook& look = Looks[a];
+        for (int i = 0; i < 3; ++i) {
+            auto* label = new QLabel(QLatin1String(look.Captions[static_cast<std::size_t>(i)]), this);
+            label->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(look.Name)).arg(i));
+            SetTwipsGeometry(label, 6600, 4320 + 360 * i, 2175, 375);
+            label->setFont(Verdana(14.25, true));
+            label->setAlignment(Qt::AlignCenter);
+            label->setAutoFillBackground(true);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, look.Back);
+            palette.setColor(QPalette::WindowText, look.Text);
+            label->setPalette(palette);
+            label->setVisible(a == 0);
+            (*arrays[a])[static_cast<std::size_t>(i)] = label;
+        }
+        indicators_[QLatin1String(look.Name)] = arrays[a];
+    }
+}
+
+void frmAddWords::Form_Load() {
+    LoadRoutine();
+}
+
+void frmAddWords::LoadRoutine() {
+    words_->SetWords(AllWords(state_));
+    AppendMissingCategories(state_, categories_);
+    ShowCategories();
+    ShowCounters();
+}
+
+void frmAddWords::ShowCategories() {
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(categories_.Entries().size()));
+    for (const std::string& entry : categories_.Entries())
+        entries << L1(entry);
+    const QString selected = SelectedCategory();
+    categoryModel_->setStringList(entries);
+    if (!selected.isEmpty()) {
+        if (const auto again = categories_.FindCaseBlind(ToL1(selected)))
+            lstCategory->setCurrentIndex(categoryModel_->index(static_cast<int>(*again)));
+    }
+}
+
+void frmAddWords::SelectCategory(std::size_t entry) {
+    lstCategory->setCurrentIndex(categoryModel_->index(static_cast<int>(entry)));
+}
+
+QString frmAddWords::SelectedCategory() const {
+    const QModelIndexList selected = lstCategory->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+void frmAddWords::ShowCounters() {
+    const NumberStyle style = StyleOf(services_.Clock);
+    lblTotalCount->setText(L1(FormatGrouped(static_cast<double>(state_.WordCount), style) + " total words"));
+    ShowListCount();
+    lblCatCount->setText(QStringLiteral("%1 categories").arg(categoryModel_->rowCount()));
+}
+
+void frmAddWords::ShowListCount() {
+    lblListCount->setText(L1(
+        FormatGrouped(static_cast<double>(words_->rowCount()), StyleOf(services_.Clock)) + " listed words"));
+}
+
+void frmAddWords::HighlightAction(const QString& name) {
+    if (actions_.count(name) == 0) return;
+    for (auto& [actionName, label] : actions_)
+        SetForeColor(label, actionName == name ? ActionOrange : ActionBlue);
+}
+
+void frmAddWords::ShowIndicator(const QString& indicator, const QString& message) {
+    const auto named = indicators_.find(indicator);
+    if (named == indicators_.end()) return;
+    for (auto& [name, labels] : indicators_)
+        for (QLabel* label : *labels)
+            label->setVisible(name == indicator);
+    for (QLabel* label : *named->second)
+        label->setToolTip(message);
+    if (indicator == QLatin1String("lblSuccess") || indicator == QLatin1String("lblFound"))
+        tmrSuccess->start();
+    else
+        tmrSuccess->stop();
+}
+
+void frmAddWords::tmrSuccess_Timer() {
+    ShowIndicator(QStringLiteral("lblIdle"), QStringLiteral("Awaiting next request"));
+    tmrSuccess->stop();
+}
+
+void frmAddWords::lblAddCat_Click() {
+    HighlightAction(QStringLiteral("lblAddCat"));
+    if (!IsLatin1(txtCategory->text())) {
+        ShowIndicator(QStringLiteral("lblFailure"),
+                      QStringLiteral("Use only Western European (Latin-1) characters"));
+        return;
+    }
+    const auto checked = CheckNewCategory(ToL1(txtCategory->text()));
+    if (const auto* failure = std::get_if<WordCheckFailure>(&checked)) {
+        ShowIndicator(QStringLiteral("lblFailure"), L1(failure->Message));
+        return;
+    }
+    const std::string& category = std::get<std::string>(checked);
+    if (const auto existing = categories_.FindCaseBlind(category)) {
+        SelectCategory(*existing);
+        services_.Msg.Show("Category already exists!", "Error- Failure!", MsgIcon::Critical);
+        txtCategory->setFocus();
+    } else {
+        categories_.AddMissing(category, true);
+        categoryModel_->insertRows(categoryModel_->rowCount(), 1);
+        categoryModel_->setData(categoryModel_->index(categoryModel_->rowCount() - 1), L1(category));
+        services_.Msg.Show("Category added!", "Successful", MsgIcon::Information);
+        txtCategory->clear();
+    }
+    lblCatCount->setText(QStringLiteral("%1 categories").arg(categoryModel_->rowCount()));
+}
+
+void frmAddWords::lblAddWord_Click() {
+    HighlightAction(QStringLiteral("lblAddWord"));
+    const QString typed = txtAddWord->toPlainText();
+    if (!IsLatin1(typed)) {
+        ShowIndicator(QStringLiteral("lblFailure"),
+                      QStringLiteral("Use only Western European (Latin-1) characters"));
+        return;
+    }
+    const std::string category = ToL1(SelectedCategory());
+    setCursor(Qt::WaitCursor); // the duplicate check reads the whole list
+    const auto checked = CheckNewWord(state_, category, ToL1(typed));
+    if (const auto* failure = std::get_if<WordCheckFailure>(&checked)) {
+        ShowIndicator(QStringLiteral("lblFailure"), L1(failure->Message));
+    } else {
+        const std::string& word = std::get<std::string>(checked);
+        const std::int64_t index = AppendWord(state_, word, category);
+        words_->Append(index);
+        lstWord->setCurrentIndex(words_->index(words_->rowCount() - 1));
+        if (!SaveWords(state_, services_)) return; // a store error ended the program
+        ShowIndicator(QStringLiteral("lblSuccess"), QStringLiteral("Word successfully added"));
+        txtAddWord->clear();
+    }
+    const NumberStyle style = StyleOf(services_.Clock);
+    lblTotalCount->setText(L1(FormatGrouped(static_cast<double>(state_.WordCount), style) + " total words"));
+    ShowListCount();
+    unsetCursor();
+}
+
+void frmAddWords::lblDeleteCat_Click() {
+    HighlightAction(QStringLiteral("lblDeleteCat"));
+}
+
+void frmAddWords::lblDeleteWord_Click() {
+    HighlightAction(QStringLiteral("lblDeleteWord"));
+    const QModelIndexList selected = lstWord->selectionModel()->selectedIndexes();
+    const QString text = selected.isEmpty() ? QString() : selected.first().data().toString();
+    if (IsBlank(ToL1(text))) {
+        services_.Msg.Show("Please select word you would like to delete!", "Error!", MsgIcon::Critical);
+        return;
+    }
+    const std::int64_t index = FindWordCaseBlind(state_, ToL1(text));
+    if (index == 0) return; // not in the table: nothing changes
+    const std::string deleted = state_.WordTable[index].Word;
+    RemoveWordAt(state_, index);
+    words_->Clear();
+    LoadRoutine();
+    services_.Msg.Show("Word <" + deleted + "> was successfully deleted!", "Deleted", MsgIcon::Critical);
+}
+
+void frmAddWords::lblSearch_Click() {
+    words_->Clear();
+    HighlightAction(QStringLiteral("lblSearch"));
+    setCursor(Qt::WaitCursor);
+    words_->SetWords(SearchWords(state_, ToL1(txtAddWord->toPlainText())));
+    ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"),
+                  QString());
+    ShowListCount();
+    unsetCursor();
+}
+
+void frmAddWords::lblShowCurrentCat_Click() {
+    HighlightAction(QStringLiteral("lblShowCurrentCat"));
+    words_->Clear();
+    const QString category = SelectedCategory();
+    if (IsBlank(ToL1(category))) {
+        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("A category has to be selected"));
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    words_->SetWords(WordsOfCategory(state_, ToL1(category)));
+    ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"),
+                  QString());
+    ShowListCount();
+    unsetCursor();
+}
+
+void frmAddWords::lblShowAll_Click() {
+    setCursor(Qt::WaitCursor);
+    HighlightAction(QStringLiteral("lblShowAll"));
+    words_->SetWords(AllWords(state_));
+    categories_ = AllCategoriesExact(state_);
+    categoryModel_->setStringList({});
+    ShowCategories();
+    ShowCounters();
+    unsetCursor();
+}
+
+void frmAddWords::txtAddWord_Change() {
+    const QString text = txtAddWord->toPlainText();
+    if (text.size() > MaxWordLength) {
+        QTextCursor cursor = txtAddWord->textCursor();
+        txtAddWord->setPlainText(text.left(MaxWordLength)); // runs this handler again
+        cursor.movePosition(QTextCursor::End);
+        txtAddWord->setTextCursor(cursor);
+        return;
+    }
+    lblWordCount->setText(QStringLiteral("Word Length of %1").arg(text.size()));
+}
+
+bool frmAddWords::txtAddWord_KeyPress(int code) {
+    if (code == '\\') {
+        lblAddWord_Click();
+        return false;
+    }
+    // Enter would put a line break into the word, which the word file cannot hold.
+    return code != ';' && code != ' ' && code != 13 && code != 10;
+}
+
+bool frmAddWords::txtCategory_KeyPress(int code) {
+    if (code == '\\') {
+        lblAddCat_Click();
+        return false;
+    }
+    return code != ';' && code != ' ';
+}
+
+bool frmAddWords::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == txtAddWord || watched == txtCategory)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) code = 13;
+        if (code != 0) {
+            const bool pass = watched == txtAddWord ? txtAddWord_KeyPress(code) : txtCategory_KeyPress(code);
+            if (!pass) return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmAddWords::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmAddWords::Form_Unload() {
+    state_.CallerTag = "frmShutdown";
+    navigator_.ShowShutdown();
+}
+
+} // namespace gallowsby

@@ -1,0 +1,329 @@
+#include "core/game/GameRound.h"
+#include "core/game/ScorePanel.h"
+#include "core/game/Wave.h"
+#include "core/game/WordChoice.h"
+#include "core/store/Stores.h"
+#include "support/Doubles.h"
+#include "support/TempDir.h"
+#include "support/WaveFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace gallowsby {
+namespace {
+
+void AddWords(AppState& state, std::initializer_list<std::pair<const char*, const char*>> words) {
+    for (const auto& [word, category] : words)
+        state.WordTable[++state.WordCount] = {word, category};
+}
+
+void AddGame(AppState& state, const char* word, const char* player, const char* outcome = "W") {
+    state.GameTable[++state.GameCount] = {"1/1/26", word, player, outcome};
+}
+
+class WordChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AddWords(
+            state,
+            {{"one", "THING"}, {"two", "THING"}, {"three", "THING"}, {"four", "THING"}, {"five", "THING"}});
+    }
+    AppState state;
+    test::ScriptedRandom random;
+};
+
+TEST_F(WordChoiceTest, EmptyHistoryTakesTheFirstDraw) {
+    random.Values = {0.5};
+    EXPECT_EQ(ChooseWord(state, "ann", random), 3);
+    EXPECT_EQ(random.Reseeds, 1);
+}
+
+TEST_F(WordChoiceTest, PlayedWordsAreDrawnAgainThenScanned) {
+    for (const char* word : {"one", "two", "three", "four"})
+        AddGame(state, word, "ann", "quit");
+    random.Fallback = 0.0; // always word 1, played: the tries run out and the scan finds the last
+    EXPECT_EQ(ChooseWord(state, "ann", random), 5);
+    random.Values = {0.0, 0.9};
+    EXPECT_EQ(ChooseWord(state, "ann", random), 5) << "the second draw hits the unplayed word";
+}
+
+TEST_F(WordChoiceTest, OnlyTheSamePlayersExactGamesCount) {
+    AddGame(state, "three", "bob");
+    AddGame(state, "Three", "ann"); // another word, compared exactly
+    random.Values = {0.5};
+    EXPECT_EQ(ChooseWord(state, "ann", random), 3);
+}
+
+TEST_F(WordChoiceTest, NothingLeftOrNothingAtAll) {
+    for (const char* word : {"one", "two", "three", "four", "five"})
+        AddGame(state, word, "ann", "L");
+    EXPECT_EQ(ChooseWord(state, "ann", random), std::nullopt);
+    EXPECT_EQ(ChooseWord(AppState{}, "ann", random), std::nullopt);
+}
+
+GameRound Started(const std::string& word) {
+    GameRound round;
+    round.Start(word, 1, LayOutWord(word));
+    return round;
+}
+
+TEST(GameRoundTest, OneKeyFillsEveryOccurrence) {
+    GameRound round = Started("banana");
+    EXPECT_EQ(round.KeyPress('a'), KeyOutcome::Right);
+    EXPECT_EQ(round.RightCount(), 1);
+    EXPECT_EQ(round.CellCode(1), 'A');
+    EXPECT_EQ(round.CellCode(3), 'A');
+    EXPECT_EQ(round.CellCode(5), 'A');
+    EXPECT_EQ(round.CellCode(0), 0);
+    EXPECT_EQ(round.KeyPress('A'), KeyOutcome::Ignored) << "found before";
+    EXPECT_EQ(round.RightCount(), 1);
+}
+
+TEST(GameRoundTest, WrongGuessesTakeSlotsEvenWhenRepeated) {
+    GameRound round = Started("cat");
+    EXPECT_EQ(round.KeyPress('z'), KeyOutcome::Wrong);
+    EXPECT_EQ(round.KeyPress('z'), KeyOutcome::Wrong);
+    EXPECT_EQ(round.KeyPress('7'), KeyOutcome::Wrong);
+    EXPECT_EQ(round.WrongCount(), 3);
+    EXPECT_EQ(round.GuessCode(1), 'Z');
+    EXPECT_EQ(round.GuessCode(2), 'Z');
+    EXPECT_EQ(round.GuessCode(3), '7');
+    EXPECT_EQ(round.GuessCode(4), 0);
+}
+
+TEST(GameRoundTest, KeysThatAreNoGuesses) {
+    GameRound round = Started("cat");
+    EXPECT_EQ(round.KeyPress(' '), KeyOutcome::Ignored);
+    EXPECT_EQ(round.KeyPress(13), KeyOutcome::Ignored);
+    EXPECT_EQ(round.KeyPress(8), KeyOutcome::Ignored);
+    EXPECT_EQ(round.WrongCount(), 0);
+    GameRound none;
+    EXPECT_EQ(none.KeyPress('a'), KeyOutcome::Ignored);
+}
+
+TEST(GameRoundTest, PhraseIsWonAndEnterStartsAgain) {
+    GameRound round = Started("go_on");
+    EXPECT_EQ(round.KeyPress('g'), KeyOutcome::Right);
+    EXPECT_EQ(round.KeyPress('o'), KeyOutcome::Right);
+    EXPECT_EQ(round.KeyPress('n'), KeyOutcome::Won);
+    EXPECT_EQ(round.Status(), RoundStatus::Won);
+    EXPECT_EQ(round.KeyPress('x'), KeyOutcome::Ignored);
+    EXPECT_EQ(round.KeyPress(13), KeyOutcome::NewGame);
+}
+
+TEST(GameRoundTest, TenthWrongGuessLosesAndReveals) {
+    GameRound round = Started("dog");
+    round.KeyPress('o');
+    for (const char key : std::string("abcefhijk"))
+        EXPECT_EQ(round.KeyPress(key), KeyOutcome::Wrong);
+    EXPECT_EQ(round.KeyPress('l'), KeyOutcome::Lost);
+    EXPECT_EQ(round.CellCode(0), 'd');
+    EXPECT_TRUE(round.CellRevealed(0));
+    EXPECT_EQ(round.CellCode(1), 'O');
+    EXPECT_FALSE(round.CellRevealed(1));
+    EXPECT_EQ(round.CellCode(2), 'g');
+}
+
+class RecordingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.PlayerTable[1] = {"ann", "", "", "ACTIVE", "Newbie"};
+        state.PlayerCount = 1;
+        state.PlayerIndex = 1;
+        InitStatsRecord(state, 1);
+        state.StatsTable[1].Player = "ann";
+        state.StatsCount = 1;
+        state.StatsIndex = 1;
+    }
+    GameRound Play(const char* word, const char* category, const std::string& keys) {
+        AddWords(state, {{word, category}});
+        GameRound round;
+        round.Start(word, state.WordCount, LayOutWord(word));
+        for (const char key : keys)
+            round.KeyPress(key);
+        return round;
+    }
+    AppState state;
+};
+
+TEST_F(RecordingTest, WonGameCountsInItsCategory) {
+    const GameRound round = Play("Rome", "place", "romxe");
+    ASSERT_EQ(round.Status(), RoundStatus::Won);
+    RecordFinishedGame(state, round, "12/9/26");
+    const StatsRecord& s = state.StatsTable[1];
+    EXPECT_EQ(s.Sum_PlacesGame, "1");
+    EXPECT_EQ(s.Win_PlacesGame, "1");
+    EXPECT_EQ(s.Loss_PlacesGame, "0");
+    EXPECT_EQ(s.GamesCompleted, "1");
+    EXPECT_EQ(s.Sum_WordLength, "4");
+    EXPECT_EQ(s.RightGuesses, "4");
+    EXPECT_EQ(s.WrongGuesses, "1");
+    ASSERT_EQ(state.GameCount, 1);
+    EXPECT_EQ(state.GameTable[1].Date, "12/9/26");
+    EXPECT_EQ(state.GameTable[1].Word, "Rome");
+    EXPECT_EQ(state.GameTable[1].Player, "ann");
+    EXPECT_EQ(state.GameTable[1].WinLoss, "W");
+}
+
+TEST_F(RecordingTest, LostPhraseCountsLettersWithoutSeparators) {
+    const GameRound round = Play("up_up", "Sports", "qwrtyiozxk");
+    ASSERT_EQ(round.Status(), RoundStatus::Lost);
+    RecordFinishedGame(state, round, "d");
+    EXPECT_EQ(state.StatsTable[1].Loss_SportsGame, "1");
+    EXPECT_EQ(state.StatsTable[1].Sum_SportsGame, "1");
+    EXPECT_EQ(state.StatsTable[1].Sum_WordLength, "4");
+    EXPECT_EQ(state.GameTable[1].WinLoss, "L");
+}
+
+TEST_F(RecordingTest, UnknownCategoryCountsOnlyTheTotals) {
+    const GameRound round = Play("ox", "ANIMAL", "ox");
+    RecordFinishedGame(state, round, "d");
+    const StatsRecord& s = state.StatsTable[1];
+    EXPECT_EQ(s.GamesCompleted, "1");
+    EXPECT_EQ(s.Sum_WordLength, "2");
+    for (const auto* field :
+         {&s.Sum_PlacesGame, &s.Sum_ThingsGame, &s.Sum_PhraseGame, &s.Sum_PeopleGame, &s.Sum_SportsGame})
+        EXPECT_EQ(*field, "0");
+}
+
+TEST_F(RecordingTest, QuitCountsOnlyAsCancelled) {
+    const GameRound round = Play("ox", "THING", "o");
+    RecordQuitGame(state, round, "d");
+    EXPECT_EQ(state.GameTable[1].WinLoss, "quit");
+    EXPECT_EQ(state.StatsTable[1].GamesCancelled, "1");
+    EXPECT_EQ(state.StatsTable[1].GamesCompleted, "0");
+    EXPECT_EQ(state.StatsTable[1].RightGuesses, "0");
+}
+
+TEST_F(RecordingTest, ScorePanelOfAFirstGameCreatesTheRecord) {
+    AddWords(state, {{"ox", "THING"}});
+    state.StatsIndex = 0;
+    const ScorePanelCaptions c = RefreshScorePanel(state, 1, {',', '.'});
+    EXPECT_EQ(state.StatsCount, 2);
+    EXPECT_EQ(state.StatsIndex, 2);
+    EXPECT_EQ(state.StatsTable[2].Player, "ann");
+    EXPECT_EQ(state.StatsTable[2].WrongGuesses, "0");
+    EXPECT_EQ(c.Saves, "Saves: 0");
+    EXPECT_EQ(c.Pct, "Pct: ");
+    EXPECT_EQ(c.CPct, "Pct: ");
+    EXPECT_EQ(c.AvgWord, "Avg WordLength: 0.000");
+    EXPECT_EQ(c.AvgWrongGuess, "Avg WrongGuesses: 0.000");
+}
+
+TEST_F(RecordingTest, ScorePanelFigures) {
+    AddWords(state, {{"ox", "thing"}, {"yak", "ZOO"}});
+    StatsRecord& s = state.StatsTable[1];
+    s.Sum_ThingsGame = "2";
+    s.Win_ThingsGame = "1";
+    s.Loss_ThingsGame = "1";
+    s.Sum_PlacesGame = "1";
+    s.Win_PlacesGame = "1";
+    s.Sum_WordLength = "14";
+    s.RightGuesses = "10";
+    s.WrongGuesses = "5";
+    ScorePanelCaptions c = RefreshScorePanel(state, 1, {',', '.'});
+    EXPECT_EQ(c.Saves, "Saves: 2");
+    EXPECT_EQ(c.Losses, "Losses: 1");
+    EXPECT_EQ(c.Pct, "Pct: 66.667");
+    EXPECT_EQ(c.CSaves, "Saves: 1");
+    EXPECT_EQ(c.CPct, "Pct: 50.00");
+    EXPECT_EQ(c.AvgWord, "Avg WordLength: 4.667");
+    EXPECT_EQ(c.AvgGuess, "Avg Guesses: 5.000");
+    EXPECT_EQ(c.AvgWrongGuess, "Avg WrongGuesses: 1.667");
+
+    c = RefreshScorePanel(state, 2, {',', '.'});
+    EXPECT_EQ(c.CSaves, "Saves: 0");
+    EXPECT_EQ(c.CPct, "Pct: ");
+
+    s.Win_PlacesGame = "1000";
+    s.Sum_PlacesGame = "1000";
+    EXPECT_EQ(RefreshScorePanel(state, 1, {',', '.'}).Saves, "Saves: 1,001");
+}
+
+TEST_F(RecordingTest, ScorePanelSkipsAStepThatFails) {
+    AddWords(state, {{"ox", "THING"}});
+    state.StatsTable[1].Win_PlacesGame = "lots";
+    state.StatsTable[1].Win_ThingsGame = "3";
+    state.StatsTable[1].Sum_ThingsGame = "4";
+    const ScorePanelCaptions c = RefreshScorePanel(state, 1, {',', '.'});
+    EXPECT_EQ(c.Saves, "Saves: 0");
+    EXPECT_EQ(c.Pct, "Pct: ");
+    EXPECT_EQ(c.CSaves, "Saves: 3") << "the category step still runs";
+    EXPECT_EQ(c.CPct, "Pct: 75.00");
+}
+
+TEST(WaveTest, ReadsPlainAndExtendedFormatChunks) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("a.wav"), test::MakeWave(22050, 100));
+    test::WriteBytes(dir.File("b.wav"), test::MakeWave(8000, 10, true));
+    const auto a = ReadWaveFile(dir.File("a.wav"));
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->Format.SamplesPerSec, 22050u);
+    EXPECT_EQ(a->Format.BlockAlign, 2);
+    EXPECT_EQ(a->Format.ExtraSize, 0);
+    EXPECT_EQ(a->Samples.size(), 200u);
+    const auto b = ReadWaveFile(dir.File("b.wav"));
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(b->Samples.size(), 20u);
+}
+
+TEST(WaveTest, RefusesMalformedFiles) {
+    test::TempDir dir;
+    std::string truncated = test::MakeWave(8000, 100);
+    truncated.resize(truncated.size() - 10);
+    std::string noData = test::MakeWave(8000, 0);
+    noData.replace(noData.find("data"), 4, "junk");
+    std::string zeroAlign = test::MakeWave(8000, 4);
+    zeroAlign[32] = 0;
+    for (const auto& [name, bytes] :
+         std::initializer_list<std::pair<const char*, std::string>>{{"truncated", truncated},
+                                                                    {"nodata", noData},
+                                                                    {"zeroalign", zeroAlign},
+                                                                    {"text", "hello world!"}}) {
+        test::WriteBytes(dir.File(name), bytes);
+        EXPECT_FALSE(ReadWaveFile(dir.File(name)).has_value()) << name;
+    }
+    EXPECT_FALSE(ReadWaveFile(dir.File("missing")).has_value());
+}
+
+TEST(WaveTest, PlayerPlaysOnlyWhatLoaded) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("a.wav"), test::MakeWave(11025, 50));
+    test::RecordingWaveOut out;
+    WavePlayer player(out);
+    player.LoadWave(dir.File("a.wav"));
+    ASSERT_TRUE(player.WaveLoaded);
+    EXPECT_EQ(player.SampleCount, 50);
+    player.StartSample = 0;
+    player.EndSample = player.SampleCount;
+    player.PlayWave();
+    EXPECT_EQ(out.Calls, (std::vector<std::string>{"open", "write"}));
+    EXPECT_EQ(out.Written, 100u);
+    EXPECT_TRUE(player.WavePlaying);
+    player.StopWave();
+    EXPECT_FALSE(player.WavePlaying);
+
+    out.Calls.clear();
+    player.LoadWave(dir.File("missing.wav"));
+    EXPECT_FALSE(player.WaveLoaded);
+    player.PlayWave();
+    EXPECT_TRUE(out.Calls.empty()) << "a failed load never replays the sound before it";
+
+    out.DeviceAvailable = false;
+    player.LoadWave(dir.File("a.wav"));
+    player.PlayWave();
+    EXPECT_EQ(out.Calls, (std::vector<std::string>{"open"}));
+    EXPECT_FALSE(player.WavePlaying);
+}
+
+TEST(WaveTest, SoundEvents) {
+    EXPECT_STREQ(SoundOf(1)->File, "START_GAME.wav");
+    EXPECT_EQ(SoundOf(1)->IntervalMs, 5000);
+    EXPECT_EQ(SoundOf(3)->Timer, 3);
+    EXPECT_STREQ(SoundOf(5)->File, "WRONG_LETTER1.wav");
+    EXPECT_EQ(SoundOf(4)->IntervalMs, 1000);
+    EXPECT_FALSE(SoundOf(6).has_value());
+}
+
+} // namespace
+} // namespace gallowsby

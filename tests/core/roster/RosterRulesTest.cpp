@@ -1,0 +1,162 @@
+#include "core/roster/RosterRules.h"
+#include "core/roster/Passwords.h"
+
+#include <gtest/gtest.h>
+
+namespace gallowsby {
+namespace {
+
+class RosterFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AddPlayer(state, "Ann", "annpass", "1/1/2026");
+        AddPlayer(state, "Old", "oldpass", "1/1/2026");
+        state.PlayerTable[2].Status = "RETIRED";
+    }
+    AppState state;
+};
+
+struct NewPlayerCase {
+    const char* Name;
+    std::string Player;
+    std::string Password;
+    std::string Again;
+    const char* Message; // "" when the player is accepted
+    RosterBox Focus;
+    bool ClearAgain;
+    friend void PrintTo(const NewPlayerCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class NewPlayerChecksTest : public RosterFixture, public ::testing::WithParamInterface<NewPlayerCase> {};
+
+TEST_P(NewPlayerChecksTest, FirstFailingCheckWins) {
+    const NewPlayerCase& c = GetParam();
+    const auto failure = CheckNewPlayer(state, c.Player, c.Password, c.Again);
+    if (std::string(c.Message).empty()) {
+        EXPECT_FALSE(failure.has_value()) << failure->Message;
+        return;
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Message, c.Message);
+    EXPECT_EQ(failure->Focus, c.Focus);
+    EXPECT_EQ(failure->ClearAgain, c.ClearAgain);
+}
+
+const char* const Taken = "That name has already been used. Please enter another one!";
+const char* const Blank = "Please enter a valid player name!";
+const char* const Short = "Please enter a password that is greater than three characters!";
+const char* const Mismatch = "Please enter the same password twice for verification purposes!";
+const char* const Rejected = "Invalid password. Password rejected!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewPlayerChecksTest,
+    ::testing::Values(
+        NewPlayerCase{"NameTakenBeforeEverythingElse", "Ann", "", "x", Taken, RosterBox::Name, false},
+        NewPlayerCase{"TrailingBlanksDoNotMakeANewName", "Ann  ", "abcd", "abcd", Taken, RosterBox::Name,
+                      false},
+        NewPlayerCase{"RetiredNameStaysTaken", "Old", "abcd", "abcd", Taken, RosterBox::Name, false},
+        NewPlayerCase{"OtherCaseIsANewName", "ann", "abcd", "abcd", "", RosterBox::Name, false},
+        NewPlayerCase{"EmptyName", "", "abcd", "abcd", Blank, RosterBox::Name, false},
+        NewPlayerCase{"ThreeCharactersTooShort", "Cy", "abc", "abc", Short, RosterBox::NewPassword, true},
+        NewPlayerCase{"FourCharactersAccepted", "Cy", "abcd", "abcd", "", RosterBox::Name, false},
+        NewPlayerCase{"MismatchAfterLength", "Cy", "abcd", "abce", Mismatch, RosterBox::NewPassword, true},
+        NewPlayerCase{"ActivePlayersPasswordTaken", "Cy", "annpass", "annpass", Rejected,
+                      RosterBox::NewPassword, true},
+        NewPlayerCase{"RetiredPlayersPasswordTaken", "Cy", "oldpass", "oldpass", Rejected,
+                      RosterBox::NewPassword, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RosterFixture, AddPlayerAppendsActiveNewbieWithHashOnly) {
+    AddPlayer(state, "Cy", "cypass", "12/9/2026");
+    ASSERT_EQ(state.PlayerCount, 3);
+    const PlayerRecord& added = state.PlayerTable[3];
+    EXPECT_EQ(added.Name, "Cy");
+    EXPECT_EQ(added.StartDate, "12/9/2026");
+    EXPECT_EQ(added.Status, "ACTIVE");
+    EXPECT_EQ(added.Experience, "Newbie");
+    EXPECT_TRUE(IsPasswordHash(added.Password));
+    EXPECT_EQ(added.Password.find("cypass"), std::string::npos);
+    EXPECT_TRUE(VerifyPassword(added.Password, "cypass"));
+}
+
+TEST_F(RosterFixture, FullRosterRefusesAnotherPlayer) {
+    state.PlayerCount = static_cast<std::int16_t>(MaxPlayers);
+    EXPECT_THROW(AddPlayer(state, "Extra", "extra1", "1/1/2026"), RunTimeError);
+    EXPECT_EQ(state.PlayerCount, MaxPlayers);
+}
+
+struct ChangeCase {
+    const char* Name;
+    std::string Player;
+    std::string Old;
+    std::string Password;
+    std::string Again;
+    const char* Message;
+    RosterBox Focus;
+    bool Fails;
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class PasswordChangeChecksTest : public RosterFixture, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PasswordChangeChecksTest, FirstFailingCheckWins) {
+    const ChangeCase& c = GetParam();
+    const auto failure = CheckPasswordChange(state, c.Player, c.Old, c.Password, c.Again);
+    ASSERT_EQ(failure.has_value(), c.Fails);
+    if (!c.Fails) return;
+    EXPECT_EQ(failure->Message, c.Message);
+    EXPECT_EQ(failure->Focus, c.Focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordChangeChecksTest,
+    ::testing::Values(
+        ChangeCase{"NoPlayerChosen", "<Choose player>", "x", "y", "z", "", RosterBox::Player, true},
+        ChangeCase{"WrongOldPassword", "Ann", "nope", "abc", "x", "You have entered an invalid password!",
+                   RosterBox::OldPassword, true},
+        ChangeCase{"ShortNewPassword", "Ann", "annpass", "abc", "abc", Short, RosterBox::NewPassword, true},
+        ChangeCase{"Mismatch", "Ann", "annpass", "abcd", "abcx", Mismatch, RosterBox::NewPassword, true},
+        ChangeCase{"SameAsOwnOldPassword", "Ann", "annpass", "annpass", "annpass", Rejected,
+                   RosterBox::NewPassword, true},
+        ChangeCase{"RetiredPlayersPassword", "Ann", "annpass", "oldpass", "oldpass", Rejected,
+                   RosterBox::NewPassword, true},
+        ChangeCase{"Accepted", "Ann", "annpass", "fresh1", "fresh1", "", RosterBox::Player, false},
+        ChangeCase{"UnknownPlayerPassesTheChecks", "Nobody", "x", "fresh1", "fresh1", "", RosterBox::Player,
+                   false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RosterFixture, StorePasswordReplacesTheHash) {
+    EXPECT_TRUE(StorePassword(state, "Ann", "fresh1"));
+    EXPECT_TRUE(VerifyPassword(state.PlayerTable[1].Password, "fresh1"));
+    EXPECT_FALSE(VerifyPassword(state.PlayerTable[1].Password, "annpass"));
+    EXPECT_FALSE(StorePassword(state, "Nobody", "fresh1"));
+}
+
+TEST_F(RosterFixture, ActiveItemsAndLastEntryByName) {
+    AddPlayer(state, "Ann", "second1", "1/1/2026"); // only the record tool can make a duplicate name
+    EXPECT_EQ(ActivePlayerItems(state), (std::vector<std::string>{"<Choose player>", "Ann", "Ann"}));
+    EXPECT_EQ(FindLastPlayerByName(state, "Ann"), 3);
+    EXPECT_EQ(FindLastPlayerByName(state, "ann"), 0);
+}
+
+TEST(NameFilterTest, AllowedCharacters) {
+    for (const int code : std::initializer_list<int>{'0', '9', 'A', 'Z', 'a', 'z', 8, '_', '-'})
+        EXPECT_TRUE(IsAllowedNameCharacter(code)) << code;
+    for (const int code : std::initializer_list<int>{' ', '.', ';', 9, 13, 0, '/', 0xE9})
+        EXPECT_FALSE(IsAllowedNameCharacter(code)) << code;
+}
+
+TEST(PasswordsTest, ManyStoredHashesAreAllChecked) {
+    AppState state;
+    for (int i = 1; i <= 12; ++i) {
+        state.PlayerTable[i].Password = HashPassword("pw" + std::to_string(i));
+        state.PlayerCount = static_cast<std::int16_t>(i);
+    }
+    EXPECT_TRUE(PasswordTaken(state, "pw12"));
+    EXPECT_TRUE(PasswordTaken(state, "pw1"));
+    EXPECT_FALSE(PasswordTaken(state, "pw13"));
+    EXPECT_FALSE(PasswordTaken(AppState{}, "anything"));
+}
+
+} // namespace
+} // namespace gallowsby

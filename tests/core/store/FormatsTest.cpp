@@ -1,0 +1,66 @@
+#include "core/store/Formats.h"
+#include "core/store/Table.h"
+
+#include <gtest/gtest.h>
+
+namespace gallowsby {
+namespace {
+
+struct FormatCase {
+    const char* Name;
+    double Value;
+    int Min;
+    int Max;
+    bool Group;
+    NumberStyle Style;
+    const char* Expected;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, Formats) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatNumber(c.Value, c.Min, c.Max, c.Group, c.Style), c.Expected);
+}
+
+constexpr NumberStyle Us{',', '.'};
+constexpr NumberStyle German{'.', ','};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatNumberTest,
+    ::testing::Values(FormatCase{"GroupedThousand", 1000, 0, 0, true, Us, "1,000"},
+                      FormatCase{"GroupedMillion", 1234567, 0, 0, true, Us, "1,234,567"},
+                      FormatCase{"GroupedSmall", 999, 0, 0, true, Us, "999"},
+                      FormatCase{"GroupedLocale", 2310, 0, 0, true, German, "2.310"},
+                      FormatCase{"PercentWhole", 50, 2, 3, false, Us, "50.00"},
+                      FormatCase{"PercentThird", 200.0 / 3.0, 2, 3, false, Us, "66.667"},
+                      FormatCase{"PercentOneDecimal", 12.5, 2, 3, false, Us, "12.50"},
+                      FormatCase{"PercentLocale", 200.0 / 3.0, 2, 3, false, German, "66,667"},
+                      FormatCase{"ThreeDecimals", 0, 3, 3, false, Us, "0.000"},
+                      FormatCase{"ThreeDecimalsRounded", 5.0 / 3.0, 3, 3, false, Us, "1.667"},
+                      FormatCase{"OneDecimalZero", 0, 1, 1, false, Us, "0.0"},
+                      FormatCase{"OneDecimalRoundsUp", 9.999, 1, 1, false, Us, "10.0"},
+                      FormatCase{"HalfAwayFromZero", 0.25, 1, 1, false, Us, "0.3"},
+                      FormatCase{"NoNegativeZero", -0.01, 1, 1, false, Us, "0.0"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FormatDateTest, ShortAndLongYears) {
+    EXPECT_EQ(FormatDate({2026, 3, 7}, "/", false), "3/7/26");
+    EXPECT_EQ(FormatDate({2005, 12, 31}, ".", false), "12.31.05");
+    EXPECT_EQ(FormatDate({2026, 3, 7}, "-", true), "3-7-2026");
+}
+
+TEST(FieldNumberTest, ReadsCountersAndRefusesText) {
+    EXPECT_EQ(FieldNumber("17"), 17.0);
+    EXPECT_EQ(FieldNumber(" 2.5 "), 2.5);
+    EXPECT_EQ(FieldNumber(""), 0.0);
+    EXPECT_THROW(FieldNumber("abc"), RunTimeError);
+    EXPECT_THROW(FieldNumber("12x"), RunTimeError);
+    EXPECT_EQ(NumberText(42.0), "42");
+    EXPECT_EQ(NumberText(1e6), "1000000");
+    EXPECT_EQ(NumberText(2.5), "2.5");
+}
+
+} // namespace
+} // namespace gallowsby

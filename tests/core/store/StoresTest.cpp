@@ -1,0 +1,254 @@
+#include "core/store/Stores.h"
+
+#include "support/Doubles.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace gallowsby {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+class StoresTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitSettings(state, dir.Folder()); }
+
+    test::TempDir dir;
+    AppState state;
+    test::TestServices services;
+    Services& sv = services.Bundle;
+};
+
+TEST_F(StoresTest, EmptyGameTableSavesCrLfAndLoadsEmpty) {
+    ASSERT_TRUE(SaveGames(state, sv));
+    EXPECT_EQ(ReadBytes(state.GameFile), "\r\n");
+    ASSERT_TRUE(LoadGames(state, sv));
+    EXPECT_EQ(state.GameCount, 0);
+}
+
+TEST_F(StoresTest, WordsRoundTripAsOneLine) {
+    state.WordTable[1] = {"castle", "PLACE"};
+    state.WordTable[2] = {"time_flies", "PHRASE"};
+    state.WordCount = 2;
+    ASSERT_TRUE(SaveWords(state, sv));
+    EXPECT_EQ(ReadBytes(state.WordFile), "castle;PLACE;time_flies;PHRASE\r\n");
+
+    AppState loaded;
+    InitSettings(loaded, dir.Folder());
+    ASSERT_TRUE(LoadWords(loaded, sv));
+    EXPECT_EQ(loaded.WordCount, 2);
+    EXPECT_EQ(loaded.WordTable[2].Word, "time_flies");
+    EXPECT_EQ(loaded.WordTable[2].Category, "PHRASE");
+}
+
+TEST_F(StoresTest, IncompleteRecordIsStoredButNotCounted) {
+    WriteBytes(state.GameFile, "1/2/26;apple;ann;W;1/3/26;pear;bob\r\n");
+    ASSERT_TRUE(LoadGames(state, sv));
+    EXPECT_EQ(state.GameCount, 1);
+    EXPECT_EQ(state.GameTable[1].WinLoss, "W");
+    EXPECT_EQ(state.GameTable[2].Date, "1/3/26");
+    EXPECT_EQ(state.GameTable[2].Player, "bob");
+    EXPECT_EQ(state.GameTable[2].WinLoss, "");
+}
+
+TEST_F(StoresTest, PairsOnSeparateLinesAndShortLinesSkipped) {
+    WriteBytes(state.WordFile, "  apple;THING\r\nx\r\nParis;PLACE\r\n\r\nchess;SPORTS  ");
+    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_EQ(state.WordCount, 3);
+    EXPECT_EQ(state.WordTable[1].Word, "apple");
+    EXPECT_EQ(state.WordTable[2].Word, "Paris");
+    EXPECT_EQ(state.WordTable[3].Category, "SPORTS");
+}
+
+TEST_F(StoresTest, ReloadAfterFileShrankKeepsRecordsAboveCount) {
+    WriteBytes(state.WordFile, "a1;X;b2;Y;c3;Z\r\n");
+    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_EQ(state.WordCount, 3);
+    WriteBytes(state.WordFile, "d4;X;e5;Y\r\n");
+    ASSERT_TRUE(LoadWords(state, sv));
+    EXPECT_EQ(state.WordCount, 2);
+    EXPECT_EQ(state.WordTable[1].Word, "d4");
+    EXPECT_EQ(state.WordTable[3].Word, "c3");
+}
+
+TEST_F(StoresTest, TextWithNoCompleteRecordKeepsCount) {
+    state.WordCount = 7;
+    WriteBytes(state.WordFile, "lonely\r\n");
+    ASSERT_TRUE(LoadWords(state, sv));
+    EXPECT_EQ(state.WordCount, 7);
+}
+
+TEST_F(StoresTest, MissingFileIsAnEmptyStoreWithoutMessage) {
+    ASSERT_TRUE(LoadPlayers(state, sv));
+    ASSERT_TRUE(LoadStats(state, sv));
+    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadGames(state, sv));
+    EXPECT_EQ(state.PlayerCount + state.StatsCount + state.WordCount + state.GameCount, 0);
+    EXPECT_TRUE(services.Msg.Calls.empty());
+}
+
+TEST_F(StoresTest, ScrambledPlayersRoundTripAndAreNotPlainOnDisk) {
+    const std::string hash = "$argon2id$v=19$m=19456,t=2,p=1$c2FsdHNhbHQ$aGFzaC+/aGFzaA";
+    state.PlayerTable[1] = {"Ann-Marie_2", "12/9/2026", hash, "ACTIVE", "Newbie"};
+    state.PlayerTable[2] = {"bob", "1.2.2026", "plainpw", "RETIRED", "Newbie"};
+    state.PlayerCount = 2;
+    ASSERT_TRUE(SavePlayers(state, sv));
+    const std::string raw = ReadBytes(state.PlayerFile);
+    EXPECT_EQ(raw.find("Ann-Marie"), std::string::npos);
+    EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n") << "the final CR LF is not scrambled";
+
+    AppState loaded;
+    InitSettings(loaded, dir.Folder());
+    ASSERT_TRUE(LoadPlayers(loaded, sv));
+    ASSERT_EQ(loaded.PlayerCount, 2);
+    EXPECT_EQ(loaded.PlayerTable[1].Name, "Ann-Marie_2");
+    EXPECT_EQ(loaded.PlayerTable[1].Password, hash);
+    EXPECT_EQ(loaded.PlayerTable[2].StartDate, "1.2.2026");
+    EXPECT_EQ(loaded.PlayerTable[2].Status, "RETIRED");
+}
+
+TEST_F(StoresTest, StatsRoundTripWithEveryCounter) {
+    InitStatsRecord(state, 1);
+    state.StatsTable[1].Player = "ann";
+    state.StatsTable[1].WrongGuesses = "12345";
+    state.StatsCount = 1;
+    ASSERT_TRUE(SaveStats(state, sv));
+    AppState loaded;
+    InitSettings(loaded, dir.Folder());
+    ASSERT_TRUE(LoadStats(loaded, sv));
+    ASSERT_EQ(loaded.StatsCount, 1);
+    EXPECT_EQ(loaded.StatsTable[1].Player, "ann");
+    EXPECT_EQ(loaded.StatsTable[1].HostNumber, "");
+    EXPECT_EQ(loaded.StatsTable[1].GamesCompleted, "0");
+    EXPECT_EQ(loaded.StatsTable[1].WrongGuesses, "12345");
+}
+
+TEST(ScrambleTest, ProgramAlphabetSurvivesAndApostropheDoesNot) {
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-/.$=,+ ";
+    for (const char c : alphabet)
+        EXPECT_TRUE(SurvivesScrambling(c)) << c;
+    EXPECT_FALSE(SurvivesScrambling('\''));
+    EXPECT_EQ(Unscramble(Scramble("a'b")), "ab");
+    EXPECT_THROW(Scramble(std::string(1, '\x03')), RunTimeError);
+    EXPECT_THROW(Unscramble("\xFE"), RunTimeError);
+}
+
+struct FatalCase {
+    const char* Name;
+    const char* File; // file name below the data folder
+    std::string Content;
+    bool (*Load)(AppState&, Services&);
+    const char* Message;
+    friend void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class StoreLoadFailureTest : public ::testing::TestWithParam<FatalCase> {};
+
+std::string ThousandPlayers() {
+    std::string plain;
+    for (int i = 1; i <= 1000; ++i)
+        plain += "p" + std::to_string(i) + ";1/1/2026;pw;ACTIVE;Newbie;";
+    plain.pop_back();
+    return Scramble(plain) + "\r\n";
+}
+
+std::string ManyTokens(int tokens) {
+    std::string line;
+    for (int i = 0; i < tokens; ++i)
+        line += "w;";
+    return line + "\r\n";
+}
+
+TEST_P(StoreLoadFailureTest, ShowsStoreMessageAndEndsProgram) {
+    const FatalCase& c = GetParam();
+    test::TempDir dir;
+    AppState state;
+    InitSettings(state, dir.Folder());
+    test::TestServices services;
+    WriteBytes(dir.File(c.File), c.Content);
+    EXPECT_FALSE(c.Load(state, services.Bundle));
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, c.Message);
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Error!");
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
+    EXPECT_EQ(services.End.Count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreLoadFailureTest,
+    ::testing::Values(FatalCase{"ThousandPlayers", "player1.ini", ThousandPlayers(), LoadPlayers,
+                                "Unable to read HMPL settings!"},
+                      FatalCase{"UnscrambleOverflow", "stats1.ini", "\xFA\xFB\r\n", LoadStats,
+                                "Unable to read HMStats settings!"},
+                      FatalCase{"TooManyTokensOnALine", "words/words.txt", ManyTokens(1999999), LoadWords,
+                                "Unable to read HMWL settings!"},
+                      FatalCase{"GameTableOverflow", "game.ini", ManyTokens(4 * 99999 + 1), LoadGames,
+                                "Unable to read HMGame settings!"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StoresTest, SaveErrorsEndTheProgramWithoutWriting) {
+    state.GameCount = MaxGames + 1;
+    EXPECT_FALSE(SaveGames(state, sv));
+    state.PlayerTable[1] = {"a\x02", "d", "p", "ACTIVE", "Newbie"};
+    state.PlayerCount = 1;
+    EXPECT_FALSE(SavePlayers(state, sv));
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to save HMGame settings!");
+    EXPECT_EQ(services.Msg.Calls[1].Text, "Unable to save HMPL settings!");
+    EXPECT_EQ(services.End.Count, 2);
+    EXPECT_FALSE(std::filesystem::exists(state.GameFile));
+    EXPECT_FALSE(std::filesystem::exists(state.PlayerFile));
+}
+
+TEST_F(StoresTest, FailedWriteIsReportedAndTheStoreGoesOn) {
+    std::filesystem::create_directories(state.GameFile); // a folder where the file should be
+    EXPECT_TRUE(SaveGames(state, sv));
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text.rfind("Unable to save " + state.GameFile, 0), 0u);
+    EXPECT_EQ(services.End.Count, 0);
+}
+
+TEST_F(StoresTest, StarterListIsReadUntilTheUserHasAWordFile) {
+    state.StarterWordFile = dir.File("starter.txt");
+    WriteBytes(state.StarterWordFile, "tulip;THING\r\nRome;PLACE\r\n");
+    ASSERT_TRUE(LoadWords(state, sv));
+    EXPECT_EQ(state.WordCount, 2);
+    WriteBytes(state.WordFile, "own;THING\r\n");
+    ASSERT_TRUE(LoadWords(state, sv));
+    EXPECT_EQ(state.WordCount, 1);
+    EXPECT_EQ(state.WordTable[1].Word, "own");
+}
+
+TEST(InitStatsRecordTest, BlankCountersBecomeZeroOthersStay) {
+    AppState state;
+    state.StatsTable[3].Player = "old";
+    state.StatsTable[3].HostNumber = "h";
+    state.StatsTable[3].GamesCompleted = "  ";
+    state.StatsTable[3].RightGuesses = "17";
+    InitStatsRecord(state, 3);
+    EXPECT_EQ(state.StatsTable[3].Player, "");
+    EXPECT_EQ(state.StatsTable[3].HostNumber, "");
+    EXPECT_EQ(state.StatsTable[3].GamesCompleted, "0");
+    EXPECT_EQ(state.StatsTable[3].Sum_WordLength, "0");
+    EXPECT_EQ(state.StatsTable[3].RightGuesses, "17");
+}
+
+TEST(TableTest, BoundsAreEnforcedAndStorageGrowsOnDemand) {
+    AppState state;
+    EXPECT_EQ(state.WordTable.stored(), 0);
+    EXPECT_THROW(state.PlayerTable[0], RunTimeError);
+    EXPECT_THROW(state.PlayerTable[1000], RunTimeError);
+    state.PlayerTable[999].Name = "last";
+    EXPECT_EQ(state.PlayerTable.stored(), 999);
+    const AppState& view = state;
+    EXPECT_EQ(view.WordTable[MaxWords].Word, "");
+    EXPECT_EQ(view.WordTable.stored(), 0);
+}
+
+} // namespace
+} // namespace gallowsby

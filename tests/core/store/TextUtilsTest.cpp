@@ -1,0 +1,83 @@
+#include "core/store/TextUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace gallowsby {
+namespace {
+
+struct TokenCase {
+    const char* Name;
+    std::string Text;
+    std::string Separator;
+    std::int64_t Start;
+    std::vector<std::string> Tokens; // every token taken, in order, before false
+    friend void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class GetTokenTest : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(GetTokenTest, TakesTokensThenStops) {
+    const TokenCase& c = GetParam();
+    std::int64_t position = c.Start;
+    std::string token = "stale";
+    std::vector<std::string> taken;
+    while (GetToken(c.Text, c.Separator, position, token)) {
+        taken.push_back(token);
+        ASSERT_LT(taken.size(), 100u) << "no progress";
+    }
+    EXPECT_EQ(taken, c.Tokens);
+    EXPECT_EQ(token, "") << "a failed call leaves an empty token";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetTokenTest,
+    ::testing::Values(TokenCase{"TrailingSeparatorGivesNoEmptyLastToken", "a;b;", ";", 1, {"a", "b"}},
+                      TokenCase{"TwoSeparatorsGiveAnEmptyToken", "a;;b", ";", 1, {"a", "", "b"}},
+                      TokenCase{"StartAtSecondCharacter", "ab", ";", 2, {"b"}},
+                      TokenCase{"PositionBelowOneMeansOne", "x;y", ";", 0, {"x", "y"}},
+                      TokenCase{"EmptyTextGivesOneEmptyToken", "", ";", 0, {""}},
+                      TokenCase{"MultiCharacterSeparator", "ab\r\ncd\r\n", "\r\n", 1, {"ab", "cd"}},
+                      TokenCase{"EmptySeparatorTakesTheRest", "abc", "", 1, {"abc"}},
+                      TokenCase{"SeparatorIsCaseSensitive", "aXbxc", "x", 1, {"aXb", "c"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(GetTokenTest, PositionPastEndLeavesPositionAlone) {
+    std::int64_t position = 5;
+    std::string token;
+    EXPECT_FALSE(GetToken("abc", ";", position, token));
+    EXPECT_EQ(position, 5);
+}
+
+TEST(SplitTokensTest, StoresWhatFitsAndCountsAll) {
+    std::array<std::string, 2> slots;
+    std::int64_t count = -1;
+    SplitTokens("one;two;three", ";", slots, count);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(slots[0], "one");
+    EXPECT_EQ(slots[1], "two");
+}
+
+TEST(TextChecksTest, NewLinesAndBlanks) {
+    EXPECT_EQ(NewLines(3), "\r\n\r\n\r\n");
+    EXPECT_EQ(NewLines(0), "");
+    EXPECT_EQ(NewLines(-2), "");
+    EXPECT_TRUE(IsBlank("   "));
+    EXPECT_TRUE(IsBlank(""));
+    EXPECT_FALSE(IsBlank(" \t "));
+    EXPECT_FALSE(IsBlank(" a"));
+    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
+    EXPECT_EQ(TrimRightSpaces("  a  "), "  a");
+}
+
+TEST(TextChecksTest, UpperCaseCoversLatin1Letters) {
+    EXPECT_EQ(UpperLatin1("sports Place-1_z"), "SPORTS PLACE-1_Z");
+    EXPECT_EQ(UpperLatin1("\xE9t\xE9"), "\xC9T\xC9");            // été
+    EXPECT_EQ(UpperLatin1(std::string("\xF7\xFF")), "\xF7\xFF"); // division sign and ÿ stay
+}
+
+} // namespace
+} // namespace gallowsby

@@ -1,0 +1,218 @@
+#include "ui/game/frmGame.h"
+#include "ui/session/frmShutdown.h"
+#include "ui/game/GallowsFigure.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "support/ScreenFixture.h"
+#include "support/WaveFiles.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace gallowsby {
+namespace {
+
+// Each sound file gets its own sample rate, so the wave output's format tells which one played.
+constexpr std::uint32_t StartRate = 8001, LossRate = 8002, WinRate = 8003, RightRate = 8004, WrongRate = 8005;
+
+class GameScreenTest : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        UseDataFolder();
+        const std::pair<const char*, std::uint32_t> sounds[] = {{"START_GAME.wav", StartRate},
+                                                                {"LOSS_GAME.wav", LossRate},
+                                                                {"WIN_GAME.wav", WinRate},
+                                                                {"CORRECT_LETTER.wav", RightRate},
+                                                                {"WRONG_LETTER1.wav", WrongRate}};
+        for (const auto& [file, rate] : sounds)
+            test::WriteBytes(state.SoundFolder + file, test::MakeWave(rate, 64));
+        state.PlayerTable[1] = {"ann", "1/1/2026", "x", "ACTIVE", "Newbie"};
+        state.PlayerCount = 1;
+        state.PlayerIndex = 1;
+        state.StatsIndex = 0;
+    }
+    void AddWord(const char* word, const char* category) {
+        state.WordTable[++state.WordCount] = {word, category};
+    }
+    frmGame* Open() {
+        state.CallerTag = "frmGame";
+        navigator.ShowGame();
+        return navigator.Game();
+    }
+    static bool Visible(const QWidget* widget) { return widget->isVisibleTo(widget->window()); }
+    std::uint32_t LastRate() const { return services.WaveOut.LastFormat.SamplesPerSec; }
+    static void Type(frmGame* game, const char* keys) {
+        for (const char* k = keys; *k != '\0'; ++k)
+            QTest::keyClick(game, *k);
+    }
+};
+
+TEST_F(GameScreenTest, NewGameLaysOutTheWordWithItsCaptions) {
+    AddWord("apple", "thing");
+    AddWord("sun_moon_star", "phrase");
+    services.Random.Values = {0.6};
+    frmGame* game = Open();
+    EXPECT_EQ(game->windowTitle(), "Gallowsby 2003 Version");
+    EXPECT_EQ(game->lblCategory->text(), "CATEGORY: PHRASE");
+    EXPECT_EQ(game->lblWord->text(), "Word 2 Out Of 2");
+    EXPECT_EQ(game->lblGreetings->text(), "Good Luck ann!!!");
+    EXPECT_TRUE(Visible(game->fraXL));
+    EXPECT_FALSE(Visible(game->fraL));
+    for (int cell = 1; cell <= 14; ++cell) {
+        const bool shown = cell != 4 && cell != 9 && cell != 14;
+        EXPECT_EQ(Visible(game->XLLetter[static_cast<std::size_t>(cell)]), shown) << cell;
+    }
+    EXPECT_EQ(game->GuessLetter[10]->text(), "-");
+    EXPECT_FALSE(Visible(game->lblNewGame));
+    EXPECT_EQ(state.StatsCount, 1) << "the first game makes the statistics record";
+    EXPECT_EQ(game->lblPct->text(), "Pct: ");
+    EXPECT_EQ(game->lblAvgWord->text(), "Avg WordLength: 0.000");
+    EXPECT_EQ(LastRate(), StartRate);
+    EXPECT_TRUE(game->tmrPlaySound[5]->isActive());
+    EXPECT_EQ(game->tmrPlaySound[5]->interval(), 5000);
+    EXPECT_NE(game->cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(GameScreenTest, KeysFillCellsOrBuildTheFigureThenTheWinIsRecorded) {
+    AddWord("Rome", "Place");
+    frmGame* game = Open();
+    Type(game, "o");
+    EXPECT_EQ(game->XLLetter[2]->text(), "O");
+    EXPECT_EQ(LastRate(), RightRate);
+    EXPECT_TRUE(game->tmrPlaySound[1]->isActive());
+    Type(game, "x");
+    EXPECT_EQ(game->GuessLetter[1]->text(), "X");
+    EXPECT_TRUE(game->Figure->PartVisible(1));
+    EXPECT_FALSE(game->Figure->PartVisible(2));
+    EXPECT_EQ(LastRate(), WrongRate);
+    Type(game, "rme");
+    EXPECT_TRUE(Visible(game->lblWon));
+    EXPECT_TRUE(Visible(game->lblNewGame));
+    EXPECT_EQ(LastRate(), WinRate);
+    EXPECT_TRUE(game->tmrPlaySound[3]->isActive());
+    ASSERT_EQ(state.GameCount, 1);
+    EXPECT_EQ(state.GameTable[1].WinLoss, "W");
+    EXPECT_EQ(state.GameTable[1].Date, "12/9/26");
+    EXPECT_EQ(game->lblSaves->text(), "Saves: 1");
+    EXPECT_EQ(game->lblPct->text(), "Pct: 100.00");
+    EXPECT_EQ(game->lblCSaves->text(), "Saves: 1");
+}
+
+TEST_F(GameScreenTest, TenthWrongGuessLosesAndRevealsOnLightYellow) {
+    AddWord("dog", "THING");
+    frmGame* game = Open();
+    Type(game, "o");
+    services.WaveOut.Calls.clear();
+    Type(game, "abcefhijkl");
+    EXPECT_TRUE(Visible(game->lblLost));
+    EXPECT_TRUE(game->Figure->PartVisible(10));
+    EXPECT_EQ(game->XLLetter[1]->text(), "d");
+    EXPECT_EQ(BackColorOf(game->XLLetter[1]), ColorLightYellow);
+    EXPECT_EQ(BackColorOf(game->XLLetter[2]), ColorWhite) << "found by the player";
+    EXPECT_EQ(LastRate(), LossRate) << "the loss sound cuts the wrong-letter sound off";
+    EXPECT_EQ(state.GameTable[1].WinLoss, "L");
+    EXPECT_EQ(state.StatsTable[1].WrongGuesses, "10");
+}
+
+TEST_F(GameScreenTest, EnterAfterTheEndStartsTheNextWord) {
+    AddWord("ox", "THING");
+    AddWord("yak", "THING");
+    services.Random.Values = {0.0, 0.0, 0.9};
+    frmGame* game = Open();
+    EXPECT_EQ(game->lblWord->text(), "Word 1 Out Of 2");
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_EQ(state.GameCount, 0) << "Enter during a game does nothing";
+    Type(game, "ox");
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_EQ(game->lblWord->text(), "Word 2 Out Of 2");
+    EXPECT_FALSE(Visible(game->lblWon));
+    EXPECT_FALSE(game->Figure->PartVisible(1));
+}
+
+TEST_F(GameScreenTest, ClosingMidGameRecordsAQuitAndStopsTheSound) {
+    AddWord("ox", "THING");
+    frmGame* game = Open();
+    Type(game, "o");
+    services.WaveOut.Calls.clear();
+    game->close();
+    EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"reset", "close"}));
+    ASSERT_EQ(state.GameCount, 1);
+    EXPECT_EQ(state.GameTable[1].WinLoss, "quit");
+    EXPECT_EQ(state.StatsTable[1].GamesCancelled, "1");
+    EXPECT_EQ(state.StatsTable[1].RightGuesses, "0");
+    EXPECT_EQ(state.CallerTag, "frmMain");
+    ASSERT_NE(navigator.Main(), nullptr);
+    EXPECT_TRUE(navigator.Main()->isVisible());
+}
+
+TEST_F(GameScreenTest, ClosingAfterTheEndRecordsNothingMore) {
+    AddWord("ox", "THING");
+    frmGame* game = Open();
+    Type(game, "ox");
+    game->close();
+    EXPECT_EQ(state.GameCount, 1);
+    EXPECT_EQ(state.StatsTable[1].GamesCancelled, "0");
+}
+
+TEST_F(GameScreenTest, EveryWordPlayedLeavesNoGame) {
+    AddWord("ox", "THING");
+    state.GameTable[1] = {"1/1/26", "ox", "ann", "W"};
+    state.GameCount = 1;
+    frmGame* game = Open();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text,
+              "You have played all of the games! Please upload more words from the Main screen.");
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Games Completed!");
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Exclamation);
+    EXPECT_NE(game->cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(Visible(game->fraXL));
+    Type(game, "ox");
+    game->close();
+    EXPECT_EQ(state.GameCount, 1) << "no game: keys are ignored and closing records nothing";
+}
+
+TEST_F(GameScreenTest, OverLongWordLeavesTheListThroughTheErrorShutdown) {
+    AddWord("abcdefghijklmnopqrstu", "THING");
+    AddWord("ox", "THING");
+    frmGame* game = Open();
+    EXPECT_EQ(state.WordCount, 1);
+    EXPECT_EQ(state.WordTable[1].Word, "ox");
+    ASSERT_EQ(state.GameCount, 1);
+    EXPECT_EQ(state.GameTable[1].Word, "abcdefghijklmnopqrstu");
+    EXPECT_EQ(state.GameTable[1].WinLoss, "quit");
+    ASSERT_NE(navigator.Shutdown(), nullptr);
+    EXPECT_TRUE(navigator.Shutdown()->lblError->isVisible());
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_TRUE(services.WaveOut.Calls.empty()) << "no start sound";
+}
+
+TEST_F(GameScreenTest, SoundsCutEachOtherOffAndTheirTimersStopThem) {
+    AddWord("banana", "THING");
+    frmGame* game = Open();
+    Type(game, "b");
+    services.WaveOut.Calls.clear();
+    Type(game, "n"); // the second letter sound stops the first
+    EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"reset", "close", "open", "write"}));
+    services.WaveOut.Calls.clear();
+    game->tmrPlaySound_Timer(1);
+    EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"reset", "close"}));
+    EXPECT_FALSE(game->tmrPlaySound[1]->isActive());
+    EXPECT_FALSE(game->Sound().WavePlaying);
+}
+
+TEST_F(GameScreenTest, MissingSoundFileStaysSilent) {
+    AddWord("ox", "THING");
+    std::filesystem::remove(state.SoundFolder + "START_GAME.wav");
+    frmGame* game = Open();
+    EXPECT_TRUE(services.WaveOut.Calls.empty());
+    EXPECT_TRUE(game->tmrPlaySound[5]->isActive()) << "the timer runs whether or not the file loads";
+    EXPECT_TRUE(services.Msg.Calls.empty());
+}
+
+} // namespace
+} // namespace gallowsby

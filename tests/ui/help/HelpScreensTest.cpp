@@ -1,0 +1,60 @@
+#include "ui/help/frmAbout.h"
+#include "ui/help/frmCommonText.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Twips.h"
+#include "support/ScreenFixture.h"
+
+#include <QPlainTextEdit>
+
+namespace gallowsby {
+namespace {
+
+class HelpScreenTest : public test::ScreenFixture {};
+
+TEST_F(HelpScreenTest, LoadComposesSizesAndHandsBack) {
+    state.CallerTag = "frmCommonText-frmPassword";
+    frmCommonText help(state);
+    help.Form_Load();
+    help.show();
+    EXPECT_EQ(help.windowTitle(), "Gallowsby Help");
+    EXPECT_EQ(state.CallerTag, "frmPassword");
+    EXPECT_EQ(help.width(), Twips(10770, &help));
+    EXPECT_EQ(help.height(), Twips(8145, &help));
+    EXPECT_TRUE(help.txtMessage->isReadOnly());
+    EXPECT_TRUE(help.txtMessage->toPlainText().startsWith("\n\n\nPassword Change\n"));
+    EXPECT_TRUE(help.txtMessage->toPlainText().endsWith("same password.\n\n\n"));
+}
+
+TEST_F(HelpScreenTest, ShrinkingSpringsBackAndTheBoxFollows) {
+    state.CallerTag = "frmCommonText-frmMain";
+    frmCommonText help(state);
+    help.Form_Load();
+    help.show();
+    help.resize(Twips(900, &help), Twips(700, &help));
+    EXPECT_GE(help.width(), Twips(2000, &help));
+    EXPECT_GE(help.height(), Twips(2000, &help));
+    help.resize(Twips(6000, &help), Twips(5000, &help));
+    EXPECT_EQ(help.txtMessage->width(), help.width() - Twips(135, &help));
+    EXPECT_EQ(help.txtMessage->height(), help.height() - Twips(400, &help));
+}
+
+TEST_F(HelpScreenTest, AboutLinkOpensThePageOrSaysItCannot) {
+    frmAbout about(sv);
+    about.show();
+    EXPECT_EQ(about.windowTitle(), "About Gallowsby 2003 Version");
+    EXPECT_EQ(about.Label1->text(), "Gallowsby 2003");
+    EXPECT_TRUE(about.Label1->font().underline());
+    EXPECT_EQ(about.lblWebsite->geometry(),
+              QRect(Twips(240, &about), Twips(4320, &about), Twips(2535, &about), Twips(255, &about)));
+    about.lblWebsite_Click();
+    about.lblWebsite_Click();
+    EXPECT_EQ(services.WebPage.Urls.size(), 2u);
+    services.WebPage.Succeeds = false;
+    about.lblWebsite_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Invalid URL address!");
+    EXPECT_TRUE(about.isVisible());
+}
+
+} // namespace
+} // namespace gallowsby

@@ -1,0 +1,320 @@
+#include "ui/main/frmMain.h"
+#include "ui/session/frmShutdown.h"
+#include "ui/game/frmGame.h"
+#include "ui/help/frmCommonText.h"
+#include "core/main/MainRules.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/roster/frmAdd.h"
+#include "core/store/Stores.h"
+#include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace gallowsby {
+namespace {
+
+using test::AddRosterEntry;
+
+class MainScreenTest : public test::ScreenFixture {
+protected:
+    frmMain* Open() {
+        UseDataFolder();
+        state.CallerTag = "frmMain";
+        return navigator.ShowMain();
+    }
+    static QStringList Items(const QComboBox* combo) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+};
+
+TEST_F(MainScreenTest, RefreshShowsPlayersOptionsAndGauges) {
+    AddRosterEntry(state, "ann", "annpass");
+    AddRosterEntry(state, "old", "oldpass", "RETIRED");
+    AddRosterEntry(state, "bob", "bobpass");
+    state.WordCount = 1234;
+    state.GameCount = 0;
+    frmMain* screen = Open();
+    EXPECT_EQ(Items(screen->cboPlayer), (QStringList{"<Select Player>", "ann", "bob"}));
+    EXPECT_EQ(screen->cboPlayer->currentText(), "<Select Player>");
+    EXPECT_EQ(screen->lblWordVersion->text(), "Word Version 1.2.3.4.0");
+    EXPECT_EQ(screen->lblGameMemory->text(), "GAME MEMORY 0.0 %");
+    for (int i = 1; i <= OptionCount; ++i) {
+        EXPECT_TRUE(screen->lblOption[static_cast<std::size_t>(i)]->isEnabled()) << i;
+        EXPECT_EQ(ForeColorOf(screen->lblOption[static_cast<std::size_t>(i)]), ColorBlue) << i;
+    }
+    EXPECT_EQ(screen->lblOption[1]->text(), "PLAY A GAME");
+    EXPECT_EQ(screen->lblOption[6]->toolTip(), "Load new word version (saved as text file)");
+
+    state.PlayerTable[3].Status = "RETIRED";
+    screen->UpdatefrmMainSettings();
+    EXPECT_FALSE(screen->lblOption[MainOption::RetirePlayer]->isEnabled());
+    EXPECT_EQ(ForeColorOf(screen->lblOption[MainOption::RetirePlayer]), ColorGrey);
+}
+
+TEST_F(MainScreenTest, OnlyTheLastOfTwoQuickClicksIsActedOn) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    services.Random.Values = {0.0, 0.9};
+    screen->lblOption_Click(MainOption::CreatePlayer);
+    EXPECT_EQ(screen->tmrInternetDelay->interval(), 1000);
+    screen->lblOption_Click(MainOption::SaveContinue);
+    EXPECT_EQ(screen->tmrInternetDelay->interval(), 5000);
+    EXPECT_TRUE(screen->tmrInternetDelay->isActive());
+    EXPECT_EQ(screen->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(services.Random.Reseeds, 2);
+
+    screen->tmrInternetDelay_Timer();
+    EXPECT_FALSE(screen->tmrInternetDelay->isActive());
+    EXPECT_EQ(state.CallerTag, "frmShutdown-QuickSave");
+    ASSERT_NE(navigator.Shutdown(), nullptr);
+    EXPECT_TRUE(navigator.Shutdown()->lblNotify->isVisible());
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST_F(MainScreenTest, WrongPasswordSaysSoAndSelectsThePassword) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    test::Activate(screen);
+    screen->cboPlayer->setCurrentText("ann");
+    screen->txtPassword->setText("wrong");
+    screen->lblOption_Click(MainOption::PlayGame);
+    screen->tmrInternetDelay_Timer();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Password does not correlate with player login!");
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Error!");
+    EXPECT_TRUE(screen->txtPassword->hasFocus());
+    EXPECT_EQ(screen->txtPassword->selectedText(), "wrong");
+    EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(state.CallerTag, "frmMain");
+}
+
+TEST_F(MainScreenTest, RetiredPlayerIsTurnedAway) {
+    AddRosterEntry(state, "ann", "annpass");
+    AddRosterEntry(state, "old", "oldpass", "RETIRED");
+    frmMain* screen = Open();
+    screen->cboPlayer->addItem("old"); // whatever text the combo carries
+    screen->cboPlayer->setCurrentText("old");
+    screen->txtPassword->setText("oldpass");
+    screen->lblOption_Click(MainOption::PlayGame);
+    screen->tmrInternetDelay_Timer();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Player retired from play, please chose another player!");
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(MainScreenTest, RightLoginLeavesForTheGame) {
+    AddRosterEntry(state, "ann", "annpass");
+    AddRosterEntry(state, "bob", "bobpass");
+    state.WordTable[1] = {"kite", "THING"};
+    state.WordCount = 1;
+    frmMain* screen = Open();
+    screen->cboPlayer->setCurrentText("bob");
+    screen->txtPassword->setText("bobpass");
+    screen->lblOption_Click(MainOption::PlayGame);
+    screen->tmrInternetDelay_Timer();
+    EXPECT_TRUE(services.Msg.Calls.empty());
+    EXPECT_EQ(state.PlayerIndex, 2);
+    EXPECT_EQ(state.CallerTag, "frmGame");
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(navigator.Shutdown(), nullptr) << "leaving for the game is no shutdown";
+    ASSERT_NE(navigator.Game(), nullptr);
+    EXPECT_TRUE(navigator.Game()->isVisible());
+    EXPECT_EQ(navigator.Game()->lblGreetings->text(), "Good Luck bob!!!");
+}
+
+TEST_F(MainScreenTest, HoverHighlightsAndIsIgnoredWhileBusy) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    auto& options = screen->lblOption;
+    screen->lblOption_MouseMove(MainOption::PlayGame);
+    EXPECT_EQ(BackColorOf(options[1]), ColorOrange);
+    EXPECT_EQ(BackColorOf(screen->cboPlayer), ColorOrange);
+    EXPECT_EQ(BackColorOf(screen->txtPassword), ColorOrange);
+
+    screen->lblOption_MouseMove(MainOption::LoadWords);
+    EXPECT_EQ(BackColorOf(options[1]), ColorWhite);
+    EXPECT_EQ(BackColorOf(screen->txtPassword), ColorWhite);
+    EXPECT_EQ(ForeColorOf(options[6]), ColorOrange);
+
+    screen->lblOption_MouseMove(MainOption::PlayerStats);
+    EXPECT_EQ(ForeColorOf(options[6]), ColorBlue);
+    EXPECT_EQ(ForeColorOf(options[2]), ColorOrange);
+
+    screen->lblHelp_MouseMove();
+    EXPECT_EQ(screen->lblHelp->frameShape(), QFrame::Box);
+    EXPECT_EQ(ForeColorOf(options[2]), ColorBlue);
+    screen->pctAbout_MouseMove();
+    EXPECT_EQ(screen->lblAbout->frameShape(), QFrame::Box);
+    EXPECT_EQ(screen->lblHelp->frameShape(), QFrame::Box) << "the picture leaves the other border alone";
+    screen->Form_MouseMove();
+    EXPECT_EQ(screen->lblHelp->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(screen->lblAbout->frameShape(), QFrame::NoFrame);
+
+    // A disabled option turned blue by a reset stays disabled.
+    EXPECT_FALSE(options[MainOption::RetirePlayer]->isEnabled());
+    EXPECT_EQ(ForeColorOf(options[MainOption::RetirePlayer]), ColorBlue);
+
+    screen->lblOption_Click(MainOption::SaveContinue); // pending: the hourglass
+    screen->lblOption_MouseMove(MainOption::PlayGame);
+    screen->lblOption_MouseMove(MainOption::PasswordChange);
+    EXPECT_EQ(BackColorOf(options[1]), ColorWhite);
+    EXPECT_EQ(ForeColorOf(options[5]), ColorBlue);
+}
+
+TEST_F(MainScreenTest, RealMouseMovesAndClicksReachTheHandlers) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    test::Activate(screen);
+    ClickLabel* label = screen->lblOption[MainOption::LoadWords];
+    const QPointF inside(5, 5);
+    QMouseEvent move(QEvent::MouseMove, inside, label->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    EXPECT_EQ(ForeColorOf(screen->lblOption[MainOption::LoadWords]), ColorOrange);
+    QTest::mouseClick(screen->lblOption[MainOption::CreatePlayer], Qt::LeftButton);
+    EXPECT_EQ(screen->SelectedOption, MainOption::CreatePlayer);
+    EXPECT_TRUE(screen->tmrInternetDelay->isActive());
+    QTest::mouseClick(screen->lblT, Qt::LeftButton);
+    EXPECT_TRUE(screen->txtTesting->isVisibleTo(screen));
+}
+
+TEST_F(MainScreenTest, AccessWordRevealsTheTestFrame) {
+    frmMain* screen = Open();
+    EXPECT_FALSE(screen->txtTesting->isVisibleTo(screen));
+    EXPECT_FALSE(screen->fraTest->isVisibleTo(screen));
+    screen->lblT_Click();
+    EXPECT_TRUE(screen->txtTesting->isVisibleTo(screen));
+    EXPECT_EQ(screen->txtTesting->text(), "What?");
+    EXPECT_EQ(screen->txtTesting->echoMode(), QLineEdit::Normal);
+
+    screen->txtTesting->clear();
+    EXPECT_EQ(screen->txtTesting->echoMode(), QLineEdit::Password) << "masked from the first change";
+    QTest::keyClicks(screen->txtTesting, "Brindle");
+    EXPECT_FALSE(screen->fraTest->isVisibleTo(screen));
+    screen->txtTesting->setText("brindlex");
+    EXPECT_FALSE(screen->fraTest->isVisibleTo(screen));
+    screen->txtTesting->setText("brindle");
+    EXPECT_TRUE(screen->fraTest->isVisibleTo(screen));
+    EXPECT_FALSE(screen->txtTesting->isVisibleTo(screen));
+}
+
+TEST_F(MainScreenTest, CancelledOrBlankImportReloadsTheWordFile) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    test::WriteBytes(state.WordFile, "apple;THING\r\n");
+    test::WriteBytes(dataHome.File("blank.txt"), "   ");
+    for (const auto& pick :
+         {std::optional<std::string>{}, std::optional<std::string>{dataHome.File("blank.txt")}}) {
+        state.WordCount = 0;
+        services.FileDialog.NextPath = pick;
+        screen->lblOption_Click(MainOption::LoadWords);
+        screen->tmrInternetDelay_Timer();
+        EXPECT_EQ(state.WordCount, 1);
+        EXPECT_TRUE(services.Msg.Calls.empty());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(services.FileDialog.Filters.at(0), "Text Documents (*.txt)");
+}
+
+TEST_F(MainScreenTest, ImportReplacesTheWordFileAndCloses) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    test::WriteBytes(state.WordFile, "apple;THING\r\n");
+    test::WriteBytes(dataHome.File("new.txt"), "Oslo;PLACE\r\ntennis;SPORTS\r\n");
+    services.FileDialog.NextPath = dataHome.File("new.txt");
+    screen->lblOption_Click(MainOption::LoadWords);
+    screen->tmrInternetDelay_Timer();
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "Oslo;PLACE\r\ntennis;SPORTS\r\n\r\n");
+    EXPECT_EQ(state.WordCount, 2);
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Gallowsby will have to close in order to save new word file!");
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Save Changes!");
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Exclamation);
+    EXPECT_EQ(state.CallerTag, "frmShutdown");
+    EXPECT_FALSE(screen->isVisible());
+    ASSERT_NE(navigator.Shutdown(), nullptr);
+}
+
+TEST_F(MainScreenTest, UnreadableImportLeavesTheWordFileAlone) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    test::WriteBytes(state.WordFile, "apple;THING\r\n");
+    std::string huge;
+    for (int i = 0; i < 1999999; ++i)
+        huge += "w;";
+    test::WriteBytes(dataHome.File("bad.txt"), huge);
+    services.FileDialog.NextPath = dataHome.File("bad.txt");
+    screen->lblOption_Click(MainOption::LoadWords);
+    screen->tmrInternetDelay_Timer();
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "apple;THING\r\n");
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
+    EXPECT_EQ(services.End.Count, 0);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(state.CallerTag, "frmMain");
+}
+
+TEST_F(MainScreenTest, HelpOpensOnceBesideTheMainScreen) {
+    frmMain* screen = Open();
+    screen->lblHelp_Click();
+    frmCommonText* help = navigator.ShowHelp();
+    EXPECT_EQ(state.CallerTag, "frmMain");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->txtMessage->toPlainText().startsWith("\n\nIn The Beginning\n"));
+    help->txtMessage->setPlainText("marker");
+    screen->pctHelp_Click();
+    EXPECT_EQ(help->txtMessage->toPlainText(), "marker") << "not composed again";
+    EXPECT_EQ(state.CallerTag, "frmMain") << "closing the main screen must still save";
+    screen->close();
+    EXPECT_EQ(state.CallerTag, "frmShutdown");
+}
+
+TEST_F(MainScreenTest, DownloadOpensTheMakersPage) {
+    frmMain* screen = Open();
+    screen->lblDownload_Click();
+    ASSERT_EQ(services.WebPage.Urls.size(), 1u);
+    EXPECT_TRUE(services.WebPage.Urls[0].ends_with("/apps.asp"));
+    EXPECT_TRUE(services.Msg.Calls.empty());
+    services.WebPage.Succeeds = false;
+    screen->lblDownload_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Invalid URL address!");
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Error!");
+}
+
+TEST_F(MainScreenTest, CreatePlayerThroughTheDispatcher) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    EXPECT_FALSE(screen->lblOption[MainOption::RetirePlayer]->isEnabled());
+    QTimer::singleShot(0, screen, [] {
+        auto* add = dynamic_cast<frmAdd*>(QApplication::activeModalWidget());
+        ASSERT_NE(add, nullptr);
+        add->txtPlayer->setText("bob");
+        add->txtPassword[1]->setText("bobpass");
+        add->txtPassword[2]->setText("bobpass");
+        add->cmdOK_Click();
+    });
+    screen->lblOption_Click(MainOption::CreatePlayer);
+    screen->tmrInternetDelay_Timer();
+    EXPECT_EQ(state.PlayerCount, 2);
+    EXPECT_EQ(screen->cboPlayer->count(), 3);
+    EXPECT_TRUE(screen->lblOption[MainOption::RetirePlayer]->isEnabled());
+    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
+}
+
+} // namespace
+} // namespace gallowsby

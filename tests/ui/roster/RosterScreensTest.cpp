@@ -1,0 +1,191 @@
+#include "ui/help/frmCommonText.h"
+#include "core/main/MainRules.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/ClickLabel.h"
+#include "core/roster/Passwords.h"
+#include "ui/roster/frmAdd.h"
+#include "ui/roster/frmPassword.h"
+#include "ui/roster/frmRemove.h"
+#include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace gallowsby {
+namespace {
+
+using test::AddRosterEntry;
+
+class RosterScreenTest : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        UseDataFolder();
+        AddRosterEntry(state, "ann", "annpass");
+        AddRosterEntry(state, "old", "oldpass", "RETIRED");
+        state.CallerTag = "frmMain";
+        main = navigator.ShowMain();
+    }
+    frmMain* main = nullptr;
+};
+
+TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
+    frmAdd add(state, sv, navigator, main);
+    test::Activate(&add);
+    QTest::keyClicks(add.txtPlayer, "ab.c d_-9");
+    EXPECT_EQ(add.txtPlayer->text(), "abcd_-9");
+    EXPECT_EQ(services.Beeper.Count, 4);
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(services.Msg.Calls[0].Text,
+              "You have entered an invalid character! The character range available to you is: \r\n"
+              "0 to 9, a to z, A to Z, [backspace], [underscore], [dash]");
+    QTest::keyClick(add.txtPlayer, Qt::Key_Backspace);
+    EXPECT_EQ(add.txtPlayer->text(), "abcd_-");
+    EXPECT_EQ(services.Beeper.Count, 4);
+}
+
+TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
+    frmAdd add(state, sv, navigator, main);
+    test::Activate(&add);
+    add.txtPlayer->setText("cy");
+    add.txtPassword[1]->setText("abc");
+    add.txtPassword[2]->setText("abc");
+    add.cmdOK_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Please enter a password that is greater than three characters!");
+    EXPECT_EQ(add.txtPassword[2]->text(), "");
+    EXPECT_TRUE(add.txtPassword[1]->hasFocus());
+    EXPECT_EQ(add.txtPassword[1]->selectedText(), "abc");
+    EXPECT_EQ(state.PlayerCount, 2);
+
+    add.txtPlayer->setText("ann");
+    add.cmdOK_Click();
+    EXPECT_EQ(services.Msg.Calls.back().Text, "That name has already been used. Please enter another one!");
+    EXPECT_TRUE(add.txtPlayer->hasFocus());
+    EXPECT_EQ(add.txtPlayer->selectedText(), "ann");
+}
+
+TEST_F(RosterScreenTest, PastedNameWithABadCharacterIsRefused) {
+    frmAdd add(state, sv, navigator, main);
+    add.txtPlayer->setText("semi;colon");
+    add.txtPassword[1]->setText("goodpass");
+    add.txtPassword[2]->setText("goodpass");
+    add.cmdOK_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_TRUE(services.Msg.Calls[0].Text.starts_with("You have entered an invalid character!"));
+    EXPECT_EQ(state.PlayerCount, 2);
+}
+
+TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
+    frmAdd add(state, sv, navigator, main);
+    add.show();
+    add.txtPlayer->setText("bob");
+    add.txtPassword[1]->setText("bobpass");
+    add.txtPassword[2]->setText("bobpass");
+    add.cmdOK_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Title, "New Player Added, GO PLAY!");
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Information);
+    ASSERT_EQ(state.PlayerCount, 3);
+    EXPECT_EQ(state.PlayerTable[3].StartDate, "12/9/2026");
+    EXPECT_TRUE(IsPasswordHash(state.PlayerTable[3].Password));
+    EXPECT_EQ(main->cboPlayer->findText("bob"), 2);
+    EXPECT_TRUE(main->lblOption[MainOption::RetirePlayer]->isEnabled());
+    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_FALSE(add.isVisible());
+}
+
+TEST_F(RosterScreenTest, HelpFromAddScreenHandsBackItsName) {
+    frmAdd add(state, sv, navigator, main);
+    add.lblHelp_Click();
+    EXPECT_EQ(state.CallerTag, "frmAdd");
+    auto* help = add.findChild<frmCommonText*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->txtMessage->toPlainText().startsWith("\n\n\nCreate A Player\n"));
+    EXPECT_TRUE(help->isModal());
+}
+
+class RetireScreenTest : public RosterScreenTest {
+protected:
+    void SetUp() override {
+        RosterScreenTest::SetUp();
+        AddRosterEntry(state, "bob", "bobpass");
+        main->UpdatefrmMainSettings();
+    }
+};
+
+TEST_F(RetireScreenTest, ChecksRunInOrder) {
+    frmRemove remove(state, sv, navigator, main);
+    remove.Form_Load();
+    test::Activate(&remove);
+    EXPECT_EQ(remove.cboPlayer->count(), 3);
+    EXPECT_EQ(remove.cboPlayer->currentText(), "<Choose player>");
+    remove.cmdDelete_Click();
+    EXPECT_TRUE(services.Msg.Calls.empty());
+    EXPECT_TRUE(remove.cboPlayer->hasFocus());
+
+    remove.cboPlayer->setCurrentText("bob");
+    remove.txtPassword->setText("annpass");
+    remove.cmdDelete_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "You have entered an invalid password!");
+    EXPECT_TRUE(remove.txtPassword->hasFocus());
+    EXPECT_EQ(remove.txtPassword->selectedText(), "annpass");
+
+    remove.txtPassword->setText("bobpass");
+    services.Msg.Answers = {MsgAnswer::No};
+    remove.cmdDelete_Click();
+    EXPECT_EQ(services.Msg.Calls.back().Text, "Are you sure you would like to delete this player?");
+    EXPECT_EQ(services.Msg.Calls.back().Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(services.Msg.Calls.back().Title, "Delete?");
+    EXPECT_EQ(state.PlayerTable[3].Status, "ACTIVE");
+    EXPECT_TRUE(remove.cboPlayer->hasFocus());
+}
+
+TEST_F(RetireScreenTest, RetiredPlayerLeavesTheMainScreensList) {
+    EXPECT_TRUE(main->lblOption[MainOption::RetirePlayer]->isEnabled());
+    frmRemove remove(state, sv, navigator, main);
+    remove.Form_Load();
+    remove.show();
+    remove.cboPlayer->setCurrentText("bob");
+    remove.txtPassword->setText("bobpass");
+    remove.cmdDelete_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(services.Msg.Calls[1].Text,
+              "Player has been deleted. A delete is translated as an early RETIREMENT!");
+    EXPECT_EQ(services.Msg.Calls[1].Title, "Player Deleted!");
+    EXPECT_EQ(state.PlayerTable[3].Status, "RETIRED");
+    EXPECT_EQ(state.PlayerCount, 3);
+    EXPECT_EQ(main->cboPlayer->findText("bob"), -1);
+    EXPECT_FALSE(main->lblOption[MainOption::RetirePlayer]->isEnabled()) << "one active player left";
+    EXPECT_EQ(state.CallerTag, "frmMain");
+}
+
+TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
+    frmPassword change(state, sv, navigator, main);
+    change.Form_Load();
+    test::Activate(&change);
+    change.cboPlayer->setCurrentText("ann");
+    change.txtPassword[0]->setText("annpass");
+    change.txtPassword[1]->setText("newpass1");
+    change.txtPassword[2]->setText("newpass2");
+    change.cmdSave_Click();
+    EXPECT_EQ(services.Msg.Calls.back().Text,
+              "Please enter the same password twice for verification purposes!");
+    EXPECT_EQ(change.txtPassword[2]->text(), "");
+    EXPECT_TRUE(change.txtPassword[1]->hasFocus());
+    EXPECT_EQ(change.txtPassword[1]->selectedText(), "newpass1");
+
+    change.txtPassword[2]->setText("newpass1");
+    change.cmdSave_Click();
+    EXPECT_EQ(services.Msg.Calls.back().Text, "Your password has been updated!");
+    EXPECT_EQ(services.Msg.Calls.back().Title, "Password Change Complete!");
+    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(Login(state, "ann", "annpass"), LoginResult::NotFound);
+    EXPECT_EQ(Login(state, "ann", "newpass1"), LoginResult::Found);
+}
+
+} // namespace
+} // namespace gallowsby

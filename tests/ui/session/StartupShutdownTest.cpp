@@ -1,0 +1,213 @@
+#include "app/GallowsbyApplication.h"
+#include "ui/session/frmShutdown.h"
+#include "ui/session/frmSplash.h"
+#include "ui/main/frmMain.h"
+#include "core/store/Stores.h"
+#include "support/ScreenFixture.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace gallowsby {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+class StartupTest : public test::ScreenFixture {};
+
+TEST_F(StartupTest, LoadMakesSettingsAndDataFolderOnce) {
+    frmSplash* splash = navigator.ShowSplash();
+    EXPECT_EQ(state.CallerTag, "frmSplash");
+    EXPECT_EQ(state.AppFolder, AppFolder());
+    EXPECT_EQ(state.WordFile, AppFolder() + "words/words.txt");
+    EXPECT_TRUE(std::filesystem::exists(state.SoundFolder + "START_GAME.wav")) << "the build tree's sounds";
+    EXPECT_TRUE(std::filesystem::is_directory(AppFolder()));
+    EXPECT_FALSE(std::filesystem::exists(AppFolder() + "words")) << "made when the word file is written";
+    EXPECT_EQ(splash->lblTitle->text(), "Gallowsby");
+    EXPECT_TRUE(splash->Timer1->isActive());
+    EXPECT_EQ(splash->Timer1->interval(), 1200);
+    EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(splash->lblTitle->font().family(), "Arial");
+
+    state.AppTitle = "changed";
+    splash->Form_Load(); // CallerTag is no longer blank: nothing happens
+    EXPECT_EQ(splash->lblTitle->text(), "Gallowsby");
+}
+
+TEST_F(StartupTest, TheUsersOwnSoundsComeFirst) {
+    test::WriteBytes(AppFolder() + "sounds/START_GAME.wav", "mine");
+    navigator.ShowSplash();
+    EXPECT_EQ(state.SoundFolder, AppFolder() + "sounds/");
+}
+
+TEST_F(StartupTest, TickLoadsStoresAndOpensMainScreen) {
+    UseDataFolder();
+    WriteBytes(state.PlayerFile, Scramble("ann;1/1/2026;pw;ACTIVE;Newbie") + "\r\n");
+    WriteBytes(state.GameFile, "1/1/26;cat;ann;W\r\n");
+    frmSplash* splash = navigator.ShowSplash();
+    splash->Timer1_Timer();
+    EXPECT_EQ(state.PlayerCount, 1);
+    EXPECT_EQ(state.GameCount, 1);
+    EXPECT_EQ(state.CallerTag, "frmMain");
+    ASSERT_NE(navigator.Main(), nullptr);
+    EXPECT_TRUE(navigator.Main()->isVisible());
+    EXPECT_EQ(navigator.Main()->windowTitle(), " Gallowsby 2003 Version");
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_TRUE(services.Msg.Calls.empty());
+}
+
+TEST_F(StartupTest, UnreadableStoreEndsBeforeMainScreen) {
+    UseDataFolder();
+    WriteBytes(state.StatsFile, "\xFF\xFF\r\n");
+    frmSplash* splash = navigator.ShowSplash();
+    splash->Timer1_Timer();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to read HMStats settings!");
+    EXPECT_EQ(services.End.Count, 1);
+    EXPECT_EQ(navigator.Main(), nullptr);
+    EXPECT_EQ(state.CallerTag, "frmSplash");
+}
+
+struct ModeCase {
+    const char* Name;
+    const char* Tag;
+    bool Notify;
+    bool Error;
+    const char* Headline;
+    const char* Saving;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class ShutdownModeTest : public test::ScreenFixture, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ShutdownModeTest, LoadSetsLabelsForTheMode) {
+    const ModeCase& c = GetParam();
+    state.CallerTag = c.Tag;
+    frmShutdown* screen = navigator.ShowShutdown();
+    EXPECT_EQ(screen->lblNotify->isVisible(), c.Notify);
+    EXPECT_EQ(screen->lblError->isVisible(), c.Error);
+    EXPECT_EQ(screen->lblShutdown->text(), c.Headline);
+    EXPECT_EQ(screen->lblSaving->text(), c.Saving);
+    EXPECT_TRUE(screen->tmrSave->isActive());
+    EXPECT_EQ(screen->tmrSave->interval(), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ShutdownModeTest,
+    ::testing::Values(
+        ModeCase{"QuickSave", "frmShutdown-QuickSave", true, false, "Gallowsby is saving records.....",
+                 "Saving..."},
+        ModeCase{"Normal", "frmShutdown", false, false, "Gallowsby is shutting down.....", "Saving..."},
+        ModeCase{"Error", "frmShutdown-Error", true, true, "Gallowsby is shutting down.....", "Saving..."},
+        ModeCase{"Other", "frmMain", true, true, "Gallowsby is shutting down.....", "Save Display Screen"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class ShutdownTest : public test::ScreenFixture {};
+
+TEST_F(ShutdownTest, TickWritesStoresInOrderWithEachCaptionShown) {
+    UseDataFolder();
+    // Each file's place is taken by a folder, so every writer reports; the report shows which
+    // caption was on screen while that writer ran.
+    for (const std::string& path : {state.PlayerFile, state.StatsFile, state.WordFile, state.GameFile})
+        std::filesystem::create_directories(path);
+    state.CallerTag = "frmShutdown";
+    frmShutdown* screen = navigator.ShowShutdown();
+    std::vector<std::string> shown;
+    services.Msg.OnShow = [&](const test::MessageCall&) {
+        shown.push_back(screen->lblSaving->text().toStdString());
+    };
+    screen->tmrSave_Timer();
+    const std::vector<std::string> expected{"Saving Player List Records", "Saving Statistics",
+                                            "Saving Word Profile", "Saving Game File"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(services.End.Count, 1);
+}
+
+TEST_F(ShutdownTest, NormalModeWritesAllFourAndEnds) {
+    UseDataFolder();
+    state.PlayerTable[1] = {"ann", "1/1/2026", "pw", "ACTIVE", "Newbie"};
+    state.PlayerCount = 1;
+    state.WordTable[1] = {"cat", "THING"};
+    state.WordCount = 1;
+    state.CallerTag = "frmShutdown";
+    navigator.ShowShutdown()->tmrSave_Timer();
+    EXPECT_EQ(ReadBytes(state.WordFile), "cat;THING\r\n");
+    EXPECT_EQ(ReadBytes(state.GameFile), "\r\n");
+    EXPECT_EQ(ReadBytes(state.StatsFile), "\r\n");
+    EXPECT_EQ(Unscramble(ReadBytes(state.PlayerFile)), "ann;1/1/2026;pw;ACTIVE;Newbie");
+    EXPECT_EQ(services.End.Count, 1);
+}
+
+TEST_F(ShutdownTest, StoreErrorMidwayEndsAndLeavesLaterFilesAlone) {
+    UseDataFolder();
+    WriteBytes(state.GameFile, "old games\r\n");
+    state.WordCount = MaxWords + 1; // the word writer fails inside its own code
+    state.CallerTag = "frmShutdown";
+    navigator.ShowShutdown()->tmrSave_Timer();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to save HMWL settings!");
+    EXPECT_EQ(services.End.Count, 1);
+    EXPECT_TRUE(std::filesystem::exists(state.StatsFile));
+    EXPECT_EQ(ReadBytes(state.GameFile), "old games\r\n");
+}
+
+TEST_F(ShutdownTest, CannotBeClosedBeforeItSaved) {
+    UseDataFolder();
+    state.CallerTag = "frmShutdown";
+    frmShutdown* screen = navigator.ShowShutdown();
+    screen->close();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->tmrSave->isActive());
+}
+
+TEST_F(ShutdownTest, QuickSaveReturnsToAFreshMainScreen) {
+    UseDataFolder();
+    state.CallerTag = "frmShutdown-QuickSave";
+    frmShutdown* screen = navigator.ShowShutdown();
+    screen->tmrSave_Timer();
+    EXPECT_EQ(state.CallerTag, "frmMain");
+    ASSERT_NE(navigator.Main(), nullptr);
+    EXPECT_TRUE(navigator.Main()->isVisible());
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(services.End.Count, 0);
+    EXPECT_TRUE(std::filesystem::exists(state.GameFile));
+}
+
+TEST_F(ShutdownTest, ClosingMainScreenStartsShutdownOnlyFromMain) {
+    UseDataFolder();
+    state.CallerTag = "frmMain";
+    navigator.ShowMain()->close();
+    EXPECT_EQ(state.CallerTag, "frmShutdown");
+    ASSERT_NE(navigator.Shutdown(), nullptr);
+    EXPECT_TRUE(navigator.Shutdown()->isVisible());
+    EXPECT_FALSE(navigator.Shutdown()->lblNotify->isVisible());
+
+    delete navigator.Shutdown();
+    state.CallerTag = "frmMain";
+    frmMain* screen = navigator.ShowMain();
+    state.CallerTag = "frmGame"; // on the way to the game
+    screen->close();
+    EXPECT_EQ(state.CallerTag, "frmGame");
+    EXPECT_EQ(navigator.Shutdown(), nullptr);
+}
+
+TEST_F(ShutdownTest, ErrorEscapingAHandlerTakesTheErrorShutdown) {
+    UseDataFolder();
+    state.CallerTag = "frmMain";
+    frmMain* screen = navigator.ShowMain();
+    auto* app = static_cast<GallowsbyApplication*>(QApplication::instance());
+    app->SetErrorHandler([this] { navigator.ErrorShutdown(); });
+    QTimer::singleShot(0, screen, [] { throw RunTimeError("boom"); });
+    QApplication::processEvents();
+    app->SetErrorHandler(nullptr);
+    EXPECT_EQ(state.CallerTag, "frmShutdown-Error");
+    ASSERT_NE(navigator.Shutdown(), nullptr);
+    EXPECT_TRUE(navigator.Shutdown()->lblError->isVisible());
+    EXPECT_FALSE(screen->isVisible());
+}
+
+} // namespace
+} // namespace gallowsby

@@ -1,0 +1,111 @@
+#include "ui/tools/frmRecordManipulate.h"
+#include "ui/main/frmMain.h"
+#include "support/ScreenFixture.h"
+#include "ui/tools/RecordGridModel.h"
+#include <QComboBox>
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <filesystem>
+#include <memory>
+
+namespace gallowsby {
+namespace {
+
+class RecordToolTest : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        UseDataFolder();
+        for (const char* word : {"one", "two", "three"})
+            state.WordTable[++state.WordCount] = {word, "THING"};
+        tool = std::make_unique<frmRecordManipulate>(state, sv, navigator);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            tool->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tool->Form_Load();
+        tool->show();
+    }
+    void Select(int row, int column) const {
+        tool->msfData->setCurrentIndex(tool->Model()->index(row, column));
+    }
+    std::unique_ptr<frmRecordManipulate> tool;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(RecordToolTest, ShowsTheWordListAsAGrid) {
+    EXPECT_EQ(tool->windowTitle(), "Data Formats - TESTING PURPOSES ONLY");
+    EXPECT_EQ(tool->cboRecord->currentText(), "Click record layout");
+    EXPECT_EQ(tool->Model()->rowCount(), 0);
+    EXPECT_EQ(tool->lblFile->text(), QString::fromStdString("File: " + AppFolder()));
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    EXPECT_EQ(tool->Model()->rowCount(), 3);
+    EXPECT_EQ(tool->Model()->columnCount(), 2);
+    EXPECT_EQ(tool->txtRecordType->text(), "2");
+    EXPECT_EQ(tool->txtRecords->text(), "3");
+    EXPECT_EQ(tool->Model()->headerData(0, Qt::Horizontal).toString(), "Word");
+    EXPECT_EQ(tool->Model()->headerData(2, Qt::Vertical).toString(), "3");
+}
+
+TEST_F(RecordToolTest, EditDeleteAndSaveWriteTheFile) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    Select(2, 1);
+    EXPECT_EQ(tool->txtRecord->text(), "3");
+    EXPECT_EQ(tool->lblEdit->text(), "Category");
+    EXPECT_EQ(tool->txtEdit->text(), "THING");
+    tool->txtEdit->setText("PLACE");
+    tool->cmdSaveRecord_Click();
+    EXPECT_EQ(state.WordTable[3].Category, "THING") << "only the grid changed";
+    Select(1, 0);
+    tool->cmdDelete_Click();
+    tool->cmdSave_Click();
+    EXPECT_EQ(state.WordCount, 2);
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "one;THING;three;PLACE\r\n");
+    ASSERT_FALSE(services.Msg.Calls.empty());
+    EXPECT_EQ(services.Msg.Calls.back().Text, "Record Saved!");
+    EXPECT_EQ(services.Msg.Calls.back().Title, "Saved!");
+    EXPECT_EQ(tool->txtRecords->text(), "2");
+}
+
+TEST_F(RecordToolTest, RefusalsAndTheLastRow) {
+    tool->cmdSave_Click();
+    EXPECT_EQ(services.Msg.Calls.back().Text, "A save did not occur!");
+    EXPECT_EQ(services.Msg.Calls.back().Title, "Did Not Save!");
+
+    tool->cboRecord->setCurrentText("PROHMPlayerList"); // no players: one blank row
+    EXPECT_EQ(tool->txtRecords->text(), "0");
+    Select(0, 0);
+    tool->cmdDelete_Click();
+    EXPECT_EQ(tool->Model()->rowCount(), 1) << "refused, with a message, never a crash";
+    EXPECT_EQ(services.Msg.Calls.back().Title, "Error!");
+
+    tool->txtEdit->setText("semi;colon");
+    tool->cmdSaveRecord_Click();
+    EXPECT_TRUE(services.Msg.Calls.back().Text.find(';') != std::string::npos);
+    EXPECT_EQ(tool->Model()->index(0, 0).data().toString(), "");
+}
+
+TEST_F(RecordToolTest, DeleteAllEmptiesTheCountAtOnce) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    tool->cmdDeleteAll_Click();
+    EXPECT_EQ(state.WordCount, 0);
+    EXPECT_EQ(tool->cboRecord->currentText(), "Click record layout");
+    EXPECT_EQ(tool->Model()->rowCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(state.WordFile)) << "no file written";
+}
+
+TEST_F(RecordToolTest, ClosingRefreshesTheMainScreen) {
+    state.PlayerTable[1] = {"ann", "", "", "ACTIVE", ""};
+    state.PlayerCount = 1;
+    state.CallerTag = "frmMain";
+    frmMain* main = navigator.ShowMain();
+    state.PlayerTable[2] = {"bob", "", "", "ACTIVE", ""};
+    state.PlayerCount = 2;
+    tool->reject();
+    EXPECT_EQ(main->cboPlayer->count(), 3);
+}
+
+} // namespace
+} // namespace gallowsby
