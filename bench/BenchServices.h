@@ -47,7 +47,11 @@ private:
         void Reset() override {}
         void Close() override {}
     } wave_;
-    Services bundle_{msg_, clock_, random_, beep_, end_, dialog_, web_, wave_};
+    struct Defaults final : ISettings {
+        std::string Text(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
+        void SetText(std::string_view, std::string_view) override {}
+    } settings_;
+    Services bundle_{msg_, clock_, random_, beep_, end_, dialog_, web_, wave_, settings_};
 };
 
 } // namespace gallowsby::bench

@@ -1,4 +1,5 @@
 #include "app/Navigator.h"
+#include "core/store/CallerTags.h"
 
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
@@ -111,12 +112,12 @@ void Navigator::ShowRecordTool(QWidget* parent) {
 }
 
 void Navigator::ErrorShutdown() {
-    if (shutdown_ && state_.CallerTag == "frmShutdown-Error") {
+    if (shutdown_ && state_.CallerTag == CallerTags::frmShutdownError) {
         // The error shutdown itself failed: nothing more can be saved safely.
         services_.End.EndNow();
         return;
     }
-    state_.CallerTag = "frmShutdown-Error";
+    state_.CallerTag = CallerTags::frmShutdownError;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible()) {
             window->hide();

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,17 @@ public:
     bool DeviceAvailable = true;
 };
 
+// Settings kept in memory; a key never set gives its fallback.
+class MemorySettings final : public ISettings {
+public:
+    std::string Text(std::string_view key, std::string_view fallback) const override {
+        const auto found = Values.find(std::string(key));
+        return found == Values.end() ? std::string(fallback) : found->second;
+    }
+    void SetText(std::string_view key, std::string_view value) override { Values[std::string(key)] = value; }
+    std::map<std::string, std::string> Values;
+};
+
 struct TestServices {
     RecordingMessageBox Msg;
     FixedClock Clock;
@@ -121,7 +133,8 @@ struct TestServices {
     FakeFileDialog FileDialog;
     FakeWebPage WebPage;
     RecordingWaveOut WaveOut;
-    Services Bundle{Msg, Clock, Random, Beeper, End, FileDialog, WebPage, WaveOut};
+    MemorySettings Settings;
+    Services Bundle{Msg, Clock, Random, Beeper, End, FileDialog, WebPage, WaveOut, Settings};
 };
 
 } // namespace gallowsby::test

@@ -1,11 +1,12 @@
 #include "core/help/HelpText.h"
+#include "core/store/CallerTags.h"
 
 #include "core/store/TextUtils.h"
 
 namespace gallowsby {
 namespace {
 
-constexpr std::string_view Prefix = "frmCommonText-";
+constexpr std::string_view Prefix = CallerTags::HelpPrefix;
 
 std::string Heading(int breaks, const char* title, std::size_t hyphens) {
     return NewLines(breaks) + title + NewLines(1) + std::string(hyphens, '-');
@@ -59,13 +60,13 @@ std::string SectionF() {
 } // namespace
 
 std::string ComposeHelpText(std::string_view key) {
-    const bool main = key == "frmCommonText-frmMain";
+    const bool main = key == CallerTags::HelpFromMain;
     std::string text;
     if (main) text = SectionA();
     if (main) text += SectionB();
-    if (main || key == "frmCommonText-frmAdd") text += SectionC();
-    if (main || key == "frmCommonText-frmRemove") text += SectionD();
-    if (main || key == "frmCommonText-frmPassword") text += SectionE();
+    if (main || key == CallerTags::HelpFromAdd) text += SectionC();
+    if (main || key == CallerTags::HelpFromRemove) text += SectionD();
+    if (main || key == CallerTags::HelpFromPassword) text += SectionE();
     if (main) text += SectionF();
     return text + NewLines(3);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace gallowsby {
 
@@ -96,6 +97,27 @@ public:
     virtual void Close() = 0;
 };
 
+// The user's settings, kept between runs. Keys and values are UTF-8.
+class ISettings {
+public:
+    virtual ~ISettings() = default;
+    virtual std::string Text(std::string_view key, std::string_view fallback) const = 0;
+    virtual void SetText(std::string_view key, std::string_view value) = 0;
+
+    bool Flag(std::string_view key, bool fallback) const {
+        const std::string value = Text(key, fallback ? "true" : "false");
+        return value == "true" || value == "1";
+    }
+    void SetFlag(std::string_view key, bool on) { SetText(key, on ? "true" : "false"); }
+};
+
+// The settings' keys and defaults.
+namespace SettingKeys {
+// The hidden test frame's access word.
+inline constexpr std::string_view AccessWord = "AccessWord";
+inline constexpr std::string_view AccessWordDefault = "brindle";
+} // namespace SettingKeys
+
 // One bundle handed to screens and rules.
 struct Services {
     IMessageBox& Msg;
@@ -106,6 +128,7 @@ struct Services {
     IFileDialog& FileDialog;
     IWebPage& WebPage;
     IWaveOut& WaveOut;
+    ISettings& Settings;
 };
 
 } // namespace gallowsby

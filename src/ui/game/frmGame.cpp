@@ -1,4 +1,5 @@
 #include "ui/game/frmGame.h"
+#include "core/store/CallerTags.h"
 
 #include "app/Navigator.h"
 #include "ui/game/GallowsFigure.h"
@@ -215,7 +216,7 @@ std::string frmGame::Today() const {
 }
 
 void frmGame::Form_Load() {
-    if (state_.CallerTag == "frmGame") lblNewGame_Click();
+    if (state_.CallerTag == CallerTags::frmGame) lblNewGame_Click();
 }
 
 void frmGame::ShowFigurePart(int stage) {
@@ -264,7 +265,7 @@ void frmGame::lblNewGame_Click() {
 // closing this window records the word as quit.
 void frmGame::RemoveOverlongWord() {
     RemoveWordAt(state_, round_.WordIndex());
-    state_.CallerTag = "frmShutdown-Error";
+    state_.CallerTag = CallerTags::frmShutdownError;
     navigator_.ShowShutdown();
     close();
 }
@@ -404,7 +405,7 @@ void frmGame::Form_Unload() {
     StopPlayingSound();
     if (round_.Status() == RoundStatus::InProgress) RecordQuitGame(state_, round_, Today());
     round_.Clear();
-    state_.CallerTag = "frmMain";
+    state_.CallerTag = CallerTags::frmMain;
     frmMain* main = navigator_.ShowMain();
     main->UpdatefrmMainSettings();
 }

@@ -1,4 +1,5 @@
 #include "ui/main/frmMain.h"
+#include "core/store/CallerTags.h"
 
 #include "app/Navigator.h"
 #include "ui/game/GallowsFigure.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -42,13 +42,6 @@ constexpr std::array<OptionText, 8> Options{{{"", ""},
                                              {"Password Change", "Change Password"},
                                              {"Load Words", "Load new word version (saved as text file)"},
                                              {"Save and Continue", "Save Gallowsby"}}};
-
-// The hidden test frame's access word: a setting, not a word built into the program.
-QString AccessWord() {
-    return QSettings(QStringLiteral("Gallowsby"), QStringLiteral("Gallowsby"))
-        .value(QStringLiteral("AccessWord"), QStringLiteral("brindle"))
-        .toString();
-}
 
 // The small round pictures beside the help and about hotspots.
 QPixmap BadgePixmap(const QString& glyph, const QColor& color) {
@@ -244,7 +237,7 @@ void frmMain::BuildFooter() {
 }
 
 void frmMain::Form_Load() {
-    if (state_.CallerTag == "frmMain") UpdatefrmMainSettings();
+    if (state_.CallerTag == CallerTags::frmMain) UpdatefrmMainSettings();
 }
 
 void frmMain::UpdatefrmMainSettings() {
@@ -301,7 +294,7 @@ void frmMain::tmrInternetDelay_Timer() {
             pointerHandled = true;
             break;
         case MainOption::SaveContinue:
-            state_.CallerTag = "frmShutdown-QuickSave";
+            state_.CallerTag = CallerTags::frmShutdownQuickSave;
             navigator_.ShowShutdown();
             close();
             break;
@@ -328,7 +321,7 @@ void frmMain::DoLogin() {
         return;
     }
     unsetCursor();
-    state_.CallerTag = "frmGame";
+    state_.CallerTag = CallerTags::frmGame;
     navigator_.ShowGame();
     close();
 }
@@ -340,7 +333,7 @@ void frmMain::DoWordImport() {
         unsetCursor();
         return;
     }
-    state_.CallerTag = "frmShutdown";
+    state_.CallerTag = CallerTags::frmShutdown;
     navigator_.ShowShutdown();
     close();
 }
@@ -447,7 +440,7 @@ void frmMain::pctHelp_MouseMove() {
 
 void frmMain::ShowHelp() {
     setCursor(Qt::WaitCursor);
-    state_.CallerTag = "frmCommonText-frmMain";
+    state_.CallerTag = CallerTags::HelpFromMain;
     navigator_.ShowHelp();
     unsetCursor();
 }
@@ -477,7 +470,7 @@ void frmMain::lblT_Click() {
 }
 
 void frmMain::lblAddWords_Click() {
-    state_.CallerTag = "frmAddWords";
+    state_.CallerTag = CallerTags::frmAddWords;
     navigator_.ShowAddWords();
     close();
 }
@@ -488,7 +481,9 @@ void frmMain::lblRecord_Click() {
 
 void frmMain::txtTesting_Change() {
     txtTesting->setEchoMode(QLineEdit::Password); // hidden from the first key on
-    if (txtTesting->text() == AccessWord()) {
+    const std::string accessWord =
+        services_.Settings.Text(SettingKeys::AccessWord, SettingKeys::AccessWordDefault);
+    if (txtTesting->text() == QString::fromStdString(accessWord)) {
         fraTest->setVisible(true);
         txtTesting->setVisible(false);
     }
@@ -500,13 +495,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Form_Unload() {
-    if (state_.CallerTag != "frmMain") return;
-    state_.CallerTag = "frmShutdown";
+    if (state_.CallerTag != CallerTags::frmMain) return;
+    state_.CallerTag = CallerTags::frmShutdown;
     navigator_.ShowShutdown();
 }
 
 void frmMain::ErrorExit() {
-    state_.CallerTag = "frmShutdown-Error";
+    state_.CallerTag = CallerTags::frmShutdownError;
     navigator_.ShowShutdown();
     close();
 }

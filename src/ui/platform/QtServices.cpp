@@ -12,12 +12,32 @@
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QSettings>
 #include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace gallowsby {
+namespace {
+
+QSettings ProgramSettings() {
+    return QSettings(QStringLiteral("Gallowsby"), QStringLiteral("Gallowsby"));
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+std::string QtSettings::Text(std::string_view key, std::string_view fallback) const {
+    return ProgramSettings().value(Utf8(key), Utf8(fallback)).toString().toStdString();
+}
+
+void QtSettings::SetText(std::string_view key, std::string_view value) {
+    ProgramSettings().setValue(Utf8(key), Utf8(value));
+}
 
 MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {

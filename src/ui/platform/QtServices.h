@@ -69,6 +69,13 @@ private:
     std::unique_ptr<Device> device_;
 };
 
+// QSettings of the application "Gallowsby": ~/.config/Gallowsby/Gallowsby.conf on Linux.
+class QtSettings final : public ISettings {
+public:
+    std::string Text(std::string_view key, std::string_view fallback) const override;
+    void SetText(std::string_view key, std::string_view value) override;
+};
+
 // Owns one of each and hands them out as a Services bundle.
 class QtServices {
 public:
@@ -86,7 +93,8 @@ private:
     QtFileDialog fileDialog_;
     QtWebPage webPage_;
     QtWaveOut waveOut_;
-    Services services_{msg_, clock_, random_, beep_, end_, fileDialog_, webPage_, waveOut_};
+    QtSettings settings_;
+    Services services_{msg_, clock_, random_, beep_, end_, fileDialog_, webPage_, waveOut_, settings_};
 };
 
 } // namespace gallowsby

@@ -1,4 +1,5 @@
 #include "ui/roster/frmAdd.h"
+#include "core/store/CallerTags.h"
 
 #include "app/Navigator.h"
 #include "ui/main/frmMain.h"
@@ -112,7 +113,7 @@ void frmAdd::cmdOK_Click() {
     AddPlayer(state_, name, password,
               FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
     if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
-    state_.CallerTag = "frmMain";
+    state_.CallerTag = CallerTags::frmMain;
     accept();
 }
 
@@ -124,7 +125,7 @@ void frmAdd::cmdClear_Click() {
 }
 
 void frmAdd::lblHelp_Click() {
-    state_.CallerTag = "frmCommonText-frmAdd";
+    state_.CallerTag = CallerTags::HelpFromAdd;
     navigator_.ShowHelpModal(this);
 }
 
@@ -134,7 +135,7 @@ void frmAdd::done(int result) {
 }
 
 void frmAdd::Form_Unload() {
-    state_.CallerTag = "frmMain";
+    state_.CallerTag = CallerTags::frmMain;
 }
 
 } // namespace gallowsby

@@ -1,4 +1,5 @@
 #include "ui/roster/frmPassword.h"
+#include "core/store/CallerTags.h"
 
 #include "app/Navigator.h"
 #include "ui/platform/ClickLabel.h"
@@ -84,17 +85,17 @@ void frmPassword::cmdSave_Click() {
     }
     if (!StorePassword(state_, name, password)) return; // no such player: nothing to store
     services_.Msg.Show("Your password has been updated!", "Password Change Complete!", MsgIcon::Information);
-    state_.CallerTag = "frmMain";
+    state_.CallerTag = CallerTags::frmMain;
     accept();
 }
 
 void frmPassword::lblHelp_Click() {
-    state_.CallerTag = "frmCommonText-frmPassword";
+    state_.CallerTag = CallerTags::HelpFromPassword;
     navigator_.ShowHelpModal(this);
 }
 
 void frmPassword::done(int result) {
-    state_.CallerTag = "frmMain";
+    state_.CallerTag = CallerTags::frmMain;
     QDialog::done(result);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/roster/frmRemove.h"
+#include "core/store/CallerTags.h"
 
 #include "app/Navigator.h"
 #include "ui/main/frmMain.h"
@@ -89,7 +90,7 @@ void frmRemove::cmdDelete_Click() {
     player.Status = "RETIRED";
     services_.Msg.Show("Player has been deleted. A delete is translated as an early RETIREMENT!",
                        "Player Deleted!", MsgIcon::Information);
-    state_.CallerTag = "frmMain";
+    state_.CallerTag = CallerTags::frmMain;
     accept();
 }
 
@@ -98,7 +99,7 @@ void frmRemove::cmdClear_Click() {
 }
 
 void frmRemove::lblHelp_Click() {
-    state_.CallerTag = "frmCommonText-frmRemove";
+    state_.CallerTag = CallerTags::HelpFromRemove;
     navigator_.ShowHelpModal(this);
 }
 
@@ -108,8 +109,8 @@ void frmRemove::done(int result) {
 }
 
 void frmRemove::Form_Unload() {
-    if (state_.CallerTag == "frmShutdown-Error") return; // leaving through the error shutdown
-    state_.CallerTag = "frmMain";
+    if (state_.CallerTag == CallerTags::frmShutdownError) return; // leaving through the error shutdown
+    state_.CallerTag = CallerTags::frmMain;
     if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
 }
 

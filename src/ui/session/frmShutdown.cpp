@@ -1,4 +1,5 @@
 #include "ui/session/frmShutdown.h"
+#include "core/store/CallerTags.h"
 
 #include "app/Navigator.h"
 #include "ui/main/frmMain.h"
@@ -57,15 +58,15 @@ frmShutdown::frmShutdown(AppState& state, Services& services, Navigator& navigat
 
 void frmShutdown::Form_Load() {
     const std::string& tag = state_.CallerTag;
-    if (tag == "frmShutdown-QuickSave") {
+    if (tag == CallerTags::frmShutdownQuickSave) {
         lblNotify->setVisible(true);
         lblError->setVisible(false);
         lblShutdown->setText(QStringLiteral("Gallowsby is saving records....."));
-    } else if (tag == "frmShutdown") {
+    } else if (tag == CallerTags::frmShutdown) {
         lblNotify->setVisible(false);
         lblError->setVisible(false);
         lblShutdown->setText(QStringLiteral("Gallowsby is shutting down....."));
-    } else if (tag == "frmShutdown-Error") {
+    } else if (tag == CallerTags::frmShutdownError) {
         lblNotify->setVisible(true);
         lblError->setVisible(true);
     } else {
@@ -91,8 +92,8 @@ void frmShutdown::tmrSave_Timer() {
     ShowStep("Saving Game File");
     if (!SaveGames(state_, services_)) return;
 
-    if (state_.CallerTag == "frmShutdown-QuickSave") {
-        state_.CallerTag = "frmMain";
+    if (state_.CallerTag == CallerTags::frmShutdownQuickSave) {
+        state_.CallerTag = CallerTags::frmMain;
         frmMain* screen = navigator_.ShowMain();
         screen->UpdatefrmMainSettings();
         saved_ = true;

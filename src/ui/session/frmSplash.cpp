@@ -1,4 +1,5 @@
 #include "ui/session/frmSplash.h"
+#include "core/store/CallerTags.h"
 
 #include "ui/platform/DataFolders.h"
 #include "app/Navigator.h"
@@ -79,7 +80,7 @@ void frmSplash::Form_Load() {
     if (!IsBlank(state_.CallerTag)) return;
     auto report = [this] { ReportError(); };
     RunSteps(
-        report, [this] { state_.CallerTag = "frmSplash"; }, [this] { Timer1->start(); },
+        report, [this] { state_.CallerTag = CallerTags::frmSplash; }, [this] { Timer1->start(); },
         [this] { setCursor(Qt::WaitCursor); },
         [this] {
             InitSettings(state_, UserDataFolder());
@@ -102,7 +103,7 @@ void frmSplash::Timer1_Timer() {
     });
     if (!running) return;
     RunSteps(
-        report, [this] { state_.CallerTag = "frmMain"; }, [this] { navigator_.ShowMain(); },
+        report, [this] { state_.CallerTag = CallerTags::frmMain; }, [this] { navigator_.ShowMain(); },
         [this] { close(); }, [this] { unsetCursor(); });
 }
 

@@ -1,4 +1,5 @@
 #include "ui/words/frmAddWords.h"
+#include "core/store/CallerTags.h"
 
 #include "app/Navigator.h"
 #include "ui/platform/ClickLabel.h"
@@ -391,7 +392,7 @@ void frmAddWords::closeEvent(QCloseEvent* event) {
 }
 
 void frmAddWords::Form_Unload() {
-    state_.CallerTag = "frmShutdown";
+    state_.CallerTag = CallerTags::frmShutdown;
     navigator_.ShowShutdown();
 }
 

@@ -1,4 +1,5 @@
 #include "core/help/HelpText.h"
+#include "core/store/CallerTags.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ TEST(HelpTextTest, RetireHelpIsItsOwnSectionExactly) {
         "*** Once a player is retired they cannot play a game under the retired name as "
         "well." +
         CrLf + CrLf + CrLf;
-    EXPECT_EQ(ComposeHelpText("frmCommonText-frmRemove"), expected);
+    EXPECT_EQ(ComposeHelpText(CallerTags::HelpFromRemove), expected);
 }
 
 TEST(HelpTextTest, AddHelpStartsWithThreeBreaksAndHoldsNothingElse) {
-    const std::string text = ComposeHelpText("frmCommonText-frmAdd");
+    const std::string text = ComposeHelpText(CallerTags::HelpFromAdd);
     EXPECT_EQ(text.rfind(CrLf + CrLf + CrLf + "Create A Player" + CrLf + std::string(26, '-') + CrLf, 0), 0u);
     EXPECT_NE(text.find("will not be displayed." + CrLf + CrLf +
                         "Password -> Enter a password you can easily "
@@ -32,7 +33,7 @@ TEST(HelpTextTest, AddHelpStartsWithThreeBreaksAndHoldsNothingElse) {
 }
 
 TEST(HelpTextTest, MainHelpHoldsAllSixSectionsInOrder) {
-    const std::string text = ComposeHelpText("frmCommonText-frmMain");
+    const std::string text = ComposeHelpText(CallerTags::HelpFromMain);
     EXPECT_EQ(text.rfind(CrLf + CrLf + "In The Beginning" + CrLf + std::string(30, '-') + CrLf +
                              "Before you can play a game you must create a player." + CrLf + CrLf + CrLf +
                              "Look at Player Stats" + CrLf + std::string(32, '-') + CrLf + CrLf + CrLf +
@@ -55,9 +56,9 @@ TEST(HelpTextTest, MainHelpHoldsAllSixSectionsInOrder) {
 }
 
 TEST(HelpTextTest, CallerNameIsTheKeyWithoutItsPrefix) {
-    EXPECT_EQ(HelpCallerName("frmCommonText-frmAdd"), "frmAdd");
-    EXPECT_EQ(HelpCallerName("frmCommonText-frmMain"), "frmMain");
-    EXPECT_EQ(HelpCallerName("frmCommonText-frmPassword"), "frmPassword");
+    EXPECT_EQ(HelpCallerName(CallerTags::HelpFromAdd), CallerTags::frmAdd);
+    EXPECT_EQ(HelpCallerName(CallerTags::HelpFromMain), CallerTags::frmMain);
+    EXPECT_EQ(HelpCallerName(CallerTags::HelpFromPassword), CallerTags::frmPassword);
 }
 
 } // namespace

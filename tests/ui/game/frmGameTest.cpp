@@ -1,4 +1,5 @@
 #include "ui/game/frmGame.h"
+#include "core/store/CallerTags.h"
 #include "ui/session/frmShutdown.h"
 #include "ui/game/GallowsFigure.h"
 #include "ui/main/frmMain.h"
@@ -40,7 +41,7 @@ protected:
         state.WordTable[++state.WordCount] = {word, category};
     }
     frmGame* Open() {
-        state.CallerTag = "frmGame";
+        state.CallerTag = CallerTags::frmGame;
         navigator.ShowGame();
         return navigator.Game();
     }
@@ -145,7 +146,7 @@ TEST_F(GameScreenTest, ClosingMidGameRecordsAQuitAndStopsTheSound) {
     EXPECT_EQ(state.GameTable[1].WinLoss, "quit");
     EXPECT_EQ(state.StatsTable[1].GamesCancelled, "1");
     EXPECT_EQ(state.StatsTable[1].RightGuesses, "0");
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     ASSERT_NE(navigator.Main(), nullptr);
     EXPECT_TRUE(navigator.Main()->isVisible());
 }

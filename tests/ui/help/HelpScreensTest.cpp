@@ -1,4 +1,5 @@
 #include "ui/help/frmAbout.h"
+#include "core/store/CallerTags.h"
 #include "ui/help/frmCommonText.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Twips.h"
@@ -12,12 +13,12 @@ namespace {
 class HelpScreenTest : public test::ScreenFixture {};
 
 TEST_F(HelpScreenTest, LoadComposesSizesAndHandsBack) {
-    state.CallerTag = "frmCommonText-frmPassword";
+    state.CallerTag = CallerTags::HelpFromPassword;
     frmCommonText help(state);
     help.Form_Load();
     help.show();
     EXPECT_EQ(help.windowTitle(), "Gallowsby Help");
-    EXPECT_EQ(state.CallerTag, "frmPassword");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmPassword);
     EXPECT_EQ(help.width(), Twips(10770, &help));
     EXPECT_EQ(help.height(), Twips(8145, &help));
     EXPECT_TRUE(help.txtMessage->isReadOnly());
@@ -26,7 +27,7 @@ TEST_F(HelpScreenTest, LoadComposesSizesAndHandsBack) {
 }
 
 TEST_F(HelpScreenTest, ShrinkingSpringsBackAndTheBoxFollows) {
-    state.CallerTag = "frmCommonText-frmMain";
+    state.CallerTag = CallerTags::HelpFromMain;
     frmCommonText help(state);
     help.Form_Load();
     help.show();

@@ -1,4 +1,5 @@
 #include "ui/main/frmMain.h"
+#include "core/store/CallerTags.h"
 #include "ui/session/frmShutdown.h"
 #include "ui/game/frmGame.h"
 #include "ui/help/frmCommonText.h"
@@ -26,7 +27,7 @@ class MainScreenTest : public test::ScreenFixture {
 protected:
     frmMain* Open() {
         UseDataFolder();
-        state.CallerTag = "frmMain";
+        state.CallerTag = CallerTags::frmMain;
         return navigator.ShowMain();
     }
     static QStringList Items(const QComboBox* combo) {
@@ -75,7 +76,7 @@ TEST_F(MainScreenTest, OnlyTheLastOfTwoQuickClicksIsActedOn) {
 
     screen->tmrInternetDelay_Timer();
     EXPECT_FALSE(screen->tmrInternetDelay->isActive());
-    EXPECT_EQ(state.CallerTag, "frmShutdown-QuickSave");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdownQuickSave);
     ASSERT_NE(navigator.Shutdown(), nullptr);
     EXPECT_TRUE(navigator.Shutdown()->lblNotify->isVisible());
     EXPECT_FALSE(screen->isVisible());
@@ -95,7 +96,7 @@ TEST_F(MainScreenTest, WrongPasswordSaysSoAndSelectsThePassword) {
     EXPECT_TRUE(screen->txtPassword->hasFocus());
     EXPECT_EQ(screen->txtPassword->selectedText(), "wrong");
     EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
 }
 
 TEST_F(MainScreenTest, RetiredPlayerIsTurnedAway) {
@@ -125,7 +126,7 @@ TEST_F(MainScreenTest, RightLoginLeavesForTheGame) {
     screen->tmrInternetDelay_Timer();
     EXPECT_TRUE(services.Msg.Calls.empty());
     EXPECT_EQ(state.PlayerIndex, 2);
-    EXPECT_EQ(state.CallerTag, "frmGame");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmGame);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(navigator.Shutdown(), nullptr) << "leaving for the game is no shutdown";
     ASSERT_NE(navigator.Game(), nullptr);
@@ -209,6 +210,16 @@ TEST_F(MainScreenTest, AccessWordRevealsTheTestFrame) {
     EXPECT_FALSE(screen->txtTesting->isVisibleTo(screen));
 }
 
+TEST_F(MainScreenTest, AccessWordComesFromTheSettings) {
+    services.Settings.SetText(SettingKeys::AccessWord, "quartz");
+    frmMain* screen = Open();
+    screen->lblT_Click();
+    screen->txtTesting->setText("brindle");
+    EXPECT_FALSE(screen->fraTest->isVisibleTo(screen));
+    screen->txtTesting->setText("quartz");
+    EXPECT_TRUE(screen->fraTest->isVisibleTo(screen));
+}
+
 TEST_F(MainScreenTest, CancelledOrBlankImportReloadsTheWordFile) {
     AddRosterEntry(state, "ann", "annpass");
     frmMain* screen = Open();
@@ -242,7 +253,7 @@ TEST_F(MainScreenTest, ImportReplacesTheWordFileAndCloses) {
     EXPECT_EQ(services.Msg.Calls[0].Text, "Gallowsby will have to close in order to save new word file!");
     EXPECT_EQ(services.Msg.Calls[0].Title, "Save Changes!");
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Exclamation);
-    EXPECT_EQ(state.CallerTag, "frmShutdown");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
     EXPECT_FALSE(screen->isVisible());
     ASSERT_NE(navigator.Shutdown(), nullptr);
 }
@@ -263,23 +274,23 @@ TEST_F(MainScreenTest, UnreadableImportLeavesTheWordFileAlone) {
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
     EXPECT_EQ(services.End.Count, 0);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
 }
 
 TEST_F(MainScreenTest, HelpOpensOnceBesideTheMainScreen) {
     frmMain* screen = Open();
     screen->lblHelp_Click();
     frmCommonText* help = navigator.ShowHelp();
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->txtMessage->toPlainText().startsWith("\n\nIn The Beginning\n"));
     help->txtMessage->setPlainText("marker");
     screen->pctHelp_Click();
     EXPECT_EQ(help->txtMessage->toPlainText(), "marker") << "not composed again";
-    EXPECT_EQ(state.CallerTag, "frmMain") << "closing the main screen must still save";
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain) << "closing the main screen must still save";
     screen->close();
-    EXPECT_EQ(state.CallerTag, "frmShutdown");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
 }
 
 TEST_F(MainScreenTest, DownloadOpensTheMakersPage) {
@@ -312,7 +323,7 @@ TEST_F(MainScreenTest, CreatePlayerThroughTheDispatcher) {
     EXPECT_EQ(state.PlayerCount, 2);
     EXPECT_EQ(screen->cboPlayer->count(), 3);
     EXPECT_TRUE(screen->lblOption[MainOption::RetirePlayer]->isEnabled());
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
 }
 

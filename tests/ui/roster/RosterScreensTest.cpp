@@ -1,4 +1,5 @@
 #include "ui/help/frmCommonText.h"
+#include "core/store/CallerTags.h"
 #include "core/main/MainRules.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
@@ -25,7 +26,7 @@ protected:
         UseDataFolder();
         AddRosterEntry(state, "ann", "annpass");
         AddRosterEntry(state, "old", "oldpass", "RETIRED");
-        state.CallerTag = "frmMain";
+        state.CallerTag = CallerTags::frmMain;
         main = navigator.ShowMain();
     }
     frmMain* main = nullptr;
@@ -93,14 +94,14 @@ TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
     EXPECT_TRUE(IsPasswordHash(state.PlayerTable[3].Password));
     EXPECT_EQ(main->cboPlayer->findText("bob"), 2);
     EXPECT_TRUE(main->lblOption[MainOption::RetirePlayer]->isEnabled());
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     EXPECT_FALSE(add.isVisible());
 }
 
 TEST_F(RosterScreenTest, HelpFromAddScreenHandsBackItsName) {
     frmAdd add(state, sv, navigator, main);
     add.lblHelp_Click();
-    EXPECT_EQ(state.CallerTag, "frmAdd");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmAdd);
     auto* help = add.findChild<frmCommonText*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->txtMessage->toPlainText().startsWith("\n\n\nCreate A Player\n"));
@@ -160,7 +161,7 @@ TEST_F(RetireScreenTest, RetiredPlayerLeavesTheMainScreensList) {
     EXPECT_EQ(state.PlayerCount, 3);
     EXPECT_EQ(main->cboPlayer->findText("bob"), -1);
     EXPECT_FALSE(main->lblOption[MainOption::RetirePlayer]->isEnabled()) << "one active player left";
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
 }
 
 TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
@@ -182,7 +183,7 @@ TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
     change.cmdSave_Click();
     EXPECT_EQ(services.Msg.Calls.back().Text, "Your password has been updated!");
     EXPECT_EQ(services.Msg.Calls.back().Title, "Password Change Complete!");
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     EXPECT_EQ(Login(state, "ann", "annpass"), LoginResult::NotFound);
     EXPECT_EQ(Login(state, "ann", "newpass1"), LoginResult::Found);
 }

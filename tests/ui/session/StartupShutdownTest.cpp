@@ -1,4 +1,5 @@
 #include "app/GallowsbyApplication.h"
+#include "core/store/CallerTags.h"
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
 #include "ui/main/frmMain.h"
@@ -20,7 +21,7 @@ class StartupTest : public test::ScreenFixture {};
 
 TEST_F(StartupTest, LoadMakesSettingsAndDataFolderOnce) {
     frmSplash* splash = navigator.ShowSplash();
-    EXPECT_EQ(state.CallerTag, "frmSplash");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmSplash);
     EXPECT_EQ(state.AppFolder, AppFolder());
     EXPECT_EQ(state.WordFile, AppFolder() + "words/words.txt");
     EXPECT_TRUE(std::filesystem::exists(state.SoundFolder + "START_GAME.wav")) << "the build tree's sounds";
@@ -51,7 +52,7 @@ TEST_F(StartupTest, TickLoadsStoresAndOpensMainScreen) {
     splash->Timer1_Timer();
     EXPECT_EQ(state.PlayerCount, 1);
     EXPECT_EQ(state.GameCount, 1);
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     ASSERT_NE(navigator.Main(), nullptr);
     EXPECT_TRUE(navigator.Main()->isVisible());
     EXPECT_EQ(navigator.Main()->windowTitle(), " Gallowsby 2003 Version");
@@ -68,12 +69,12 @@ TEST_F(StartupTest, UnreadableStoreEndsBeforeMainScreen) {
     EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to read HMStats settings!");
     EXPECT_EQ(services.End.Count, 1);
     EXPECT_EQ(navigator.Main(), nullptr);
-    EXPECT_EQ(state.CallerTag, "frmSplash");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmSplash);
 }
 
 struct ModeCase {
     const char* Name;
-    const char* Tag;
+    std::string_view Tag;
     bool Notify;
     bool Error;
     const char* Headline;
@@ -98,11 +99,11 @@ TEST_P(ShutdownModeTest, LoadSetsLabelsForTheMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ShutdownModeTest,
     ::testing::Values(
-        ModeCase{"QuickSave", "frmShutdown-QuickSave", true, false, "Gallowsby is saving records.....",
+        ModeCase{"QuickSave", CallerTags::frmShutdownQuickSave, true, false, "Gallowsby is saving records.....",
                  "Saving..."},
-        ModeCase{"Normal", "frmShutdown", false, false, "Gallowsby is shutting down.....", "Saving..."},
-        ModeCase{"Error", "frmShutdown-Error", true, true, "Gallowsby is shutting down.....", "Saving..."},
-        ModeCase{"Other", "frmMain", true, true, "Gallowsby is shutting down.....", "Save Display Screen"}),
+        ModeCase{"Normal", CallerTags::frmShutdown, false, false, "Gallowsby is shutting down.....", "Saving..."},
+        ModeCase{"Error", CallerTags::frmShutdownError, true, true, "Gallowsby is shutting down.....", "Saving..."},
+        ModeCase{"Other", CallerTags::frmMain, true, true, "Gallowsby is shutting down.....", "Save Display Screen"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class ShutdownTest : public test::ScreenFixture {};
@@ -113,7 +114,7 @@ TEST_F(ShutdownTest, TickWritesStoresInOrderWithEachCaptionShown) {
     // caption was on screen while that writer ran.
     for (const std::string& path : {state.PlayerFile, state.StatsFile, state.WordFile, state.GameFile})
         std::filesystem::create_directories(path);
-    state.CallerTag = "frmShutdown";
+    state.CallerTag = CallerTags::frmShutdown;
     frmShutdown* screen = navigator.ShowShutdown();
     std::vector<std::string> shown;
     services.Msg.OnShow = [&](const test::MessageCall&) {
@@ -132,7 +133,7 @@ TEST_F(ShutdownTest, NormalModeWritesAllFourAndEnds) {
     state.PlayerCount = 1;
     state.WordTable[1] = {"cat", "THING"};
     state.WordCount = 1;
-    state.CallerTag = "frmShutdown";
+    state.CallerTag = CallerTags::frmShutdown;
     navigator.ShowShutdown()->tmrSave_Timer();
     EXPECT_EQ(ReadBytes(state.WordFile), "cat;THING\r\n");
     EXPECT_EQ(ReadBytes(state.GameFile), "\r\n");
@@ -145,7 +146,7 @@ TEST_F(ShutdownTest, StoreErrorMidwayEndsAndLeavesLaterFilesAlone) {
     UseDataFolder();
     WriteBytes(state.GameFile, "old games\r\n");
     state.WordCount = MaxWords + 1; // the word writer fails inside its own code
-    state.CallerTag = "frmShutdown";
+    state.CallerTag = CallerTags::frmShutdown;
     navigator.ShowShutdown()->tmrSave_Timer();
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to save HMWL settings!");
@@ -156,7 +157,7 @@ TEST_F(ShutdownTest, StoreErrorMidwayEndsAndLeavesLaterFilesAlone) {
 
 TEST_F(ShutdownTest, CannotBeClosedBeforeItSaved) {
     UseDataFolder();
-    state.CallerTag = "frmShutdown";
+    state.CallerTag = CallerTags::frmShutdown;
     frmShutdown* screen = navigator.ShowShutdown();
     screen->close();
     EXPECT_TRUE(screen->isVisible());
@@ -165,10 +166,10 @@ TEST_F(ShutdownTest, CannotBeClosedBeforeItSaved) {
 
 TEST_F(ShutdownTest, QuickSaveReturnsToAFreshMainScreen) {
     UseDataFolder();
-    state.CallerTag = "frmShutdown-QuickSave";
+    state.CallerTag = CallerTags::frmShutdownQuickSave;
     frmShutdown* screen = navigator.ShowShutdown();
     screen->tmrSave_Timer();
-    EXPECT_EQ(state.CallerTag, "frmMain");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     ASSERT_NE(navigator.Main(), nullptr);
     EXPECT_TRUE(navigator.Main()->isVisible());
     EXPECT_FALSE(screen->isVisible());
@@ -178,32 +179,32 @@ TEST_F(ShutdownTest, QuickSaveReturnsToAFreshMainScreen) {
 
 TEST_F(ShutdownTest, ClosingMainScreenStartsShutdownOnlyFromMain) {
     UseDataFolder();
-    state.CallerTag = "frmMain";
+    state.CallerTag = CallerTags::frmMain;
     navigator.ShowMain()->close();
-    EXPECT_EQ(state.CallerTag, "frmShutdown");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
     ASSERT_NE(navigator.Shutdown(), nullptr);
     EXPECT_TRUE(navigator.Shutdown()->isVisible());
     EXPECT_FALSE(navigator.Shutdown()->lblNotify->isVisible());
 
     delete navigator.Shutdown();
-    state.CallerTag = "frmMain";
+    state.CallerTag = CallerTags::frmMain;
     frmMain* screen = navigator.ShowMain();
-    state.CallerTag = "frmGame"; // on the way to the game
+    state.CallerTag = CallerTags::frmGame; // on the way to the game
     screen->close();
-    EXPECT_EQ(state.CallerTag, "frmGame");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmGame);
     EXPECT_EQ(navigator.Shutdown(), nullptr);
 }
 
 TEST_F(ShutdownTest, ErrorEscapingAHandlerTakesTheErrorShutdown) {
     UseDataFolder();
-    state.CallerTag = "frmMain";
+    state.CallerTag = CallerTags::frmMain;
     frmMain* screen = navigator.ShowMain();
     auto* app = static_cast<GallowsbyApplication*>(QApplication::instance());
     app->SetErrorHandler([this] { navigator.ErrorShutdown(); });
     QTimer::singleShot(0, screen, [] { throw RunTimeError("boom"); });
     QApplication::processEvents();
     app->SetErrorHandler(nullptr);
-    EXPECT_EQ(state.CallerTag, "frmShutdown-Error");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdownError);
     ASSERT_NE(navigator.Shutdown(), nullptr);
     EXPECT_TRUE(navigator.Shutdown()->lblError->isVisible());
     EXPECT_FALSE(screen->isVisible());

@@ -1,4 +1,5 @@
 #include "ui/tools/frmRecordManipulate.h"
+#include "core/store/CallerTags.h"
 #include "ui/main/frmMain.h"
 #include "support/ScreenFixture.h"
 #include "ui/tools/RecordGridModel.h"
@@ -99,7 +100,7 @@ TEST_F(RecordToolTest, DeleteAllEmptiesTheCountAtOnce) {
 TEST_F(RecordToolTest, ClosingRefreshesTheMainScreen) {
     state.PlayerTable[1] = {"ann", "", "", "ACTIVE", ""};
     state.PlayerCount = 1;
-    state.CallerTag = "frmMain";
+    state.CallerTag = CallerTags::frmMain;
     frmMain* main = navigator.ShowMain();
     state.PlayerTable[2] = {"bob", "", "", "ACTIVE", ""};
     state.PlayerCount = 2;

@@ -1,4 +1,5 @@
 #include "ui/words/frmAddWords.h"
+#include "core/store/CallerTags.h"
 #include "ui/session/frmShutdown.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
@@ -29,7 +30,7 @@ protected:
         for (const auto& [word, category] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"Paris", "Place"}, {"parade", "THING"}, {"apart", "PLACE"}})
             state.WordTable[++state.WordCount] = {word, category};
-        state.CallerTag = "frmAddWords";
+        state.CallerTag = CallerTags::frmAddWords;
         navigator.ShowAddWords();
         editor = QApplication::topLevelWidgets().isEmpty() ? nullptr : FindEditor();
         ASSERT_NE(editor, nullptr);
@@ -202,7 +203,7 @@ TEST_F(WordEditorTest, DeleteWordReloadsAndSays) {
 
 TEST_F(WordEditorTest, ClosingSavesThroughTheShutdown) {
     editor->close();
-    EXPECT_EQ(state.CallerTag, "frmShutdown");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
     ASSERT_NE(navigator.Shutdown(), nullptr);
     EXPECT_FALSE(navigator.Shutdown()->lblNotify->isVisible());
 }
