@@ -72,7 +72,8 @@ LoginResult Login(AppState& state, const std::string& name, const std::string& p
     for (std::int16_t i = 1; i <= state.PlayerCount; ++i) {
         PlayerRecord& player = state.PlayerTable[i];
         if (player.Name == name && VerifyPassword(player.Password, password)) {
-            if (!IsPasswordHash(player.Password)) player.Password = HashPassword(password);
+            const Salt salt = RosterSalt(state);
+            if (NeedsRehash(player.Password, salt)) player.Password = HashPassword(password, salt);
             found = i;
             break;
         }

@@ -42,8 +42,8 @@ int OptionDelayMs(double r);
 enum class LoginResult { Found, NotFound, Retired };
 
 // Finds the roster entry whose name and password both match exactly, sets PlayerIndex and
-// StatsIndex, and refuses a retired player. A password stored in the clear is replaced by its
-// hash once it has matched.
+// StatsIndex, and refuses a retired player. Once the password has matched, a password stored in
+// the clear, or a hash with another salt than the roster's, is replaced by its roster hash.
 LoginResult Login(AppState& state, const std::string& name, const std::string& password);
 
 } // namespace gallowsby

@@ -1,21 +1,44 @@
 // Player passwords are stored as Argon2id hash strings, never in the clear. A stored value that is
 // not such a string was typed in by hand (record layout tool) and is compared exactly until the
 // player's next login replaces it with its hash.
+//
+// All hashes of a roster share one salt (the roster salt), so the rule that no two players share a
+// password hashes the candidate once per (salt, parameters) group instead of once per player.
+// Hashes with another salt or other parameters (older files) are still read; they move to the roster
+// salt at the player's next login or password change.
 #pragma once
 
 #include "core/store/AppState.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gallowsby {
 
-bool IsPasswordHash(std::string_view stored);
-std::string HashPassword(std::string_view password);
-bool VerifyPassword(std::string_view stored, std::string_view typed);
+using Salt = std::vector<unsigned char>;
 
-// True when any roster entry, retired ones included, holds this password. Every stored hash is
-// verified, spread over the processor's cores.
+bool IsPasswordHash(std::string_view stored);
+
+// A fresh random salt: the first hash of a roster gets one.
+Salt NewSalt();
+// The salt of the first stored Argon2id hash that has one we can hash with, or a fresh one.
+Salt RosterSalt(const AppState& state);
+
+// The standard "$argon2id$v=19$m=...,t=...,p=1$<salt>$<hash>" string, readable by
+// crypto_pwhash_str_verify.
+std::string HashPassword(std::string_view password, const Salt& salt);
+std::string HashPassword(std::string_view password); // with a fresh salt
+// The hash this roster stores for a password: with the roster salt.
+std::string HashForRoster(const AppState& state, std::string_view password);
+
+bool VerifyPassword(std::string_view stored, std::string_view typed);
+// True unless the stored value is a hash of this program's parameters with this salt.
+bool NeedsRehash(std::string_view stored, const Salt& rosterSalt);
+
+// True when any roster entry, retired ones included, holds this password. The candidate is hashed
+// once per group of stored hashes that share salt and parameters, and compared with each hash of
+// the group in constant time; the groups are spread over the processor's cores.
 bool PasswordTaken(const AppState& state, std::string_view typed);
 
 } // namespace gallowsby

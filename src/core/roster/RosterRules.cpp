@@ -53,7 +53,7 @@ void AddPlayer(AppState& state, const std::string& name, const std::string& pass
                const std::string& startDate) {
     const auto index = static_cast<std::int16_t>(state.PlayerCount + 1);
     PlayerRecord& record = state.PlayerTable[index]; // throws when the roster is full
-    record = {name, startDate, HashPassword(password), "ACTIVE", "Newbie"};
+    record = {name, startDate, HashForRoster(state, password), "ACTIVE", "Newbie"};
     state.PlayerCount = index;
 }
 
@@ -89,7 +89,7 @@ bool StorePassword(AppState& state, const std::string& name, const std::string& 
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         PlayerRecord& player = state.PlayerTable[i];
         if (player.Name != name) continue;
-        if (hash.empty()) hash = HashPassword(password);
+        if (hash.empty()) hash = HashForRoster(state, password);
         player.Password = hash;
         stored = true;
     }

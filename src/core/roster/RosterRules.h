@@ -28,7 +28,7 @@ std::string InvalidCharacterMessage();
 std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
                                            const std::string& password, const std::string& again);
 std::string PlayerAddedMessage();
-// Appends an active player with the password's hash.
+// Appends an active player with the password's roster hash.
 void AddPlayer(AppState& state, const std::string& name, const std::string& password,
                const std::string& startDate);
 
@@ -41,7 +41,7 @@ std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name
 std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std::string& name,
                                                 const std::string& oldPassword, const std::string& password,
                                                 const std::string& again);
-// Stores the new password's hash in every entry of that name; false when there is none.
+// Stores the new password's roster hash in every entry of that name; false when there is none.
 bool StorePassword(AppState& state, const std::string& name, const std::string& password);
 
 } // namespace gallowsby

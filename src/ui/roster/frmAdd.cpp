@@ -100,7 +100,7 @@ void frmAdd::cmdOK_Click() {
     const std::string name = ToL1(txtPlayer->text());
     const std::string password = ToL1(txtPassword[1]->text());
 
-    setCursor(Qt::WaitCursor); // the password check verifies every stored hash
+    setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)
     const auto failure = CheckNewPlayer(state_, name, password, ToL1(txtPassword[2]->text()));
     unsetCursor();
     if (failure) {

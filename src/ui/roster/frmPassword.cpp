@@ -72,7 +72,7 @@ void frmPassword::cmdSave_Click() {
     if (!BoxesAreLatin1(services_, {txtPassword[0], txtPassword[1], txtPassword[2]})) return;
     const std::string name = ToL1(cboPlayer->currentText());
     const std::string password = ToL1(txtPassword[1]->text());
-    setCursor(Qt::WaitCursor); // the password check verifies every stored hash
+    setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)
     const auto failure = CheckPasswordChange(state_, name, ToL1(txtPassword[0]->text()), password,
                                              ToL1(txtPassword[2]->text()));
     unsetCursor();

@@ -134,5 +134,31 @@ TEST_F(LoginTest, PlainPasswordIsReplacedByItsHash) {
     EXPECT_EQ(Login(state, "Bob", "plainpw"), LoginResult::Found) << "the hash verifies the same password";
 }
 
+// A roster written before hashes shared a salt: every player has a salt of their own.
+TEST(LoginMoveTest, OlderFileLogsEveryoneInAndMovesThemToTheRosterSalt) {
+    AppState state;
+    const std::vector<std::string> passwords{"first11", "second2", "third33", "fourth4"};
+    for (std::int16_t i = 1; i <= 4; ++i)
+        state.PlayerTable[i] = {"P" + std::to_string(i), "1/1/2026", HashPassword(passwords[i - 1u]),
+                                "ACTIVE", "Newbie"};
+    state.PlayerCount = 4;
+    const Salt salt = RosterSalt(state);
+    const std::string first = state.PlayerTable[1].Password;
+    ASSERT_TRUE(NeedsRehash(state.PlayerTable[2].Password, salt));
+
+    const std::string before = state.PlayerTable[3].Password;
+    EXPECT_EQ(Login(state, "P3", "second2"), LoginResult::NotFound);
+    EXPECT_EQ(state.PlayerTable[3].Password, before) << "a failed login moves nothing";
+
+    for (std::int16_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(Login(state, "P" + std::to_string(i), passwords[i - 1u]), LoginResult::Found) << i;
+        EXPECT_FALSE(NeedsRehash(state.PlayerTable[i].Password, salt)) << i;
+        EXPECT_TRUE(VerifyPassword(state.PlayerTable[i].Password, passwords[i - 1u])) << i;
+    }
+    EXPECT_EQ(state.PlayerTable[1].Password, first) << "already on the roster salt: kept as it was";
+    EXPECT_EQ(RosterSalt(state), salt);
+    EXPECT_TRUE(PasswordTaken(state, "fourth4"));
+}
+
 } // namespace
 } // namespace gallowsby

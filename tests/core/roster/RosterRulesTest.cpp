@@ -132,6 +132,16 @@ TEST_F(RosterFixture, StorePasswordReplacesTheHash) {
     EXPECT_FALSE(StorePassword(state, "Nobody", "fresh1"));
 }
 
+TEST_F(RosterFixture, NewHashesUseTheRosterSalt) {
+    const Salt salt = RosterSalt(state);
+    EXPECT_FALSE(NeedsRehash(state.PlayerTable[2].Password, salt)) << "added with the first player's salt";
+    state.PlayerTable[2].Password = HashPassword("oldpass"); // from an older file: a salt of its own
+    ASSERT_TRUE(NeedsRehash(state.PlayerTable[2].Password, salt));
+    EXPECT_TRUE(StorePassword(state, "Old", "fresh2"));
+    EXPECT_FALSE(NeedsRehash(state.PlayerTable[2].Password, salt));
+    EXPECT_TRUE(VerifyPassword(state.PlayerTable[2].Password, "fresh2"));
+}
+
 TEST_F(RosterFixture, ActiveItemsAndLastEntryByName) {
     AddPlayer(state, "Ann", "second1", "1/1/2026"); // only the record tool can make a duplicate name
     EXPECT_EQ(ActivePlayerItems(state), (std::vector<std::string>{"<Choose player>", "Ann", "Ann"}));
