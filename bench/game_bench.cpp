@@ -47,6 +47,8 @@ void BM_MainSettings(benchmark::State& run) {
 }
 BENCHMARK(BM_MainSettings)->Unit(benchmark::kMicrosecond);
 
+// A roster whose hashes all share the roster salt, as every add, login and password change leaves it.
+// One hash string serves every player: comparing against distinct hashes of one group costs the same.
 void BM_PasswordTaken(benchmark::State& run) {
     AppState state;
     const std::string hash = HashPassword("someone-elses");
@@ -60,8 +62,27 @@ BENCHMARK(BM_PasswordTaken)
     ->ArgName("hashes")
     ->Arg(20)
     ->Arg(999)
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// Login of the last of 999 players: the name search and one verification; with moved:1 the player's
+// hash has a salt of its own (an older file), so the login also rehashes it with the roster salt.
+void BM_PasswordLogin(benchmark::State& run) {
+    AppState state;
+    const std::string others = HashPassword("someone-elses");
+    for (std::int16_t i = 1; i <= MaxPlayers; ++i)
+        state.PlayerTable[i] = {"player" + std::to_string(i), "12/9/2026", others, "ACTIVE", "Newbie"};
+    state.PlayerCount = static_cast<std::int16_t>(MaxPlayers);
+    const std::string onRosterSalt = HashForRoster(state, "player999-pw");
+    const std::string ownSalt = HashPassword("player999-pw");
+    for (auto _ : run) {
+        run.PauseTiming();
+        state.PlayerTable[999].Password = run.range(0) != 0 ? ownSalt : onRosterSalt;
+        run.ResumeTiming();
+        benchmark::DoNotOptimize(Login(state, "player999", "player999-pw"));
+    }
+}
+BENCHMARK(BM_PasswordLogin)->ArgName("moved")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gallowsby::bench

@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <thread>
-#include <tuple>
 
 namespace gallowsby {
 namespace {
@@ -188,8 +187,7 @@ bool NeedsRehash(std::string_view stored, const Salt& rosterSalt) {
 
 bool PasswordTaken(const AppState& state, std::string_view typed) {
     EnsureSodium(); // before any worker thread needs it
-    using GroupKey = std::tuple<Bytes, std::uint32_t, std::uint32_t, std::size_t>;
-    std::map<GroupKey, HashGroup> groups;
+    std::map<std::string, HashGroup> groups; // by the text before the hash and its length
     std::vector<std::string_view> others; // hash strings of another shape, verified one by one
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         const std::string& stored = state.PlayerTable[i].Password;
@@ -202,8 +200,9 @@ bool PasswordTaken(const AppState& state, std::string_view typed) {
             others.push_back(stored);
             continue;
         }
-        HashGroup& group = groups[{parsed->Salt, parsed->MemoryKiB, parsed->Passes, parsed->Hash.size()}];
-        if (group.Hashes.empty()) group = {parsed->Salt, parsed->MemoryKiB, parsed->Passes, {}};
+        const std::string key(stored.substr(0, stored.rfind('$') + 1) + std::to_string(parsed->Hash.size()));
+        HashGroup& group = groups[key];
+        if (group.Hashes.empty()) group = {std::move(parsed->Salt), parsed->MemoryKiB, parsed->Passes, {}};
         group.Hashes.push_back(std::move(parsed->Hash));
     }
     std::vector<std::function<bool()>> checks;
