@@ -21,6 +21,22 @@ void GameRound::Start(std::string word, std::int64_t wordIndex, BoardLayout layo
     status_ = RoundStatus::InProgress;
 }
 
+std::string SpokenPattern(const GameRound& round) {
+    if (round.Status() == RoundStatus::NoGame) return {};
+    std::string spoken;
+    std::size_t cell = 0;
+    const std::size_t cells = round.Layout().Shown.size();
+    for (const std::string& piece : SplitWordIntoLines(round.CurrentWord()).WordLines) {
+        if (!spoken.empty()) spoken += " space";
+        for (std::size_t n = 0; n < piece.size() && cell < cells; ++n, ++cell) {
+            if (!spoken.empty()) spoken += ' ';
+            const int code = round.CellCode(cell);
+            spoken += code == 0 ? '_' : static_cast<char>(code);
+        }
+    }
+    return spoken;
+}
+
 void GameRound::Clear() {
     status_ = RoundStatus::NoGame;
 }

@@ -68,6 +68,10 @@ private:
     int wrongCount_ = 0;
 };
 
+// The board as a screen reader says it: one entry per cell, the letter or "_" while blank, with
+// "space" between the word's pieces ("N _ W space Y _ R K"); empty when there is no game.
+std::string SpokenPattern(const GameRound& round);
+
 // Adds to a statistics counter held as decimal text; throws RunTimeError on text that is no number.
 void AddToCounter(std::string& field, double amount);
 

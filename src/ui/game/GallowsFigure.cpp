@@ -2,6 +2,8 @@
 
 #include "ui/platform/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,9 +29,20 @@ constexpr std::array<Segment, 11> Parts{{{0, 0, 0, 0},
                                          {8040, 3600, 7680, 4320},
                                          {8040, 3600, 8520, 4320}}};
 
+QAccessibleInterface* FigureInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(GallowsFigure::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 GallowsFigure::GallowsFigure(QWidget* parent, Placement placement) : QWidget(parent), placement_(placement) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&FigureInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(QStringLiteral("GallowsFigure"));
 }

@@ -7,7 +7,9 @@
 
 namespace gallowsby {
 
+// Screen readers see it as a picture; its accessible name says how far it is drawn.
 class GallowsFigure : public QWidget {
+    Q_OBJECT
 public:
     // At the figure's own twips positions in its parent window, or scaled to fill this widget.
     enum class Placement { AtPositions, FitToWidget };

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 
 namespace gallowsby {
@@ -75,9 +76,9 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
 
     BuildBoards();
 
-    auto* wrongCaption = MakeLabel(this, QStringLiteral("lblWrongLetters"), QStringLiteral("WRONG LETTERS"),
-                                   240, 4320, 3000, 300);
-    wrongCaption->setFont(Font(9, true));
+    lblWrongLetters = MakeLabel(this, QStringLiteral("lblWrongLetters"), QStringLiteral("WRONG LETTERS"), 240,
+                                4320, 3000, 300);
+    lblWrongLetters->setFont(Font(9, true));
     for (int i = 1; i <= MaxWrongGuesses; ++i) {
         QLabel* slot = MakeLabel(this, QStringLiteral("GuessLetter%1").arg(i), QStringLiteral("-"),
                                  240 + (i - 1) * 600, 4620, 540, 480);
@@ -117,9 +118,14 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
     Figure->setGeometry(rect());
     Figure->raise();
 
-    // The window takes every key itself: no child takes the focus.
+    // The window takes every key itself: no child takes the focus. Ctrl+W closes it, as Enter
+    // after a game starts the next: the whole game can be played from the keyboard.
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    ShowFigurePart(0);
+    DescribeForScreenReaders();
 }
 
 void frmGame::BuildBoards() {
@@ -221,6 +227,8 @@ void frmGame::Form_Load() {
 
 void frmGame::ShowFigurePart(int stage) {
     Figure->ShowFigurePart(stage);
+    if (stage >= 0 && stage <= MaxWrongGuesses)
+        Figure->setAccessibleName(QStringLiteral("%1 of %2 wrong guesses").arg(stage).arg(MaxWrongGuesses));
 }
 
 void frmGame::lblNewGame_Click() {
@@ -257,8 +265,30 @@ void frmGame::lblNewGame_Click() {
         return;
     }
     ShowBoard();
+    DescribeForScreenReaders();
     PlayGameSound(1);
     unsetCursor();
+}
+
+// The board, the wrong letters and the figure in words, for screen readers; the window's own
+// description sums them up, so that a reader on the window hears every change.
+void frmGame::DescribeForScreenReaders() {
+    const QString pattern = L1(SpokenPattern(round_));
+    for (QFrame* frame : {fraXL, fraL, fraS}) {
+        frame->setAccessibleName(pattern);
+        frame->setAccessibleDescription(QStringLiteral("The word to guess"));
+    }
+    QStringList wrong;
+    for (int n = 1; n <= MaxWrongGuesses; ++n)
+        if (const int code = round_.GuessCode(n); code != 0) wrong << CodeText(code);
+    lblWrongLetters->setAccessibleName(
+        QStringLiteral("Wrong letters: ") +
+        (wrong.isEmpty() ? QStringLiteral("none") : wrong.join(QLatin1Char(' '))));
+    QString summary = pattern.isEmpty() ? QStringLiteral("No game") : pattern;
+    summary += QStringLiteral(". ") + Figure->accessibleName() + QLatin1Char('.');
+    if (round_.Status() == RoundStatus::Won) summary += QStringLiteral(" You won.");
+    if (round_.Status() == RoundStatus::Lost) summary += QStringLiteral(" You lost.");
+    setAccessibleDescription(summary);
 }
 
 // A word that no board can show leaves the list; the game ends through the error shutdown, and
@@ -306,21 +336,21 @@ void frmGame::Form_KeyPress(int code) {
         return;
     case KeyOutcome::NewGame:
         lblNewGame_Click();
-        return;
+        break;
     case KeyOutcome::Right:
         ShowCells();
         PlayGameSound(4);
-        return;
+        break;
     case KeyOutcome::Won:
         ShowCells();
         lblWon->show();
         RecordOutcome();
-        return;
+        break;
     case KeyOutcome::Wrong:
         ShowGuesses();
         ShowFigurePart(round_.WrongCount());
         PlayGameSound(5);
-        return;
+        break;
     case KeyOutcome::Lost:
         ShowGuesses();
         ShowFigurePart(round_.WrongCount());
@@ -328,8 +358,9 @@ void frmGame::Form_KeyPress(int code) {
         ShowCells();
         PlayGameSound(5);
         RecordOutcome();
-        return;
+        break;
     }
+    DescribeForScreenReaders();
 }
 
 void frmGame::RecordOutcome() {
@@ -351,6 +382,18 @@ void frmGame::RefreshScorePanel() {
     lblAvgWord->setText(L1(c.AvgWord));
     lblAvgGuess->setText(L1(c.AvgGuess));
     lblAvgWrongGuess->setText(L1(c.AvgWrongGuess));
+    // Each value said with its column's heading.
+    const std::array<std::pair<QLabel*, const char*>, 9> headed{{{lblSaves, "Overall"},
+                                                                 {lblLosses, "Overall"},
+                                                                 {lblPct, "Overall"},
+                                                                 {lblCSaves, "This category"},
+                                                                 {lblCLosses, "This category"},
+                                                                 {lblCPct, "This category"},
+                                                                 {lblAvgWord, "Averages"},
+                                                                 {lblAvgGuess, "Averages"},
+                                                                 {lblAvgWrongGuess, "Averages"}}};
+    for (const auto& [label, heading] : headed)
+        label->setAccessibleName(QLatin1String(heading) + QStringLiteral(", ") + label->text());
 }
 
 // Stops the sound that plays, as its timer would.

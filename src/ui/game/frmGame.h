@@ -47,6 +47,7 @@ public:
     std::vector<QLabel*> LLetter;          // 1..78
     std::vector<QLabel*> SLetter;          // 1..100
     std::array<QLabel*, 11> GuessLetter{}; // 1..10
+    QLabel* lblWrongLetters;
     QLabel* lblWon;
     QLabel* lblLost;
     ClickLabel* lblNewGame;
@@ -83,6 +84,7 @@ private:
     void RecordOutcome();
     void StopPlayingSound();
     void RemoveOverlongWord();
+    void DescribeForScreenReaders();
     std::vector<QLabel*>& CellsOf(BoardSize board);
     QFrame* FrameOf(BoardSize board);
     std::string Today() const;

@@ -41,6 +41,10 @@ frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), servi
     lblWebsite->setCursor(Qt::PointingHandCursor);
     connect(lblWebsite, &ClickLabel::clicked, this, &frmAbout::lblWebsite_Click);
     setFixedSize(Twips(4575, this), Twips(4935, this));
+    // The window itself holds the focus at first, so that Enter or Escape does not open the web
+    // page by surprise; Tab reaches the link.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 void frmAbout::lblWebsite_Click() {

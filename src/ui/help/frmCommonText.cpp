@@ -7,6 +7,7 @@
 
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QShortcut>
 
 namespace gallowsby {
 
@@ -22,7 +23,12 @@ frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent,
     font.setBold(true);
     txtMessage->setFont(font);
     txtMessage->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
+    txtMessage->setAccessibleName(QStringLiteral("Help text"));
     setMinimumSize(Twips(2000, this), Twips(2000, this));
+    // Escape or Ctrl+W closes the help, as its close button does.
+    for (auto* shortcut :
+         {new QShortcut(QKeySequence(Qt::Key_Escape), this), new QShortcut(QKeySequence::Close, this)})
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
 }
 
 void frmCommonText::Form_Load() {

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,6 +83,10 @@ frmMain::frmMain(AppState& state, Services& services, Navigator& navigator, QWid
 
     BuildOptions();
     BuildFooter();
+    // Ctrl+Q or Ctrl+W closes the screen as the window's close button does.
+    for (auto* shortcut :
+         {new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), new QShortcut(QKeySequence::Close, this)})
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     resize(620, 520);
 }
 
@@ -109,9 +114,15 @@ void frmMain::BuildOptions() {
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setToolTip(QStringLiteral("Enter Password"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    login->addWidget(new QLabel(QStringLiteral("Player"), this), 0, 0);
+    // Enter in the password box is "PLAY A GAME".
+    connect(txtPassword, &QLineEdit::returnPressed, this, [this] { lblOption_Click(MainOption::PlayGame); });
+    auto* playerCaption = new QLabel(QStringLiteral("Player"), this);
+    playerCaption->setBuddy(cboPlayer);
+    auto* passwordCaption = new QLabel(QStringLiteral("Password"), this);
+    passwordCaption->setBuddy(txtPassword);
+    login->addWidget(playerCaption, 0, 0);
     login->addWidget(cboPlayer, 0, 1);
-    login->addWidget(new QLabel(QStringLiteral("Password"), this), 1, 0);
+    login->addWidget(passwordCaption, 1, 0);
     login->addWidget(txtPassword, 1, 1);
 
     QFont optionFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
@@ -137,6 +148,7 @@ void frmMain::BuildOptions() {
     auto* picture = new GallowsFigure(this, GallowsFigure::Placement::FitToWidget);
     for (int part = 1; part <= 10; ++part)
         picture->ShowFigurePart(part);
+    picture->setAccessibleName(QStringLiteral("Gallows"));
     picture->setMinimumHeight(150);
     loginBox->addWidget(picture, 1);
     columns->addLayout(loginBox);
@@ -171,6 +183,7 @@ void frmMain::BuildFooter() {
                                       const char* hotspotName, const QString& glyph, const QColor& color,
                                       const QString& tip) {
         picture = MakeLink(QString(), pictureName, this);
+        picture->setFocusPolicy(Qt::NoFocus); // the hotspot over it takes the focus
         picture->setPixmap(BadgePixmap(glyph, color));
         picture->setFixedSize(48, 48);
         picture->setAlignment(Qt::AlignCenter);
@@ -234,6 +247,14 @@ void frmMain::BuildFooter() {
     lblT->setCursor(Qt::ArrowCursor);
     connect(lblT, &ClickLabel::clicked, this, &frmMain::lblT_Click);
     footer->addWidget(lblT, 0, Qt::AlignBottom);
+
+    // Tab runs through the login, the options, the links, and the "t" before the box it reveals.
+    std::vector<QWidget*> order{cboPlayer, txtPassword};
+    for (int i = 1; i <= OptionCount; ++i)
+        order.push_back(lblOption[static_cast<std::size_t>(i)]);
+    order.insert(order.end(), {lblHelp, lblAbout, lblDownload, lblAddWords, lblRecord, lblT, txtTesting});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmMain::Form_Load() {

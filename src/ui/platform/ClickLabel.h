@@ -1,4 +1,6 @@
 // A label that reports clicks and mouse moves, for the link-style labels of the screens.
+// It takes the focus like a button, draws a dotted frame while it has it, acts on Enter or Space
+// as on a click, and tells assistive tools that it is a button they can press.
 #pragma once
 
 #include <QLabel>
@@ -10,6 +12,9 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
 
+    // Acts as a click does, when the label is enabled.
+    void Activate();
+
 Q_SIGNALS:
     void clicked();
     void mouseMoved();
@@ -17,6 +22,8 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace gallowsby

@@ -1,5 +1,6 @@
 #include "ui/stats/frmStats.h"
 
+#include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
@@ -103,6 +104,11 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     grid->setColumnMinimumWidth(0, 180);
     grid->setColumnMinimumWidth(1, 180);
     grid->setColumnMinimumWidth(2, 200);
+
+    SetAccessibleNames({{cboPlayer, "Player"},
+                        {cboCategory, "Category"},
+                        {lstWordWon, "Words Won (Saves)"},
+                        {lstWordLost, "Words Lost (Losses)"}});
 
     connect(cboPlayer, &QComboBox::activated, this, &frmStats::cboPlayer_Click);
     connect(cboCategory, &QComboBox::activated, this, &frmStats::cboCategory_Click);

@@ -2,6 +2,7 @@
 
 #include "app/Navigator.h"
 #include "ui/main/frmMain.h"
+#include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
@@ -75,6 +76,10 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
     lblFile = caption("lblFile", "");
     fields->addWidget(lblFile, 0, 4, 1, 2);
     layout->addLayout(fields);
+    SetAccessibleNames({{cboRecord, "Rec Types"},
+                        {txtRecordType, "Record Type"},
+                        {txtRecords, "Number of Records"},
+                        {txtRecord, "Record"}});
 
     model_ = new RecordGridModel(this);
     msfData = new QTableView(this);
@@ -85,6 +90,7 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
     msfData->verticalHeader()->setDefaultSectionSize(msfData->verticalHeader()->minimumSectionSize() + 4);
     msfData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // a million rows stay quick
     msfData->horizontalHeader()->setDefaultSectionSize(150);
+    msfData->setAccessibleName(QStringLiteral("Records"));
     layout->addWidget(msfData, 1);
 
     auto* edit = new QHBoxLayout;
@@ -93,6 +99,7 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
     lblEdit->setMinimumWidth(120);
     txtEdit = new QLineEdit(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->setAccessibleName(QStringLiteral("Cell text"));
     cmdSaveRecord = new QPushButton(QStringLiteral("Save To Grid"), this);
     cmdSaveRecord->setObjectName(QStringLiteral("cmdSaveRecord"));
     edit->addWidget(lblEdit);
@@ -109,6 +116,7 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     for (QPushButton* button : {cmdSaveRecord, cmdDelete, cmdDeleteAll, cmdSave})
         button->setAutoDefault(false);
+    cmdSaveRecord->setDefault(true); // Enter puts the edited text into the grid
     buttons->addWidget(cmdDelete);
     buttons->addWidget(cmdDeleteAll);
     buttons->addStretch();

@@ -3,6 +3,7 @@
 
 #include "app/Navigator.h"
 #include "ui/platform/ClickLabel.h"
+#include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QStringListModel>
 #include <QTimer>
 
@@ -135,6 +137,11 @@ frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigat
     tmrSuccess->setSingleShot(true);
     tmrSuccess->setInterval(3750);
     connect(tmrSuccess, &QTimer::timeout, this, &frmAddWords::tmrSuccess_Timer);
+    SetAccessibleNames(
+        {{lstWord, "Words"}, {lstCategory, "Categories"}, {txtCategory, "Category"}, {txtAddWord, "Word"}});
+    DescribeIndicator(lblIdle, QStringLiteral("Awaiting next request"));
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 void frmAddWords::BuildIndicators() {
@@ -219,10 +226,21 @@ void frmAddWords::ShowIndicator(const QString& indicator, const QString& message
             label->setVisible(name == indicator);
     for (QLabel* label : *named->second)
         label->setToolTip(message);
+    DescribeIndicator(*named->second, message);
     if (indicator == QLatin1String("lblSuccess") || indicator == QLatin1String("lblFound"))
         tmrSuccess->start();
     else
         tmrSuccess->stop();
+}
+
+// The three lines of the shown indicator said as one, with its message, on the middle line.
+void frmAddWords::DescribeIndicator(const std::array<QLabel*, 3>& lines, const QString& message) {
+    QStringList words;
+    for (const QLabel* line : lines)
+        if (!line->text().isEmpty()) words << line->text();
+    QString status = QStringLiteral("Status: ") + words.join(QLatin1Char(' '));
+    if (!message.isEmpty()) status += QStringLiteral(". ") + message;
+    lines[1]->setAccessibleName(status);
 }
 
 void frmAddWords::tmrSuccess_Timer() {

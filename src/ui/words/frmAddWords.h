@@ -80,6 +80,7 @@ protected:
 
 private:
     void BuildIndicators();
+    void DescribeIndicator(const std::array<QLabel*, 3>& lines, const QString& message);
     void LoadRoutine();
     void ShowCategories();
     void SelectCategory(std::size_t entry);

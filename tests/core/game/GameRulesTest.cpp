@@ -124,6 +124,20 @@ TEST(GameRoundTest, TenthWrongGuessLosesAndReveals) {
     EXPECT_EQ(round.CellCode(2), 'g');
 }
 
+TEST(GameRoundTest, SpokenPatternFollowsTheGuesses) {
+    EXPECT_EQ(SpokenPattern(GameRound{}), "") << "no game, nothing to say";
+    GameRound round = Started("new_york");
+    EXPECT_EQ(SpokenPattern(round), "_ _ _ space _ _ _ _");
+    round.KeyPress('n');
+    round.KeyPress('k');
+    EXPECT_EQ(SpokenPattern(round), "N _ _ space _ _ _ K");
+    round.KeyPress('z');
+    EXPECT_EQ(SpokenPattern(round), "N _ _ space _ _ _ K") << "a wrong guess changes no cell";
+    for (const char key : std::string("ewyor"))
+        round.KeyPress(key);
+    EXPECT_EQ(SpokenPattern(round), "N E W space Y O R K");
+}
+
 class RecordingTest : public ::testing::Test {
 protected:
     void SetUp() override {

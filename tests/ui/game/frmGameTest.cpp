@@ -6,8 +6,10 @@
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
 #include "support/WaveFiles.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -213,6 +215,58 @@ TEST_F(GameScreenTest, MissingSoundFileStaysSilent) {
     EXPECT_TRUE(services.WaveOut.Calls.empty());
     EXPECT_TRUE(game->tmrPlaySound[5]->isActive()) << "the timer runs whether or not the file loads";
     EXPECT_TRUE(services.Msg.Calls.empty());
+}
+
+QString NameOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+TEST_F(GameScreenTest, ScreenReadersFollowTheGame) {
+    AddWord("new_york", "place");
+    services.Random.Values = {0.0};
+    frmGame* game = Open();
+    EXPECT_EQ(NameOf(game->fraXL), "_ _ _ space _ _ _ _");
+    EXPECT_EQ(NameOf(game->Figure), "0 of 10 wrong guesses");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(game->Figure)->role(), QAccessible::Graphic);
+    EXPECT_EQ(NameOf(game->lblWrongLetters), "Wrong letters: none");
+    EXPECT_EQ(NameOf(game->lblSaves), "Overall, Saves: 0");
+    EXPECT_EQ(NameOf(game->lblCPct), "This category, Pct: ");
+
+    Type(game, "nz");
+    EXPECT_EQ(NameOf(game->fraXL), "N _ _ space _ _ _ _");
+    EXPECT_EQ(NameOf(game->Figure), "1 of 10 wrong guesses");
+    EXPECT_EQ(NameOf(game->lblWrongLetters), "Wrong letters: Z");
+    EXPECT_EQ(game->accessibleDescription(), "N _ _ space _ _ _ _. 1 of 10 wrong guesses.");
+
+    Type(game, "ewyork");
+    EXPECT_EQ(NameOf(game->fraXL), "N E W space Y O R K");
+    EXPECT_EQ(game->accessibleDescription(), "N E W space Y O R K. 1 of 10 wrong guesses. You won.");
+    EXPECT_EQ(NameOf(game->lblSaves), "Overall, Saves: 1");
+    EXPECT_EQ(NameOf(game->lblNewGame), "New Game??");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(game->lblNewGame)->role(), QAccessible::Button);
+}
+
+TEST_F(GameScreenTest, ALossIsToldToo) {
+    AddWord("dog", "thing");
+    services.Random.Values = {0.0};
+    frmGame* game = Open();
+    Type(game, "abcefhijkl");
+    EXPECT_EQ(NameOf(game->Figure), "10 of 10 wrong guesses");
+    EXPECT_EQ(NameOf(game->lblWrongLetters), "Wrong letters: A B C E F H I J K L");
+    EXPECT_TRUE(game->accessibleDescription().endsWith("10 of 10 wrong guesses. You lost."));
+    EXPECT_FALSE(NameOf(game->fraXL).contains(QLatin1Char('_'))) << "the loss reveals every letter";
+}
+
+TEST_F(GameScreenTest, CtrlWLeavesTheGameForTheMainScreen) {
+    AddWord("dog", "thing");
+    services.Random.Values = {0.0};
+    frmGame* game = Open();
+    test::Activate(game);
+    QTest::keyClick(game, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_EQ(state.GameCount, 1) << "the unfinished word is recorded as quit";
+    ASSERT_NE(navigator.Main(), nullptr);
+    EXPECT_TRUE(navigator.Main()->isVisible());
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Twips.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace gallowsby {
 namespace {
@@ -55,6 +57,27 @@ TEST_F(HelpScreenTest, AboutLinkOpensThePageOrSaysItCannot) {
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Text, "Invalid URL address!");
     EXPECT_TRUE(about.isVisible());
+}
+
+TEST_F(HelpScreenTest, EscapeClosesTheHelp) {
+    state.CallerTag = CallerTags::HelpFromMain;
+    auto* help = new frmCommonText(state);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->Form_Load();
+    test::Activate(help);
+    QTest::keyClick(help->txtMessage, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(HelpScreenTest, EnterInTheAboutWindowOpensNothingUnlessTheLinkHasTheFocus) {
+    frmAbout about(sv);
+    test::Activate(&about);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(services.WebPage.Urls.empty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), about.lblWebsite);
+    QTest::keyClick(about.lblWebsite, Qt::Key_Space);
+    EXPECT_EQ(services.WebPage.Urls.size(), 1u);
 }
 
 } // namespace

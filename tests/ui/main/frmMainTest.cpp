@@ -11,6 +11,7 @@
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -325,6 +326,110 @@ TEST_F(MainScreenTest, CreatePlayerThroughTheDispatcher) {
     EXPECT_TRUE(screen->lblOption[MainOption::RetirePlayer]->isEnabled());
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
+}
+
+// The names of the widgets Tab reaches from the player box, in order, until it comes back.
+QStringList TabStops(frmMain* screen) {
+    test::Activate(screen);
+    screen->cboPlayer->setFocus();
+    QStringList stops;
+    for (QWidget* focus = screen->cboPlayer; stops.size() < 30;) {
+        stops << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        if (focus == nullptr || focus == screen->cboPlayer) break;
+    }
+    return stops;
+}
+
+TEST_F(MainScreenTest, TabRunsThroughLoginOptionsAndLinks) {
+    AddRosterEntry(state, "ann", "annpass");
+    AddRosterEntry(state, "bob", "bobpass");
+    frmMain* screen = Open();
+    EXPECT_EQ(TabStops(screen), (QStringList{"cboPlayer", "txtPassword", "lblOption1", "lblOption2",
+                                             "lblOption3", "lblOption4", "lblOption5", "lblOption6",
+                                             "lblOption7", "lblHelp", "lblAbout", "lblDownload", "lblT"}));
+    screen->lblT_Click();
+    EXPECT_EQ(TabStops(screen).mid(12), (QStringList{"lblT", "txtTesting"}))
+        << "the revealed box follows its link";
+}
+
+TEST_F(MainScreenTest, TabSkipsUnavailableOptions) {
+    frmMain* screen = Open(); // no players: only "Create A Player"
+    const QStringList stops = TabStops(screen);
+    EXPECT_EQ(stops.mid(0, 4), (QStringList{"cboPlayer", "txtPassword", "lblOption3", "lblHelp"}));
+}
+
+TEST_F(MainScreenTest, KeysGoThroughTheOptionDelay) {
+    AddRosterEntry(state, "ann", "annpass");
+    AddRosterEntry(state, "bob", "bobpass");
+    state.WordTable[1] = {"kite", "THING"};
+    state.WordCount = 1;
+    frmMain* screen = Open();
+    test::Activate(screen);
+    services.Random.Values = {0.5};
+    screen->lblOption[MainOption::PasswordChange]->setFocus();
+    QTest::keyClick(screen->lblOption[MainOption::PasswordChange], Qt::Key_Space);
+    EXPECT_EQ(screen->SelectedOption, MainOption::PasswordChange);
+    EXPECT_TRUE(screen->tmrInternetDelay->isActive()) << "acted on at the tick, as a click is";
+    EXPECT_EQ(screen->tmrInternetDelay->interval(), 3000);
+    EXPECT_EQ(screen->cursor().shape(), Qt::WaitCursor);
+
+    // Enter in the password box is "PLAY A GAME": the later key wins, as a later click does.
+    screen->cboPlayer->setCurrentText("bob");
+    screen->txtPassword->setFocus();
+    QTest::keyClicks(screen->txtPassword, "bobpass");
+    QTest::keyClick(screen->txtPassword, Qt::Key_Return);
+    EXPECT_EQ(screen->SelectedOption, MainOption::PlayGame);
+    EXPECT_TRUE(screen->tmrInternetDelay->isActive());
+    screen->tmrInternetDelay_Timer();
+    EXPECT_EQ(state.PlayerIndex, 2);
+    ASSERT_NE(navigator.Game(), nullptr);
+    EXPECT_TRUE(navigator.Game()->isVisible());
+}
+
+TEST_F(MainScreenTest, EnterInThePasswordBoxDoesNothingWhilePlayIsUnavailable) {
+    frmMain* screen = Open();
+    test::Activate(screen);
+    screen->txtPassword->setFocus();
+    QTest::keyClick(screen->txtPassword, Qt::Key_Return);
+    EXPECT_FALSE(screen->tmrInternetDelay->isActive());
+}
+
+TEST_F(MainScreenTest, CtrlQClosesLikeTheCloseButton) {
+    frmMain* screen = Open();
+    test::Activate(screen);
+    QTest::keyClick(screen, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
+    EXPECT_NE(navigator.Shutdown(), nullptr);
+}
+
+// The caption a screen reader reads for a box: its "labelled by" relation.
+QString LabelOf(QWidget* box) {
+    const auto labels = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+}
+
+TEST_F(MainScreenTest, ScreenReadersSeeTheOptionsAsButtons) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    screen->show();
+    for (int i = 1; i <= OptionCount; ++i) {
+        QAccessibleInterface* option =
+            QAccessible::queryAccessibleInterface(screen->lblOption[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(option->role(), QAccessible::Button) << i;
+        EXPECT_EQ(option->text(QAccessible::Name), screen->lblOption[static_cast<std::size_t>(i)]->text());
+        EXPECT_EQ(option->state().disabled, i == MainOption::RetirePlayer) << "one player cannot retire";
+    }
+    QAccessibleInterface* password = QAccessible::queryAccessibleInterface(screen->txtPassword);
+    EXPECT_EQ(password->role(), QAccessible::EditableText);
+    EXPECT_TRUE(password->state().passwordEdit);
+    EXPECT_EQ(password->text(QAccessible::Name), "Password");
+    EXPECT_EQ(LabelOf(screen->cboPlayer), "Player");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(screen->lblHelp)->text(QAccessible::Name), "Help");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(screen->lblAbout)->text(QAccessible::Name),
+              "About Gallowsby");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -186,6 +187,26 @@ TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     EXPECT_EQ(Login(state, "ann", "annpass"), LoginResult::NotFound);
     EXPECT_EQ(Login(state, "ann", "newpass1"), LoginResult::Found);
+}
+
+TEST_F(RosterScreenTest, EveryRosterScreenHasADefaultButtonAndNamedBoxes) {
+    frmAdd add(state, sv, navigator, main);
+    frmRemove remove(state, sv, navigator, main);
+    frmPassword change(state, sv, navigator, main);
+    EXPECT_TRUE(add.cmdOK->isDefault());
+    EXPECT_TRUE(remove.cmdDelete->isDefault());
+    EXPECT_TRUE(change.cmdSave->isDefault());
+    auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(add.txtPlayer), "New Player");
+    EXPECT_EQ(name(add.txtPassword[2]), "Password Again");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(add.txtPassword[1])->state().passwordEdit);
+    const auto label = QAccessible::queryAccessibleInterface(remove.cboPlayer)->relations(QAccessible::Label);
+    ASSERT_FALSE(label.isEmpty());
+    EXPECT_EQ(label.first().first->text(QAccessible::Name), "Retire Player");
+    EXPECT_EQ(name(change.txtPassword[0]), "Old");
+    EXPECT_EQ(name(add.lblHelp), "Help");
 }
 
 } // namespace

@@ -101,9 +101,14 @@ TEST_F(WordEditorTest, AddWordSavesAtOnceThenTheIndicatorReturnsToIdle) {
     EXPECT_EQ(ForeColorOf(editor->lblAddWord), Orange);
     EXPECT_EQ(ForeColorOf(editor->lblShowAll), Blue);
 
+    EXPECT_EQ(editor->lblSuccess[1]->accessibleName(), "Status: SUCCESS. Word successfully added")
+        << "a screen reader hears the indicator as one line";
+
     editor->tmrSuccess_Timer();
     EXPECT_EQ(Visible(), "IDLE");
     EXPECT_EQ(editor->lblIdle[2]->toolTip(), "Awaiting next request");
+    EXPECT_EQ(editor->lblIdle[1]->accessibleName(),
+              "Status: AWAITING SEARCH -OR- ADD WORD. Awaiting next request");
     EXPECT_FALSE(editor->tmrSuccess->isActive());
 }
 
