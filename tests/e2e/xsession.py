@@ -28,7 +28,10 @@ class Session:
     def __init__(self, program):
         self.server, self.name = start_xvfb()
         self.data_home = tempfile.mkdtemp(prefix="gallowsby-e2e-")
-        env = dict(os.environ, DISPLAY=self.name, XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb")
+        # Accessibility on, for the tests that find controls as a screen reader does; the test runs on
+        # a private D-Bus session (dbus-run-session), so nothing reaches the desktop's own bus.
+        env = dict(os.environ, DISPLAY=self.name, XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("WAYLAND_DISPLAY", None)
         self.game = subprocess.Popen([program], env=env)
         self.disp = display.Display(self.name)
@@ -89,31 +92,46 @@ class Session:
         self.key("Return")
         self.wait_gone(title)
 
+    def focus(self, title, seconds=15):
+        """Gives a window the keyboard focus, as a window manager does with a window that opens or
+        comes back (the bare X server of the tests has none)."""
+        window = self.wait_for(title, seconds)
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.disp.sync()
+        return window
+
     def origin(self, window):
         coords = window.translate_coords(self.disp.screen().root, 0, 0)
         return -coords.x, -coords.y
 
     def click(self, window, x, y):
         ox, oy = self.origin(window)
-        xtest.fake_input(self.disp, X.MotionNotify, x=ox + x, y=oy + y)
+        self.click_at(ox + x, oy + y)
+        time.sleep(0.15)
+
+    def click_at(self, x, y):
+        """A click at a place on the screen."""
+        xtest.fake_input(self.disp, X.MotionNotify, x=x, y=y)
         self.disp.sync()
         time.sleep(0.05)
         xtest.fake_input(self.disp, X.ButtonPress, 1)
         xtest.fake_input(self.disp, X.ButtonRelease, 1)
         self.disp.sync()
-        time.sleep(0.25)
+        time.sleep(0.1)
 
-    def key(self, name):
+    def key(self, name, control=False):
         keysym = XK.string_to_keysym(name)
         code = self.disp.keysym_to_keycode(keysym)
         shifted = name.isupper() or name in "_!\"#$%&()*+:<>?@^{|}~"
         shift = self.disp.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
-        if shifted:
-            xtest.fake_input(self.disp, X.KeyPress, shift)
+        ctrl = self.disp.keysym_to_keycode(XK.string_to_keysym("Control_L"))
+        held = ([shift] if shifted else []) + ([ctrl] if control else [])
+        for modifier in held:
+            xtest.fake_input(self.disp, X.KeyPress, modifier)
         xtest.fake_input(self.disp, X.KeyPress, code)
         xtest.fake_input(self.disp, X.KeyRelease, code)
-        if shifted:
-            xtest.fake_input(self.disp, X.KeyRelease, shift)
+        for modifier in reversed(held):
+            xtest.fake_input(self.disp, X.KeyRelease, modifier)
         self.disp.sync()
         time.sleep(0.06)
 

@@ -1,0 +1,146 @@
+"""The program's controls found as a screen reader finds them: through AT-SPI, on the private D-Bus
+session the test runs in (dbus-run-session), by accessible name and role. Waits poll a state with a
+time limit instead of sleeping a fixed time."""
+import time
+
+import pyatspi
+
+APPLICATION = "Gallowsby"
+
+
+def wait_until(check, what, seconds=15, session=None):
+    """Polls check() until it returns something true, and returns that."""
+    deadline = time.time() + seconds
+    while True:
+        if session is not None and session.game.poll() is not None:
+            raise AssertionError("the program ended while waiting for " + what)
+        try:
+            found = check()
+        except Exception:  # a control that went away while we looked
+            found = None
+        if found:
+            return found
+        if time.time() > deadline:
+            raise AssertionError("no %s within %d s" % (what, seconds))
+        time.sleep(0.1)
+
+
+def application(session, seconds=30):
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == APPLICATION:
+                return app
+        return None
+    return wait_until(look, "accessible application", seconds, session)
+
+
+def descendants(node):
+    pending = [node]
+    while pending:
+        current = pending.pop()
+        yield current
+        try:
+            count = current.childCount
+        except Exception:
+            continue
+        for i in reversed(range(count)):
+            try:
+                child = current.getChildAtIndex(i)
+            except Exception:
+                continue
+            if child is not None:
+                pending.append(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def sensitive(node):
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def find(root, name=None, role=None, where=None):
+    """The first showing control below root with that name (or name test) and role."""
+    for node in descendants(root):
+        try:
+            node.clear_cache()
+            if role is not None and node.getRoleName() != role:
+                continue
+            if name is not None and not (name(node.name) if callable(name) else node.name == name):
+                continue
+            if node is not root and not showing(node):
+                continue
+            if where is not None and not where(node):
+                continue
+            return node
+        except Exception:
+            continue
+    return None
+
+
+def find_all(root, role):
+    return [node for node in descendants(root) if node.getRoleName() == role and showing(node)]
+
+
+def window(session, app, title, seconds=15):
+    """A showing top-level window of the program, by its title."""
+    def look():
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.name == title and showing(child):
+                return child
+        return None
+    return wait_until(look, "window %r" % title, seconds, session)
+
+
+def wait_gone(session, app, title, seconds=15):
+    def gone():
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.name == title and showing(child):
+                return False
+        return True
+    wait_until(gone, "closing of %r" % title, seconds, session)
+
+
+def control(session, root, name=None, role=None, where=None, seconds=15):
+    what = "control %r (%s)" % (name if not callable(name) else "named so", role)
+    return wait_until(lambda: find(root, name, role, where), what, seconds, session)
+
+
+def press(node):
+    """Activates a control through its accessible action, as a screen reader's user does."""
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == "Press":
+            actions.doAction(i)
+            return
+    raise AssertionError("%r cannot be pressed" % node.name)
+
+
+def centre(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+def click(session, node):
+    """A mouse click in the middle of a control, wherever the layout put it."""
+    session.click_at(*centre(node))
+
+
+def tab_to(session, root, test, what, presses=30):
+    """Presses Tab until the focused control passes test (the keyboard alone)."""
+    for _ in range(presses):
+        current = find(root, where=lambda node: focused(node) and test(node))
+        if current is not None:
+            return current
+        session.key("Tab")
+        time.sleep(0.05)
+    raise AssertionError("Tab never reached " + what)
