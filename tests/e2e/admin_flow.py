@@ -1,46 +1,50 @@
 #!/usr/bin/env python3
 """As an administrator would, on the real program: reveal the test frame with the access word, edit
 a cell of the word list in the record layout tool, then in the word list editor add a category and
-a word, be refused a duplicate, search, delete the word and close; the word file keeps it all."""
+a word, be refused a duplicate, search, delete the word and close; the word file keeps it all.
+Controls are found by their accessible names."""
 import os
 import sys
-import time
 
+import atspi
 from xsession import read, run
 
 MAIN = " Gallowsby 2003 Version"
 TOOL = "Data Formats - TESTING PURPOSES ONLY"
 EDITOR = "Add Words - Admin Control"
 
-# Places on the main screen, and on the editor at its twips positions (15 twips a pixel at 96 dpi).
-T_LINK = (589, 499)
-ACCESS_BOX = (560, 480)
-RECORD_LINK = (540, 484)
-ADD_WORDS_LINK = (480, 484)
-RECORD_TYPE = (60, 70)
-FIRST_CATEGORY_CELL = (260, 107)
 
 
-def tw(x, y):
-    return x // 15, y // 15
+def click(session, root, name=None, role=None):
+    atspi.click(session, atspi.control(session, root, name, role))
+
+
+def words_file(session):
+    return read(os.path.join(session.folder, "words", "words.txt"))
 
 
 def admin(session):
-    main_window = session.wait_for(MAIN, 30)
-    session.click(main_window, *T_LINK)
-    session.click(main_window, *ACCESS_BOX)
+    session.wait_for(MAIN, 30)
+    app = atspi.application(session)
+    main = atspi.window(session, app, MAIN)
+    click(session, main, "t", "push button")
+    click(session, main, None, "text")  # the access word box, shown now
     session.key("End")
     for _ in range(5):
         session.key("BackSpace")
     session.type("brindle")
 
     # The record layout tool: the word list as a grid; one cell changed and saved.
-    session.click(main_window, *RECORD_LINK)
-    tool = session.wait_for(TOOL, 10)
-    session.click(tool, *RECORD_TYPE)
+    click(session, main, "Record", "push button")
+    tool = atspi.window(session, app, TOOL, 10)
+    click(session, tool, None, "combo box")  # the record types
     for _ in range(4):
         session.key("Down")  # PROHMWordList
-    session.click(tool, *FIRST_CATEGORY_CELL)
+    grid = atspi.control(session, tool, "Records", "table")
+    first_category = atspi.wait_until(lambda: grid.queryTable().getAccessibleAt(0, 1), "the word grid", 10,
+                                      session)
+    atspi.wait_until(lambda: first_category.name == "PLACE", "the first category", 10, session)
+    atspi.click(session, first_category)
     session.type("CITY")  # replaces the selected cell text
     session.key("Tab")
     session.key("space")  # Save To Grid
@@ -48,41 +52,45 @@ def admin(session):
         session.key("Tab")
     session.key("space")  # SAVE RECORD
     session.answer("Saved!")
-    words = read(os.path.join(session.folder, "words", "words.txt"))
+    words = words_file(session)
     assert words.startswith(b"Amsterdam;CITY;Barcelona;PLACE;"), words[:60]
-    session.close_window(tool)
-    session.wait_gone(TOOL)
+    session.close_window(session.wait_for(TOOL))
+    atspi.wait_gone(session, app, TOOL)
 
     # The word list editor.
-    session.click(main_window, *ADD_WORDS_LINK)
-    editor = session.wait_for(EDITOR, 10)
-    session.click(editor, *tw(7400, 3500))  # the category box
+    click(session, main, "Add Words", "push button")
+    editor = atspi.window(session, app, EDITOR, 10)
+    click(session, editor, "Category", "text")
     session.type("Animals")
-    session.click(editor, *tw(7500, 3840))  # Add Cat
+    click(session, editor, "Add Cat", "push button")
     session.answer("Successful")
-    session.click(editor, *tw(7500, 480))  # the first category, then the last: Animals
-    session.key("End")
-    session.click(editor, *tw(3000, 4700))  # the word box
+    categories = atspi.control(session, editor, "Categories", "list")
+    atspi.click(session, atspi.control(session, categories, role="list item"))
+    session.key("End")  # the last category: Animals
+    atspi.wait_until(lambda: atspi.find(categories, "Animals", "list item", lambda node: node.getState().contains(
+        atspi.pyatspi.STATE_SELECTED)), "Animals chosen", 5, session)
+    click(session, editor, "Word", "text")
     session.type("zebra")
     session.key("backslash")  # adds the word
-    time.sleep(0.3)
-    words = read(os.path.join(session.folder, "words", "words.txt"))
-    assert words.endswith(b";zebra;Animals\r\n"), "the word file is written at once"
+    atspi.wait_until(lambda: words_file(session).endswith(b";zebra;Animals\r\n"), "the word written at once",
+                     5, session)
     session.type("ZEBRA")
     session.key("backslash")  # refused: "Word already exists"
-    session.click(editor, *tw(4400, 5400))  # Search
-    session.click(editor, *tw(800, 480))  # the only word listed
-    session.click(editor, *tw(600, 4200))  # Delete Word
+    atspi.control(session, editor, lambda name: name.startswith("Status: FAILURE"))
+    click(session, editor, "Search", "push button")
+    found = atspi.control(session, editor, "Words", "list")
+    atspi.wait_until(lambda: len(atspi.find_all(found, "list item")) == 1, "one word found", 5, session)
+    atspi.click(session, atspi.control(session, found, "zebra", "list item"))
+    click(session, editor, "Delete Word", "push button")
     session.answer("Deleted")
-    session.close_window(editor)
+    session.close_window(session.wait_for(EDITOR))
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code
 
-    words = read(os.path.join(session.folder, "words", "words.txt"))
+    words = words_file(session)
     assert b"zebra" not in words and b"ZEBRA" not in words, "deleted, and refused as a duplicate"
     assert words.startswith(b"Amsterdam;CITY;"), words[:40]
     assert words.count(b";") == 2 * 389 - 1, "every other word kept"
-
 
 if __name__ == "__main__":
     sys.exit(run(admin))

@@ -1,27 +1,28 @@
 #!/usr/bin/env python3
 """As a new user would, on the real program: create a player, log in, play a word to its end from
 the keyboard, press Enter for the next, leave it, close the program, and find the player, both
-games and the statistics in the stores."""
+games and the statistics in the stores. Controls are found by their accessible names."""
 import os
+import re
 import sys
-import time
 
+import atspi
 from xsession import read, run, unscramble
 
 MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
+ADD = " Add A Player"
 
-# Places on the main screen (its layout is fixed by the program).
-CREATE_PLAYER = (476, 122)
-PLAYER_BOX = (230, 88)
-PASSWORD_BOX = (230, 120)
-PLAY_A_GAME = (160, 153)
+# The game window's description for screen readers: the board's pattern, then the figure's count.
+FRESH_BOARD = re.compile(r"^_( (_|space))*\. 0 of 10 wrong guesses\.$")
 
 
 def play(session):
-    main_window = session.wait_for(MAIN, 30)
-    session.click(main_window, *CREATE_PLAYER)
-    session.wait_for(" Add A Player", 10)
+    session.wait_for(MAIN, 30)
+    app = atspi.application(session)
+    main = atspi.window(session, app, MAIN)
+    atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
+    atspi.window(session, app, ADD, 10)
     session.type("ann")
     session.key("Tab")
     session.type("annpass1")
@@ -29,23 +30,27 @@ def play(session):
     session.type("annpass1")
     session.key("Return")
     session.answer("New Player Added, GO PLAY!")
-    session.wait_gone(" Add A Player")
+    atspi.wait_gone(session, app, ADD)
 
-    session.click(main_window, *PLAYER_BOX)
+    atspi.click(session, atspi.control(session, main, role="combo box"))
     session.key("Down")
     session.key("Return")
-    session.click(main_window, *PASSWORD_BOX)
+    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
+    atspi.click(session, atspi.control(session, main, "Password", "password text"))
     session.type("annpass1")
-    session.click(main_window, *PLAY_A_GAME)
-    game = session.wait_for(GAME, 10)
+    atspi.click(session, atspi.control(session, main, "PLAY A GAME", "push button"))
+    game = atspi.window(session, app, GAME, 10)
+    atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "a fresh board", 10, session)
     # Every letter once: the word is won, or lost at the tenth wrong guess, whatever it is.
     session.type("etaoinshrdlucmfwypvbgkqjxz")
-    time.sleep(0.3)
+    atspi.wait_until(lambda: game.description.endswith(("You won.", "You lost.")), "the end of the word", 10,
+                     session)
+    assert "_" not in game.description, "every letter shows at the end: " + game.description
     session.key("Return")  # the next word
-    time.sleep(0.5)
-    session.close_window(game)
-    main_window = session.wait_for(MAIN, 10)
-    session.close_window(main_window)
+    atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "the next word", 10, session)
+    session.close_window(session.wait_for(GAME))
+    main = atspi.window(session, app, MAIN, 10)
+    session.close_window(session.wait_for(MAIN))
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code
 

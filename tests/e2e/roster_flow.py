@@ -1,26 +1,25 @@
 #!/usr/bin/env python3
 """As a new user would, on the real program: create two players, fail a login, change a password,
-retire a player, log in with the new password only, and find the roster saved."""
+retire a player, log in with the new password only, and find the roster saved. Controls are found
+by their accessible names."""
 import os
 import sys
-import time
 
+import atspi
 from xsession import read, run, unscramble
 
 MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
 
-# Places on the main screen (its layout is fixed by the program).
-PLAYER_BOX = (230, 88)
-PASSWORD_BOX = (230, 120)
-PLAY_A_GAME = (160, 153)
-CREATE_PLAYER = (476, 122)
-RETIRE_PLAYER = (474, 156)
-PASSWORD_CHANGE = (486, 189)
 
 
-def create(session, main_window, name, password):
-    session.click(main_window, *CREATE_PLAYER)
+def option(session, main, name):
+    """Clicks one of the main screen's options wherever it is."""
+    atspi.click(session, atspi.control(session, main, name, "push button"))
+
+
+def create(session, main, name, password):
+    option(session, main, "Create A Player")
     session.wait_for(" Add A Player", 10)
     session.type(name)
     session.key("Tab")
@@ -31,28 +30,30 @@ def create(session, main_window, name, password):
     session.answer("New Player Added, GO PLAY!")
 
 
-def log_in(session, main_window, downs, password):
-    session.click(main_window, *PLAYER_BOX)
+def log_in(session, main, downs, password):
+    atspi.click(session, atspi.control(session, main, role="combo box"))
     for _ in range(downs):
         session.key("Down")
     session.key("Return")
-    session.click(main_window, *PASSWORD_BOX)
+    atspi.click(session, atspi.control(session, main, "Password", "password text"))
     session.key("End")
     for _ in range(12):
         session.key("BackSpace")
     session.type(password)
-    session.click(main_window, *PLAY_A_GAME)
+    option(session, main, "PLAY A GAME")
 
 
 def roster(session):
-    main_window = session.wait_for(MAIN, 30)
-    create(session, main_window, "ann", "annpass1")
-    create(session, main_window, "bob", "bobpass1")
+    session.wait_for(MAIN, 30)
+    app = atspi.application(session)
+    main = atspi.window(session, app, MAIN)
+    create(session, main, "ann", "annpass1")
+    create(session, main, "bob", "bobpass1")
 
-    log_in(session, main_window, 2, "wrongpass")
+    log_in(session, main, 2, "wrongpass")
     session.answer("Error!")  # "Password does not correlate with player login!"
 
-    session.click(main_window, *PASSWORD_CHANGE)
+    option(session, main, "Password Change")
     session.wait_for(" Change Password", 10)
     session.key("Down")  # ann
     session.key("Tab")
@@ -64,7 +65,7 @@ def roster(session):
     session.key("Return")
     session.answer("Password Change Complete!")
 
-    session.click(main_window, *RETIRE_PLAYER)
+    option(session, main, "Retire A Player")
     session.wait_for(" Retire A Player", 10)
     session.key("Down")
     session.key("Down")  # bob
@@ -74,12 +75,12 @@ def roster(session):
     session.answer("Delete?")  # Yes is the default
     session.answer("Player Deleted!")
 
-    log_in(session, main_window, 1, "annpass1")
+    log_in(session, main, 1, "annpass1")
     session.answer("Error!")  # the old password no longer opens the game
-    log_in(session, main_window, 1, "annpass2")
-    game = session.wait_for(GAME, 10)
-    time.sleep(0.3)
-    session.close_window(game)
+    log_in(session, main, 1, "annpass2")
+    game = atspi.window(session, app, GAME, 10)
+    atspi.wait_until(lambda: game.description.endswith("0 of 10 wrong guesses."), "the game", 10, session)
+    session.close_window(session.wait_for(GAME))
     session.close_window(session.wait_for(MAIN, 10))
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code
