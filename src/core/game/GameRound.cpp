@@ -1,5 +1,6 @@
 #include "core/game/GameRound.h"
 
+#include "core/store/CodePage.h"
 #include "core/store/Formats.h"
 #include "core/store/TextUtils.h"
 
@@ -47,15 +48,20 @@ KeyOutcome GameRound::KeyPress(int code) {
     // Control keys (Enter during a game, Tab, Backspace, Escape) are no guesses.
     if (code < 32 || code == 127) return KeyOutcome::Ignored;
 
-    const int guess = code <= 0xFF ? static_cast<unsigned char>(UpperLatin1(static_cast<char>(code))) : code;
+    if (code > 0xFF) return KeyOutcome::Ignored; // no character of the page: it is in no word
+
+    const int guess = static_cast<unsigned char>(UpperCase(static_cast<char>(code)));
+    bool found = false;
     bool right = false;
     for (std::size_t i = 0; i < letterString_.size() && i < cells_.size(); ++i) {
-        // Letters match in capitals: a word stored in small letters can be guessed too.
-        if (static_cast<unsigned char>(UpperLatin1(wordLetters_[i])) != guess) continue;
-        if (cells_[i] == guess) return KeyOutcome::Ignored; // found before: the whole key press is ignored
-        cells_[i] = guess;
+        if (!Finds(guess, wordLetters_[i])) continue;
+        found = true;
+        if (cells_[i] != 0) continue;
+        // The cell shows the word's own letter in capitals: e may reveal É.
+        cells_[i] = static_cast<unsigned char>(UpperCase(wordLetters_[i]));
         right = true;
     }
+    if (found && !right) return KeyOutcome::Ignored; // found before: the whole key press is ignored
     if (right) {
         ++rightCount_;
         for (const int cell : cells_)
@@ -75,13 +81,20 @@ KeyOutcome GameRound::KeyPress(int code) {
     return KeyOutcome::Lost;
 }
 
+// Letters match in capitals: a word stored in small letters can be guessed too.
+bool GameRound::Finds(int guess, char letter) const {
+    const char upper = UpperCase(letter);
+    if (static_cast<unsigned char>(upper) == guess) return true;
+    return match_ == LetterMatch::PlainRevealsAccents && guess < 0x80 && PlainLetterOf(upper) == guess;
+}
+
 void AddToCounter(std::string& field, double amount) {
     field = NumberText(FieldNumber(field) + amount);
 }
 
 std::optional<CategoryFields> FieldsOfCategory(const std::string& category) {
     using R = StatsRecord;
-    const std::string upper = UpperLatin1(category);
+    const std::string upper = UpperCase(category);
     if (upper == "PLACE") return CategoryFields{&R::Sum_PlacesGame, &R::Win_PlacesGame, &R::Loss_PlacesGame};
     if (upper == "THING") return CategoryFields{&R::Sum_ThingsGame, &R::Win_ThingsGame, &R::Loss_ThingsGame};
     if (upper == "PHRASE") return CategoryFields{&R::Sum_PhraseGame, &R::Win_PhraseGame, &R::Loss_PhraseGame};

@@ -29,13 +29,25 @@ enum class KeyOutcome {
 
 constexpr int MaxWrongGuesses = 10;
 
+// How a typed letter finds the word's letters. Letters are always compared in capitals.
+//   Exact: a key finds only its own letter (e finds E, é finds É).
+//   PlainRevealsAccents: a plain letter also finds its accented forms (e finds E, É, È, Ê, Ë; n
+//   finds Ñ; s finds Š); an accented key still finds only itself. One key press that reveals
+//   several forms is one right guess, as a letter that occurs three times is; a key that reveals
+//   nothing new (all its cells found before) is ignored, and a miss is one wrong guess.
+enum class LetterMatch { Exact, PlainRevealsAccents };
+
 class GameRound {
 public:
     // Starts a game on the word at `wordIndex`; the layout must fit.
     void Start(std::string word, std::int64_t wordIndex, BoardLayout layout);
     // Forgets the game: keys are ignored and closing records nothing.
     void Clear();
+    // Takes effect from the next key press; kept across games.
+    void SetLetterMatch(LetterMatch match) { match_ = match; }
+    LetterMatch Match() const { return match_; }
 
+    // code: the typed character's code on the program's page (0-255).
     KeyOutcome KeyPress(int code);
 
     RoundStatus Status() const { return status_; }
@@ -47,7 +59,8 @@ public:
     int RightCount() const { return rightCount_; }
     int WrongCount() const { return wrongCount_; }
 
-    // Caption of shown cell i (0-based, cell order): 0 while blank, else the letter's code.
+    // Caption of shown cell i (0-based, cell order): 0 while blank, else the page code of the
+    // letter in capitals.
     int CellCode(std::size_t i) const { return cells_.at(i); }
     // True for a cell the loss revealed (drawn on light yellow).
     bool CellRevealed(std::size_t i) const { return revealed_.at(i); }
@@ -58,6 +71,9 @@ private:
     RoundStatus status_ = RoundStatus::NoGame;
     std::string currentWord_;
     std::int64_t wordIndex_ = 0;
+    bool Finds(int guess, char letter) const;
+
+    LetterMatch match_ = LetterMatch::Exact;
     std::string wordLetters_; // every character of the word but "_"
     std::string letterString_;
     BoardLayout layout_;

@@ -4,6 +4,7 @@
 #include "core/store/FileFunctions.h"
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
+#include "core/store/WordListText.h"
 
 namespace gallowsby {
 
@@ -12,6 +13,14 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
     if (IsBlank(state.WordText))
         return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
 
+    // A list from today's editors (UTF-8, LF lines) becomes the program's text; a list with letters
+    // the page cannot hold is refused whole, so the word list never loses words on the way in.
+    PageText page = ToPageText(state.WordText);
+    if (!page.Refused.empty()) {
+        services.Msg.Show(RefusedImportMessage(page.Refused), "Error!", MsgIcon::Critical);
+        return ImportOutcome::Unreadable;
+    }
+    state.WordText = std::move(page.Text);
     // A file the word store could not read back would stop every later start: refuse it before
     // it replaces the word file.
     if (!WordTextIsReadable(state.WordText)) {

@@ -8,7 +8,7 @@ namespace gallowsby {
 
 enum class ImportOutcome {
     Reloaded,   // cancelled or blank: the current word file was read again
-    Unreadable, // the file is not a word list the stores could read: nothing changed
+    Unreadable, // not a word list the program takes (unreadable, letters outside the page): unchanged
     Replaced,   // the word file was replaced and read; the program must close to save
     Ended       // a store error ended the program
 };

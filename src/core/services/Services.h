@@ -14,7 +14,7 @@ enum class MsgIcon { Critical, Exclamation, Information, Question };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgAnswer { Ok, Yes, No };
 
-// A modal message box. Text and title are Latin-1 bytes.
+// A modal message box. Text and title are Windows-1252 bytes.
 class IMessageBox {
 public:
     virtual ~IMessageBox() = default;
@@ -116,6 +116,8 @@ namespace SettingKeys {
 // The hidden test frame's access word.
 inline constexpr std::string_view AccessWord = "AccessWord";
 inline constexpr std::string_view AccessWordDefault = "brindle";
+// In the game, a plain letter also reveals its accented forms (e reveals é, è, ê, ë). Off by default.
+inline constexpr std::string_view PlainLettersRevealAccents = "PlainLettersRevealAccents";
 } // namespace SettingKeys
 
 // One bundle handed to screens and rules.

@@ -2,6 +2,7 @@
 
 #include "core/store/FileFunctions.h"
 #include "core/store/TextUtils.h"
+#include "core/store/WordListText.h"
 
 #include <exception>
 #include <unistd.h>
@@ -14,15 +15,17 @@ struct StoreInfo {
     const char* LoadMessage;
     std::int64_t TokenCapacity; // tokens one line may hold
     bool Scrambled;
+    bool FromEditors; // written by hand or by other programs: any line end, UTF-8 or the page
 };
 
-constexpr StoreInfo PlayerStore{"Unable to save HMPL settings!", "Unable to read HMPL settings!", 4995, true};
+constexpr StoreInfo PlayerStore{"Unable to save HMPL settings!", "Unable to read HMPL settings!", 4995, true,
+                                false};
 constexpr StoreInfo StatsStore{"Unable to save HMStats settings!", "Unable to read HMStats settings!", 209979,
-                               true};
+                               true, false};
 constexpr StoreInfo WordStore{"Unable to save HMWL settings!", "Unable to read HMWL settings!", 1999998,
-                              false};
+                              false, true};
 constexpr StoreInfo GameStore{"Unable to save HMGame settings!", "Unable to read HMGame settings!", 3999996,
-                              false};
+                              false, false};
 
 bool IsDroppedOnRead(unsigned char code) {
     return code == 10 || code == 13 || code == 32 || code == 0 || code == 9;
@@ -89,12 +92,22 @@ void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count
     }
 }
 
+// The page text of a list from an editor; lines the page cannot hold are left out, and the user
+// is told how many and why.
+std::string EditorTextToPage(std::string_view raw, Services& services) {
+    PageText page = ToPageText(raw);
+    if (!page.Refused.empty())
+        services.Msg.Show(SkippedLinesMessage(page.Refused), "Words Skipped!", MsgIcon::Exclamation);
+    return std::move(page.Text);
+}
+
 template <class Record, std::int64_t Bound, class Count>
 bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
                const StoreInfo& info, Services& services) {
     try {
         ReadTextFile(path, text); // a missing or unreadable file is an empty store
         if (info.Scrambled) text = Unscramble(text);
+        if (info.FromEditors) text = EditorTextToPage(text, services);
         ParseStore(text, table, count, info.TokenCapacity);
     } catch (const std::exception&) {
         return Fail(services, info.LoadMessage);

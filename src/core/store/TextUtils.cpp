@@ -60,17 +60,27 @@ std::string_view TrimRightSpaces(std::string_view text) {
     return text.substr(0, last + 1);
 }
 
-char UpperLatin1(char c) {
+char UpperCase(char c) {
     const auto code = static_cast<unsigned char>(c);
     const bool ascii = code >= 'a' && code <= 'z';
     const bool accented = code >= 0xE0 && code <= 0xFE && code != 0xF7; // not the division sign
-    return (ascii || accented) ? static_cast<char>(code - 0x20) : c;
+    if (ascii || accented) return static_cast<char>(code - 0x20);
+    switch (code) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return static_cast<char>(code - 0x10);
+    case 0xFF: // ÿ
+        return '\x9F';
+    default:
+        return c;
+    }
 }
 
-std::string UpperLatin1(std::string_view text) {
+std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
-        c = UpperLatin1(c);
+        c = UpperCase(c);
     return upper;
 }
 

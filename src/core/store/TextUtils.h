@@ -1,4 +1,4 @@
-// Text utilities: tokens at a separator, blank tests, line breaks, Latin-1 upper case.
+// Text utilities: tokens at a separator, blank tests, line breaks, upper case.
 // Positions are 1-based, as the store files' readers count them.
 #pragma once
 
@@ -29,8 +29,9 @@ bool IsBlank(std::string_view text);
 std::string_view TrimSpaces(std::string_view text);
 std::string_view TrimRightSpaces(std::string_view text);
 
-// Upper case for the Latin-1 page: a-z and the accented lower-case letters.
-char UpperLatin1(char c);
-std::string UpperLatin1(std::string_view text);
+// Upper case on the Windows-1252 page: a-z, the accented small letters of Latin-1, and š, œ, ž, ÿ
+// to Š, Œ, Ž, Ÿ. ß and µ have no capital on the page and stay.
+char UpperCase(char c);
+std::string UpperCase(std::string_view text);
 
 } // namespace gallowsby

@@ -21,7 +21,7 @@ void CategoryList::Clear() {
 }
 
 void CategoryList::AddMissing(const std::string& category, bool caseBlind) {
-    const std::string upper = UpperLatin1(category);
+    const std::string upper = UpperCase(category);
     if (caseBlind ? upper_.count(upper) != 0 : exact_.count(category) != 0) return;
     entries_.push_back(category);
     exact_.insert(category);
@@ -29,10 +29,10 @@ void CategoryList::AddMissing(const std::string& category, bool caseBlind) {
 }
 
 std::optional<std::size_t> CategoryList::FindCaseBlind(const std::string& category) const {
-    const std::string upper = UpperLatin1(category);
+    const std::string upper = UpperCase(category);
     if (upper_.count(upper) == 0) return std::nullopt;
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (UpperLatin1(entries_[i]) == upper) return i;
+        if (UpperCase(entries_[i]) == upper) return i;
     return std::nullopt;
 }
 
@@ -55,24 +55,24 @@ std::vector<std::int64_t> AllWords(const AppState& state) {
 }
 
 std::vector<std::int64_t> SearchWords(const AppState& state, const std::string& text) {
-    const std::string prefix = UpperLatin1(TrimRightSpaces(text));
+    const std::string prefix = UpperCase(TrimRightSpaces(text));
     std::vector<std::int64_t> hits;
     for (std::int64_t i = 1; i <= state.WordCount; ++i) {
         const std::string& word = state.WordTable[i].Word;
         if (word.size() < prefix.size()) continue; // the word's own text is shorter: no match
         bool match = true;
         for (std::size_t k = 0; k < prefix.size() && match; ++k)
-            match = UpperLatin1(word[k]) == prefix[k];
+            match = UpperCase(word[k]) == prefix[k];
         if (match) hits.push_back(i);
     }
     return hits;
 }
 
 std::vector<std::int64_t> WordsOfCategory(const AppState& state, const std::string& category) {
-    const std::string wanted = UpperLatin1(category);
+    const std::string wanted = UpperCase(category);
     std::vector<std::int64_t> hits;
     for (std::int64_t i = 1; i <= state.WordCount; ++i)
-        if (UpperLatin1(state.WordTable[i].Category) == wanted) hits.push_back(i);
+        if (UpperCase(state.WordTable[i].Category) == wanted) hits.push_back(i);
     return hits;
 }
 
@@ -105,10 +105,10 @@ std::int64_t AppendWord(AppState& state, const std::string& word, const std::str
 }
 
 std::int64_t FindWordCaseBlind(const AppState& state, const std::string& word) {
-    const std::string wanted = UpperLatin1(word);
+    const std::string wanted = UpperCase(word);
     for (std::int64_t i = 1; i <= state.WordCount; ++i) {
         const std::string& candidate = state.WordTable[i].Word;
-        if (candidate.size() == wanted.size() && UpperLatin1(candidate) == wanted) return i;
+        if (candidate.size() == wanted.size() && UpperCase(candidate) == wanted) return i;
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "core/store/CodePage.h"
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
 
@@ -17,8 +18,10 @@
 #include "core/store/TextUtils.h"
 #include "core/words/WordList.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
@@ -55,7 +58,7 @@ constexpr std::array<BoardGeometry, 3> Boards{{{BoardSize::ExtraLarge, "fraXL", 
                                                {BoardSize::Small, "fraS", "SLetter", 320, 30, 11}}};
 
 QString CodeText(int code) {
-    return code == 0 ? QString() : QString(QChar(code));
+    return code == 0 ? QString() : L1(std::string(1, static_cast<char>(code)));
 }
 
 } // namespace
@@ -67,6 +70,8 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
     SetBackColor(this, 0xF8F4EE);
     setFixedSize(Twips(9000, this), Twips(7920, this));
     setFocusPolicy(Qt::StrongFocus);
+    // Dead keys and compose sequences arrive from the input method as committed text.
+    setAttribute(Qt::WA_InputMethodEnabled);
 
     lblGreetings = MakeLabel(this, QStringLiteral("lblGreetings"), QString(), 240, 120, 6240, 420);
     lblGreetings->setFont(Font(14, true));
@@ -105,6 +110,7 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
         hidden->hide();
 
     BuildPanel();
+    BuildAccentSwitch();
 
     for (const int index : {1, 3, 5}) {
         auto* timer = new QTimer(this);
@@ -193,6 +199,25 @@ void frmGame::BuildPanel() {
     lblAvgWrongGuess = value("lblAvgWrongGuess", 5680, 6860);
 }
 
+void frmGame::BuildAccentSwitch() {
+    chkAccents = new QCheckBox(QStringLiteral("e also finds \u00E9"), this);
+    chkAccents->setObjectName(QStringLiteral("chkAccents"));
+    SetTwipsGeometry(chkAccents, 6600, 150, 2300, 300);
+    chkAccents->setToolTip(QStringLiteral("A plain letter also reveals its accented forms: e reveals \u00E9, "
+                                          "\u00E8, \u00EA and \u00EB; n reveals \u00F1"));
+    chkAccents->setAccessibleName(QStringLiteral("Plain letters reveal accented letters"));
+    const bool on = services_.Settings.Flag(SettingKeys::PlainLettersRevealAccents, false);
+    chkAccents->setChecked(on);
+    round_.SetLetterMatch(on ? LetterMatch::PlainRevealsAccents : LetterMatch::Exact);
+    connect(chkAccents, &QCheckBox::clicked, this, &frmGame::chkAccents_Click);
+}
+
+void frmGame::chkAccents_Click() {
+    const bool on = chkAccents->isChecked();
+    services_.Settings.SetFlag(SettingKeys::PlainLettersRevealAccents, on);
+    round_.SetLetterMatch(on ? LetterMatch::PlainRevealsAccents : LetterMatch::Exact);
+}
+
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
     switch (board) {
     case BoardSize::Large:
@@ -255,7 +280,7 @@ void frmGame::lblNewGame_Click() {
     BoardLayout layout = LayOutWord(record.Word);
     const bool fits = layout.Fits;
     round_.Start(record.Word, *chosen, std::move(layout));
-    lblCategory->setText(QStringLiteral("CATEGORY: ") + L1(UpperLatin1(record.Category)));
+    lblCategory->setText(QStringLiteral("CATEGORY: ") + L1(UpperCase(record.Category)));
     lblWord->setText(L1("Word " + FormatGrouped(static_cast<double>(*chosen), style) + " Out Of " +
                         FormatGrouped(static_cast<double>(state_.WordCount), style)));
     lblGreetings->setText(L1("Good Luck " + player.Name + "!!!"));
@@ -432,11 +457,22 @@ void frmGame::keyPressEvent(QKeyEvent* event) {
         Form_KeyPress(13);
         return;
     }
-    const QString text = event->text();
-    if (text.size() == 1)
-        Form_KeyPress(text.at(0).unicode());
+    const QList<uint> characters = event->text().toUcs4();
+    if (characters.size() == 1)
+        TypeCharacter(characters.front());
     else
         QWidget::keyPressEvent(event);
+}
+
+void frmGame::inputMethodEvent(QInputMethodEvent* event) {
+    for (const uint character : event->commitString().toUcs4())
+        TypeCharacter(character);
+    event->accept();
+}
+
+// A character the page cannot hold is in no word of the list: it is no guess.
+void frmGame::TypeCharacter(char32_t character) {
+    if (const auto code = PageByteOf(character)) Form_KeyPress(*code);
 }
 
 void frmGame::closeEvent(QCloseEvent* event) {

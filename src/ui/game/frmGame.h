@@ -2,6 +2,7 @@
 //
 //   Form_Load ("frmGame") / "New Game??" / Enter -> lblNewGame_Click: word choice, captions,
 //       score panel, board layout, start sound
+//   key or input method text -> page code (a character the page cannot hold is no guess)
 //   Form_KeyPress -> GameRound::KeyPress -> cells, wrong-letter slots, figure, sounds; at the end
 //       the game is recorded and the panel refreshed
 //   Form_Unload -> sound stopped, an unfinished game recorded as "quit", back to the main screen
@@ -15,6 +16,7 @@
 #include <array>
 #include <vector>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QTimer;
@@ -39,6 +41,7 @@ public:
     void PlayGameSound(int code);
     void tmrPlaySound_Timer(int index);
     void ShowFigurePart(int stage);
+    void chkAccents_Click();
 
     QFrame* fraXL;
     QFrame* fraL;
@@ -63,6 +66,7 @@ public:
     QLabel* lblAvgWord;
     QLabel* lblAvgGuess;
     QLabel* lblAvgWrongGuess;
+    QCheckBox* chkAccents;                 // a plain letter also reveals its accented forms
     std::array<QTimer*, 6> tmrPlaySound{}; // 1, 3 and 5
     GallowsFigure* Figure;
 
@@ -71,11 +75,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildBoards();
     void BuildPanel();
+    void BuildAccentSwitch();
+    void TypeCharacter(char32_t character);
     void Form_Unload();
     void RefreshScorePanel();
     void ShowBoard();

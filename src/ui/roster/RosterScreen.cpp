@@ -17,10 +17,10 @@ void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* 
         combo->lineEdit()->selectAll();
 }
 
-bool BoxesAreLatin1(Services& services, std::initializer_list<QLineEdit*> boxes) {
+bool BoxesFitCodePage(Services& services, std::initializer_list<QLineEdit*> boxes) {
     for (QLineEdit* box : boxes) {
-        if (!IsLatin1(box->text())) {
-            services.Msg.Show("Please use only Western European (Latin-1) characters here.", "Error!",
+        if (!FitsCodePage(box->text())) {
+            services.Msg.Show("Please use only Western European characters here.", "Error!",
                               MsgIcon::Critical);
             box->setFocus();
             box->selectAll();

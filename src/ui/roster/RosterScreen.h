@@ -1,4 +1,4 @@
-// What the three roster screens share: showing a failed check, the Latin-1 guard of the
+// What the three roster screens share: showing a failed check, the code page guard of the
 // text boxes, and the help link.
 #pragma once
 
@@ -17,7 +17,7 @@ struct Services;
 // so, then puts the focus in `focus` with its whole text selected.
 void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* focus, QLineEdit* again);
 
-// Refuses, with a message and the focus on the box, a box holding a character outside Latin-1.
-bool BoxesAreLatin1(Services& services, std::initializer_list<QLineEdit*> boxes);
+// Refuses, with a message and the focus on the box, a box holding a character outside the code page.
+bool BoxesFitCodePage(Services& services, std::initializer_list<QLineEdit*> boxes);
 
 } // namespace gallowsby

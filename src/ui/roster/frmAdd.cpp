@@ -96,7 +96,7 @@ void frmAdd::cmdOK_Click() {
             return;
         }
     }
-    if (!BoxesAreLatin1(services_, {txtPassword[1], txtPassword[2]})) return;
+    if (!BoxesFitCodePage(services_, {txtPassword[1], txtPassword[2]})) return;
     const std::string name = ToL1(txtPlayer->text());
     const std::string password = ToL1(txtPassword[1]->text());
 

@@ -69,7 +69,7 @@ void frmPassword::Form_Load() {
 }
 
 void frmPassword::cmdSave_Click() {
-    if (!BoxesAreLatin1(services_, {txtPassword[0], txtPassword[1], txtPassword[2]})) return;
+    if (!BoxesFitCodePage(services_, {txtPassword[0], txtPassword[1], txtPassword[2]})) return;
     const std::string name = ToL1(cboPlayer->currentText());
     const std::string password = ToL1(txtPassword[1]->text());
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)

@@ -184,8 +184,8 @@ void frmRecordManipulate::cmdSaveRecord_Click() {
     if (!current.isValid()) return;
     const QString text = txtEdit->text();
     std::optional<std::string> problem;
-    if (!IsLatin1(text))
-        problem = "Use only Western European (Latin-1) characters.";
+    if (!FitsCodePage(text))
+        problem = "Use only Western European characters.";
     else
         problem = CellTextProblem(model_->Grid().Kind(), ToL1(text));
     if (problem) {

@@ -15,6 +15,7 @@
 #include "ui/words/WordListModel.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,9 +251,8 @@ void frmAddWords::tmrSuccess_Timer() {
 
 void frmAddWords::lblAddCat_Click() {
     HighlightAction(QStringLiteral("lblAddCat"));
-    if (!IsLatin1(txtCategory->text())) {
-        ShowIndicator(QStringLiteral("lblFailure"),
-                      QStringLiteral("Use only Western European (Latin-1) characters"));
+    if (!FitsCodePage(txtCategory->text())) {
+        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("Use only Western European characters"));
         return;
     }
     const auto checked = CheckNewCategory(ToL1(txtCategory->text()));
@@ -278,9 +278,8 @@ void frmAddWords::lblAddCat_Click() {
 void frmAddWords::lblAddWord_Click() {
     HighlightAction(QStringLiteral("lblAddWord"));
     const QString typed = txtAddWord->toPlainText();
-    if (!IsLatin1(typed)) {
-        ShowIndicator(QStringLiteral("lblFailure"),
-                      QStringLiteral("Use only Western European (Latin-1) characters"));
+    if (!FitsCodePage(typed)) {
+        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("Use only Western European characters"));
         return;
     }
     const std::string category = ToL1(SelectedCategory());
@@ -392,14 +391,24 @@ bool frmAddWords::txtCategory_KeyPress(int code) {
 }
 
 bool frmAddWords::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == txtAddWord || watched == txtCategory)) {
+    if (watched != txtAddWord && watched != txtCategory) return QWidget::eventFilter(watched, event);
+    auto keyPress = [this, watched](int code) {
+        return watched == txtAddWord ? txtAddWord_KeyPress(code) : txtCategory_KeyPress(code);
+    };
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) code = 13;
-        if (code != 0) {
-            const bool pass = watched == txtAddWord ? txtAddWord_KeyPress(code) : txtCategory_KeyPress(code);
-            if (!pass) return true;
-        }
+        if (code != 0 && !keyPress(code)) return true;
+    }
+    // Text committed by the input method (dead keys, compose, other layouts) passes the same filter.
+    if (event->type() == QEvent::InputMethod) {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        QString kept;
+        for (const QChar c : input->commitString())
+            if (keyPress(c.unicode())) kept += c;
+        if (kept != input->commitString())
+            input->setCommitString(kept, input->replacementStart(), input->replacementLength());
     }
     return QWidget::eventFilter(watched, event);
 }

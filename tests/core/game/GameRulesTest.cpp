@@ -111,6 +111,58 @@ TEST(GameRoundTest, PhraseIsWonAndEnterStartsAgain) {
     EXPECT_EQ(round.KeyPress(13), KeyOutcome::NewGame);
 }
 
+TEST(GameRoundTest, AccentedKeysFindTheirOwnLetters) {
+    GameRound round = Started("caf\xE9_cr\xE8me"); // café crème
+    EXPECT_EQ(round.KeyPress('e'), KeyOutcome::Right) << "the plain e of crème";
+    EXPECT_EQ(round.CellCode(8), 'E');
+    EXPECT_EQ(round.CellCode(3), 0) << "é is not e while the setting is off";
+    EXPECT_EQ(round.KeyPress(0xE9), KeyOutcome::Right);
+    EXPECT_EQ(round.CellCode(3), 0xC9);
+    EXPECT_EQ(round.KeyPress(0xC9), KeyOutcome::Ignored) << "É found before";
+    EXPECT_EQ(round.KeyPress(0xEA), KeyOutcome::Wrong);
+    EXPECT_EQ(round.GuessCode(1), 0xCA);
+    GameRound oe = Started("\x9Cuf"); // œuf: œ and its capital Œ sit in 0x80-0x9F
+    EXPECT_EQ(oe.KeyPress(0x8C), KeyOutcome::Right);
+    EXPECT_EQ(oe.CellCode(0), 0x8C);
+}
+
+TEST(GameRoundTest, PlainLetterRevealsAccentsWhenSetToAndCountsOnce) {
+    GameRound round;
+    round.SetLetterMatch(LetterMatch::PlainRevealsAccents);
+    round.Start("\xE9t\xE9_cr\xE8me", 1, LayOutWord("\xE9t\xE9_cr\xE8me")); // été crème
+    EXPECT_EQ(round.KeyPress(0xE8), KeyOutcome::Right) << "an accented key finds only itself";
+    EXPECT_EQ(round.CellCode(0), 0);
+    EXPECT_EQ(round.KeyPress('e'), KeyOutcome::Right) << "e reveals é, and the plain e";
+    EXPECT_EQ(round.RightCount(), 2);
+    EXPECT_EQ(round.CellCode(0), 0xC9);
+    EXPECT_EQ(round.CellCode(2), 0xC9);
+    EXPECT_EQ(round.CellCode(5), 0xC8) << "è was found before and keeps its letter";
+    EXPECT_EQ(round.CellCode(7), 'E');
+    EXPECT_EQ(round.KeyPress('E'), KeyOutcome::Ignored) << "nothing new: no count";
+    EXPECT_EQ(round.KeyPress(0xE9), KeyOutcome::Ignored);
+    EXPECT_EQ(round.KeyPress('a'), KeyOutcome::Wrong);
+    EXPECT_EQ(round.WrongCount(), 1);
+    for (const char key : std::string("tcrm"))
+        round.KeyPress(key);
+    EXPECT_EQ(round.Status(), RoundStatus::Won);
+    EXPECT_EQ(round.RightCount(), 6);
+}
+
+TEST(GameRoundTest, SettingRevealsEveryPlainLettersFamily) {
+    const std::string word = "\xD1\xFC\x8A\x9E\xFF\xC7"; // Ñ ü Š ž ÿ Ç
+    GameRound round;
+    round.SetLetterMatch(LetterMatch::PlainRevealsAccents);
+    round.Start(word, 1, LayOutWord(word));
+    for (const char key : std::string("nuszy"))
+        EXPECT_EQ(round.KeyPress(key), KeyOutcome::Right) << key;
+    EXPECT_EQ(round.KeyPress('c'), KeyOutcome::Won);
+    EXPECT_EQ(round.CellCode(4), 0x9F) << "ÿ shows as its capital Ÿ";
+    GameRound oe;
+    oe.SetLetterMatch(LetterMatch::PlainRevealsAccents);
+    oe.Start("\x9Cuf", 1, LayOutWord("\x9Cuf"));
+    EXPECT_EQ(oe.KeyPress('o'), KeyOutcome::Wrong) << "\u0153 is a letter of its own";
+}
+
 TEST(GameRoundTest, TenthWrongGuessLosesAndReveals) {
     GameRound round = Started("dog");
     round.KeyPress('o');

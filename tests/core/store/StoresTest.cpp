@@ -224,6 +224,66 @@ TEST_F(StoresTest, StarterListIsReadUntilTheUserHasAWordFile) {
     EXPECT_EQ(state.WordTable[1].Word, "own");
 }
 
+// Word files from today's editors: each loads its words, and the next save writes the program's
+// own format, single-byte and CR LF.
+struct EditorFileCase {
+    const char* Name;
+    std::string Bytes;
+    std::int64_t Count;
+    std::string Saved;
+};
+
+class EditorWordFileTest : public StoresTest, public ::testing::WithParamInterface<EditorFileCase> {};
+
+TEST_P(EditorWordFileTest, LoadsEveryWordAndSavesThePageFormat) {
+    WriteBytes(state.WordFile, GetParam().Bytes);
+    ASSERT_TRUE(LoadWords(state, sv));
+    EXPECT_EQ(state.WordCount, GetParam().Count);
+    EXPECT_TRUE(services.Msg.Calls.empty());
+    ASSERT_TRUE(SaveWords(state, sv));
+    EXPECT_EQ(ReadBytes(state.WordFile), GetParam().Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EditorWordFileTest,
+    ::testing::Values(EditorFileCase{"LfLines", "dog;THING\ncat;THING\nRome;PLACE\n", 3,
+                                     "dog;THING;cat;THING;Rome;PLACE\r\n"},
+                      EditorFileCase{"CrLines", "dog;THING\rRome;PLACE", 2, "dog;THING;Rome;PLACE\r\n"},
+                      EditorFileCase{"Utf8WithAccents",
+                                     "caf\xC3\xA9;THING\nna\xC3\xAFve;THING\nStra\xC3\x9F"
+                                     "e;PLACE\n"
+                                     "Espa\xC3\xB1"
+                                     "a;PLACE\nc\xC5\x93ur;THING\n",
+                                     5,
+                                     "caf\xE9;THING;na\xEFve;THING;Stra\xDF"
+                                     "e;PLACE;Espa\xF1"
+                                     "a;PLACE;c\x9Cur;THING\r\n"},
+                      EditorFileCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9;THING\r\n", 1,
+                                     "\xE9t\xE9;THING\r\n"},
+                      EditorFileCase{"Windows1252WithOe",
+                                     "\x8C"
+                                     "dipe;PEOPLE\r\n\x93quote\x94;PHRASE\r\n",
+                                     2,
+                                     "\x8C"
+                                     "dipe;PEOPLE;\x93quote\x94;PHRASE\r\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StoresTest, WordFileLinesThePageCannotHoldAreSkippedAndTold) {
+    WriteBytes(state.WordFile, "caf\xC3\xA9;THING\n\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA;PLACE\n"
+                               "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1;PLACE\ntulip;THING\n");
+    ASSERT_TRUE(LoadWords(state, sv));
+    EXPECT_EQ(state.WordCount, 2);
+    EXPECT_EQ(state.WordTable[2].Word, "tulip");
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Words Skipped!");
+    EXPECT_EQ(services.Msg.Calls[0].Text.rfind("2 lines of the word file were skipped", 0), 0u);
+    EXPECT_NE(services.Msg.Calls[0].Text.find("line 2, \"?\xF3"
+                                              "d?\""),
+              std::string::npos);
+    EXPECT_EQ(services.End.Count, 0);
+}
+
 TEST(InitStatsRecordTest, BlankCountersBecomeZeroOthersStay) {
     AppState state;
     state.StatsTable[3].Player = "old";

@@ -73,10 +73,12 @@ TEST(TextChecksTest, NewLinesAndBlanks) {
     EXPECT_EQ(TrimRightSpaces("  a  "), "  a");
 }
 
-TEST(TextChecksTest, UpperCaseCoversLatin1Letters) {
-    EXPECT_EQ(UpperLatin1("sports Place-1_z"), "SPORTS PLACE-1_Z");
-    EXPECT_EQ(UpperLatin1("\xE9t\xE9"), "\xC9T\xC9");            // été
-    EXPECT_EQ(UpperLatin1(std::string("\xF7\xFF")), "\xF7\xFF"); // division sign and ÿ stay
+TEST(TextChecksTest, UpperCaseCoversThePage) {
+    EXPECT_EQ(UpperCase("sports Place-1_z"), "SPORTS PLACE-1_Z");
+    EXPECT_EQ(UpperCase("\xE9t\xE9"), "\xC9T\xC9"); // été
+    // š œ ž ÿ have their capitals in 0x80-0x9F; the division sign, ß and µ stay.
+    EXPECT_EQ(UpperCase(std::string("\x9A\x9C\x9E\xFF")), "\x8A\x8C\x8E\x9F");
+    EXPECT_EQ(UpperCase(std::string("\xF7\xDF\xB5")), "\xF7\xDF\xB5");
 }
 
 } // namespace

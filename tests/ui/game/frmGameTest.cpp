@@ -10,7 +10,10 @@
 #include "support/WaveFiles.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +107,46 @@ TEST_F(GameScreenTest, KeysFillCellsOrBuildTheFigureThenTheWinIsRecorded) {
     EXPECT_EQ(game->lblSaves->text(), "Saves: 1");
     EXPECT_EQ(game->lblPct->text(), "Pct: 100.00");
     EXPECT_EQ(game->lblCSaves->text(), "Saves: 1");
+}
+
+// Accented letters come as the key's text (a layout that has them) or as text the input method
+// commits (a dead key, a compose sequence).
+TEST_F(GameScreenTest, AccentedKeysAndInputMethodTextGuessTheirLetters) {
+    AddWord("\x9C"
+            "uf_\xE9t\xE9",
+            "thing"); // œuf été
+    frmGame* game = Open();
+    QTest::sendKeyEvent(QTest::Click, game, Qt::Key_Eacute, QStringLiteral("\u00E9"), Qt::NoModifier);
+    EXPECT_EQ(game->XLLetter[5]->text(), QStringLiteral("\u00C9"));
+    EXPECT_EQ(game->XLLetter[7]->text(), QStringLiteral("\u00C9"));
+    EXPECT_EQ(game->Round().RightCount(), 1);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u0153"));
+    QApplication::sendEvent(game, &composed);
+    EXPECT_EQ(game->XLLetter[1]->text(), QStringLiteral("\u0152")) << "œ shows as its capital Œ";
+    QInputMethodEvent greek;
+    greek.setCommitString(QStringLiteral("\u03B1"));
+    QApplication::sendEvent(game, &greek);
+    EXPECT_EQ(game->Round().WrongCount(), 0) << "a letter the word list cannot hold is no guess";
+    Type(game, "e");
+    EXPECT_EQ(game->Round().WrongCount(), 1) << "e is not é while the switch is off";
+    EXPECT_EQ(game->GuessLetter[1]->text(), "E");
+}
+
+TEST_F(GameScreenTest, AccentSwitchLetsPlainLettersRevealAndIsKept) {
+    AddWord("caf\xE9", "thing");
+    frmGame* game = Open();
+    EXPECT_FALSE(game->chkAccents->isChecked()) << "off by default";
+    game->chkAccents->click();
+    EXPECT_EQ(services.Settings.Text(SettingKeys::PlainLettersRevealAccents, ""), "true");
+    Type(game, "cafe");
+    EXPECT_TRUE(Visible(game->lblWon));
+    EXPECT_EQ(game->XLLetter[4]->text(), QStringLiteral("\u00C9"));
+    game->close();
+
+    state.CallerTag = CallerTags::frmGame;
+    navigator.ShowGame();
+    EXPECT_TRUE(navigator.Game()->chkAccents->isChecked()) << "the setting is read again";
 }
 
 TEST_F(GameScreenTest, TenthWrongGuessLosesAndRevealsOnLightYellow) {

@@ -31,6 +31,17 @@ protected:
         state.CallerTag = CallerTags::frmMain;
         return navigator.ShowMain();
     }
+    // Opens the main screen over a one-word file and imports a file of these bytes.
+    frmMain* Import(const std::string& bytes) {
+        AddRosterEntry(state, "ann", "annpass");
+        frmMain* screen = Open();
+        test::WriteBytes(state.WordFile, "apple;THING\r\n");
+        test::WriteBytes(dataHome.File("new.txt"), bytes);
+        services.FileDialog.NextPath = dataHome.File("new.txt");
+        screen->lblOption_Click(MainOption::LoadWords);
+        screen->tmrInternetDelay_Timer();
+        return screen;
+    }
     static QStringList Items(const QComboBox* combo) {
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
@@ -241,13 +252,7 @@ TEST_F(MainScreenTest, CancelledOrBlankImportReloadsTheWordFile) {
 }
 
 TEST_F(MainScreenTest, ImportReplacesTheWordFileAndCloses) {
-    AddRosterEntry(state, "ann", "annpass");
-    frmMain* screen = Open();
-    test::WriteBytes(state.WordFile, "apple;THING\r\n");
-    test::WriteBytes(dataHome.File("new.txt"), "Oslo;PLACE\r\ntennis;SPORTS\r\n");
-    services.FileDialog.NextPath = dataHome.File("new.txt");
-    screen->lblOption_Click(MainOption::LoadWords);
-    screen->tmrInternetDelay_Timer();
+    frmMain* screen = Import("Oslo;PLACE\r\ntennis;SPORTS\r\n");
     EXPECT_EQ(test::ReadBytes(state.WordFile), "Oslo;PLACE\r\ntennis;SPORTS\r\n\r\n");
     EXPECT_EQ(state.WordCount, 2);
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
@@ -260,20 +265,39 @@ TEST_F(MainScreenTest, ImportReplacesTheWordFileAndCloses) {
 }
 
 TEST_F(MainScreenTest, UnreadableImportLeavesTheWordFileAlone) {
-    AddRosterEntry(state, "ann", "annpass");
-    frmMain* screen = Open();
-    test::WriteBytes(state.WordFile, "apple;THING\r\n");
     std::string huge;
     for (int i = 0; i < 1999999; ++i)
         huge += "w;";
-    test::WriteBytes(dataHome.File("bad.txt"), huge);
-    services.FileDialog.NextPath = dataHome.File("bad.txt");
-    screen->lblOption_Click(MainOption::LoadWords);
-    screen->tmrInternetDelay_Timer();
+    frmMain* screen = Import(huge);
     EXPECT_EQ(test::ReadBytes(state.WordFile), "apple;THING\r\n");
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
     EXPECT_EQ(services.End.Count, 0);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
+}
+
+TEST_F(MainScreenTest, ImportTakesUtf8WithLfLinesAsThePage) {
+    Import("caf\xC3\xA9;THING\nOslo;PLACE\nc\xC5\x93ur;THING\n");
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "caf\xE9;THING\r\nOslo;PLACE\r\nc\x9Cur;THING\r\n\r\n");
+    EXPECT_EQ(state.WordCount, 3);
+    EXPECT_EQ(state.WordTable[3].Word, "c\x9Cur");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
+}
+
+TEST_F(MainScreenTest, ImportWithLettersOutsideThePageIsRefusedWhole) {
+    // Oslo, Łódź, Αθήνα
+    frmMain* screen = Import("Oslo;PLACE\n\xC5\x81\xC3\xB3"
+                             "d\xC5\xBA;PLACE\n"
+                             "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1;PLACE\n");
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "apple;THING\r\n");
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
+    EXPECT_NE(services.Msg.Calls[0].Text.find("line 2, \"?\xF3"
+                                              "d?\" (U+0141, U+017A)"),
+              std::string::npos)
+        << services.Msg.Calls[0].Text;
+    EXPECT_NE(services.Msg.Calls[0].Text.find("as do 1 other line"), std::string::npos);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
 }
