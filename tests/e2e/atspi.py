@@ -144,3 +144,34 @@ def tab_to(session, root, test, what, presses=30):
         session.key("Tab")
         time.sleep(0.05)
     raise AssertionError("Tab never reached " + what)
+
+
+MAIN = " Gallowsby 2003 Version"
+GAME = "Gallowsby 2003 Version"
+ADD = " Add A Player"
+
+
+def new_player_game(session, name, password):
+    """On a fresh main screen: creates a player, logs in and returns (application, game window)."""
+    session.wait_for(MAIN, 30)
+    app = application(session)
+    main = window(session, app, MAIN)
+    click(session, control(session, main, "Create A Player", "push button"))
+    window(session, app, ADD, 10)
+    session.type(name)
+    session.key("Tab")
+    session.type(password)
+    session.key("Tab")
+    session.type(password)
+    session.key("Return")
+    session.answer("New Player Added, GO PLAY!")
+    wait_gone(session, app, ADD)
+
+    click(session, control(session, main, role="combo box"))
+    session.key("Down")
+    session.key("Return")
+    wait_until(lambda: find(main, name, "combo box"), name + " chosen", 5, session)
+    click(session, control(session, main, "Password", "password text"))
+    session.type(password)
+    click(session, control(session, main, "PLAY A GAME", "push button"))
+    return app, window(session, app, GAME, 10)

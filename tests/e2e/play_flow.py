@@ -7,39 +7,15 @@ import re
 import sys
 
 import atspi
+from atspi import GAME, MAIN
 from xsession import read, run, unscramble
-
-MAIN = " Gallowsby 2003 Version"
-GAME = "Gallowsby 2003 Version"
-ADD = " Add A Player"
 
 # The game window's description for screen readers: the board's pattern, then the figure's count.
 FRESH_BOARD = re.compile(r"^_( (_|space))*\. 0 of 10 wrong guesses\.$")
 
 
 def play(session):
-    session.wait_for(MAIN, 30)
-    app = atspi.application(session)
-    main = atspi.window(session, app, MAIN)
-    atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
-    atspi.window(session, app, ADD, 10)
-    session.type("ann")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Return")
-    session.answer("New Player Added, GO PLAY!")
-    atspi.wait_gone(session, app, ADD)
-
-    atspi.click(session, atspi.control(session, main, role="combo box"))
-    session.key("Down")
-    session.key("Return")
-    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
-    atspi.click(session, atspi.control(session, main, "Password", "password text"))
-    session.type("annpass1")
-    atspi.click(session, atspi.control(session, main, "PLAY A GAME", "push button"))
-    game = atspi.window(session, app, GAME, 10)
+    app, game = atspi.new_player_game(session, "ann", "annpass1")
     atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "a fresh board", 10, session)
     # Every letter once: the word is won, or lost at the tenth wrong guess, whatever it is.
     session.type("etaoinshrdlucmfwypvbgkqjxz")

@@ -25,15 +25,29 @@ def start_xvfb():
 
 
 class Session:
-    def __init__(self, program):
+    def __init__(self, program, env=None, files=None):
+        """env: variables to set (None as a value removes one); files: {path below the data folder:
+        bytes} written before the program starts."""
         self.server, self.name = start_xvfb()
         self.data_home = tempfile.mkdtemp(prefix="gallowsby-e2e-")
+        for relative, content in (files or {}).items():
+            path = os.path.join(self.folder, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as handle:
+                handle.write(content)
         # Accessibility on, for the tests that find controls as a screen reader does; the test runs on
-        # a private D-Bus session (dbus-run-session), so nothing reaches the desktop's own bus.
-        env = dict(os.environ, DISPLAY=self.name, XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("WAYLAND_DISPLAY", None)
-        self.game = subprocess.Popen([program], env=env)
+        # a private D-Bus session (dbus-run-session), so nothing reaches the desktop's own bus. The
+        # test's own home and settings, never the user's.
+        merged = dict(os.environ, DISPLAY=self.name, XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb",
+                      QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=self.data_home,
+                      XDG_CONFIG_HOME=os.path.join(self.data_home, "config"))
+        merged.pop("WAYLAND_DISPLAY", None)
+        for key, value in (env or {}).items():
+            if value is None:
+                merged.pop(key, None)
+            else:
+                merged[key] = value
+        self.game = subprocess.Popen([program], env=merged)
         self.disp = display.Display(self.name)
 
     @property
@@ -140,6 +154,10 @@ class Session:
         for ch in text:
             self.key(names.get(ch, ch))
 
+    def keysym(self, name):
+        """Types the character of a keysym the keyboard map may lack (eacute), as xdotool does."""
+        subprocess.run(["xdotool", "key", name], env=dict(os.environ, DISPLAY=self.name), check=True)
+
     def close_window(self, window):
         """Closes a window the way a window manager does: WM_DELETE_WINDOW."""
         protocols = self.disp.intern_atom("WM_PROTOCOLS")
@@ -153,10 +171,10 @@ class Session:
         return self.game.wait(timeout=seconds)
 
 
-def run(check):
+def run(check, env=None, files=None):
     """Runs check(session) on the program named on the command line; prints the closing line."""
     import sys
-    session = Session(sys.argv[1])
+    session = Session(sys.argv[1], env, files)
     try:
         check(session)
     except AssertionError as failure:

@@ -1,3 +1,4 @@
+#include "core/store/WordListText.h"
 #include "ui/session/frmSplash.h"
 #include "core/store/CallerTags.h"
 
@@ -13,6 +14,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -71,6 +73,23 @@ frmSplash::frmSplash(AppState& state, Services& services, Navigator& navigator, 
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 }
 
+namespace {
+
+// The language of the user's locale as a two-letter code ("fr"); LANGUAGE comes first, as for
+// the desktop's own messages.
+std::string UserLanguage() {
+    const QLocale locale(QLocale::system().uiLanguages().value(0, QLocale::system().name()));
+    return QLocale::languageToCode(locale.language()).toStdString();
+}
+
+// The shipped list in the user's language, English otherwise.
+std::string FindStarterList() {
+    const std::string own = FindDataPath(StarterListName(UserLanguage()), false);
+    return own.empty() ? FindDataPath(StarterListName("en"), false) : own;
+}
+
+} // namespace
+
 void frmSplash::ReportError() {
     unsetCursor();
     services_.Msg.Show("An error has occurred!", "Error!", MsgIcon::Critical);
@@ -84,7 +103,7 @@ void frmSplash::Form_Load() {
         [this] { setCursor(Qt::WaitCursor); },
         [this] {
             InitSettings(state_, UserDataFolder());
-            state_.StarterWordFile = FindDataPath("starter-words.txt", false);
+            state_.StarterWordFile = FindStarterList();
             // The user's own sounds folder first, then the installed one, then the build tree's.
             if (std::string sounds = FindDataPath("sounds", true); !sounds.empty())
                 state_.SoundFolder = sounds;

@@ -1,7 +1,14 @@
 #include "core/game/Board.h"
+#include "core/game/GameRound.h"
+#include "core/store/CodePage.h"
 #include "core/store/FileFunctions.h"
+#include "core/store/TextUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace gallowsby {
 namespace {
@@ -80,20 +87,57 @@ TEST(SplitWordTest, PiecesLettersAndLongest) {
     EXPECT_EQ(SplitWordIntoLines("").LineCount, 0);
 }
 
-TEST(StarterListTest, EveryShippedWordFitsABoard) {
-    std::string text;
-    ASSERT_TRUE(ReadTextFile(GALLOWSBY_SOURCE_DIR "/data/starter-words.txt", text));
+// The shipped lists, English and one per language, as the word store reads them.
+class StarterListTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StarterListTest, EveryShippedWordFitsABoardOnceInAKnownCategory) {
+    std::string raw;
+    ASSERT_TRUE(ReadTextFile(std::string(GALLOWSBY_SOURCE_DIR "/data/") + GetParam(), raw));
+    const PageText page = ToPageText(raw);
+    EXPECT_TRUE(page.Refused.empty()) << "line " << page.Refused.front().Number;
+    std::map<std::string, int> perCategory;
+    std::set<std::string> seen;
     int words = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        const std::string line = text.substr(start, end - start);
-        start = end == std::string::npos ? text.size() : end + 2;
+    std::int64_t position = 0;
+    std::string line;
+    while (GetToken(page.Text, "\r\n", position, line)) {
         if (line.empty()) continue;
         ++words;
-        EXPECT_TRUE(LayOutWord(line.substr(0, line.find(';'))).Fits) << line;
+        const std::size_t separator = line.find(';');
+        ASSERT_NE(separator, std::string::npos) << line;
+        const std::string word = line.substr(0, separator);
+        EXPECT_TRUE(LayOutWord(word).Fits) << line;
+        EXPECT_EQ(word.find_first_of(" ;'-"), std::string::npos)
+            << "every character but _ must be typed: " << line;
+        EXPECT_TRUE(seen.insert(UpperCase(word)).second) << "twice: " << line;
+        const std::string category = line.substr(separator + 1);
+        EXPECT_TRUE(FieldsOfCategory(category).has_value()) << line;
+        ++perCategory[category];
     }
     EXPECT_GE(words, 300);
+    ASSERT_EQ(perCategory.size(), 5u);
+    for (const auto& [category, count] : perCategory)
+        EXPECT_GE(count, 50) << category;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, StarterListTest,
+                         ::testing::Values("starter-words.txt", "starter-words-fr.txt",
+                                           "starter-words-de.txt", "starter-words-es.txt"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name == "starter-words.txt" ? std::string("en") : name.substr(14, 2);
+                         });
+
+TEST(StarterListAccentsTest, OtherLanguagesHoldTheirAccentedLetters) {
+    for (const char* name : {"starter-words-fr.txt", "starter-words-de.txt", "starter-words-es.txt"}) {
+        std::string raw;
+        ASSERT_TRUE(ReadTextFile(std::string(GALLOWSBY_SOURCE_DIR "/data/") + name, raw));
+        const std::string text = ToPageText(raw).Text;
+        EXPECT_GE(std::count_if(text.begin(), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0xC0; }),
+                  50)
+            << name;
+    }
 }
 
 } // namespace
