@@ -63,6 +63,42 @@ std::size_t LineEndAt(std::string_view text, std::size_t at) {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// The combining mark that, after its plain letter, spells a page letter (U+0301 for É and é), or 0.
+char32_t MarkOf(unsigned char byte) {
+    // By place in the rows 0xC0-0xDF and 0xE0-0xFF (À Á Â Ã Ä Å Æ Ç ... Ý Þ ß).
+    constexpr std::array<char32_t, 32> row{0x300, 0x301, 0x302, 0x303, 0x308, 0x30A, 0,     0x327,
+                                           0x300, 0x301, 0x302, 0x308, 0x300, 0x301, 0x302, 0x308,
+                                           0,     0x303, 0x300, 0x301, 0x302, 0x303, 0x308, 0,
+                                           0,     0x300, 0x301, 0x302, 0x308, 0x301, 0,     0};
+    switch (byte) {
+    case 0x8A: // Š
+    case 0x9A: // š
+    case 0x8E: // Ž
+    case 0x9E: // ž
+        return 0x30C;
+    case 0x9F: // Ÿ
+    case 0xFF: // ÿ
+        return 0x308;
+    default:
+        return byte >= 0xC0 ? row[(byte - 0xC0u) % 0x20u] : 0;
+    }
+}
+
+// The page letter a plain letter and a combining mark spell (e + U+0301 = é): text from editors
+// that keep letters decomposed.
+std::optional<char> Composed(char base, char32_t mark) {
+    const bool small = base >= 'a' && base <= 'z';
+    const char plain = small ? static_cast<char>(base - 0x20) : base;
+    for (unsigned byte = 0x8A; byte <= 0xFF; ++byte) {
+        const char c = static_cast<char>(byte);
+        const bool byteSmall = byte >= 0xE0 || byte == 0x9A || byte == 0x9E;
+        if (MarkOf(static_cast<unsigned char>(byte)) == mark && PlainLetterOf(c) == plain &&
+            byteSmall == small)
+            return c;
+    }
+    return std::nullopt;
+}
+
 // One line of UTF-8 in page bytes; the characters it cannot hold become "?" and are listed.
 std::string LineToPage(std::string_view line, std::vector<char32_t>& missing) {
     std::string page;
@@ -70,6 +106,12 @@ std::string LineToPage(std::string_view line, std::vector<char32_t>& missing) {
     for (std::size_t at = 0; at < line.size();) {
         const Sequence sequence = DecodeAt(line, at);
         at += sequence.Length;
+        if (sequence.Code >= 0x300 && sequence.Code <= 0x36F && !page.empty()) { // a combining mark
+            if (const auto letter = Composed(page.back(), sequence.Code)) {
+                page.back() = *letter;
+                continue;
+            }
+        }
         if (const auto byte = PageByteOf(sequence.Code)) {
             page += static_cast<char>(*byte);
             continue;
@@ -132,14 +174,13 @@ bool IsMultiByteUtf8(std::string_view text) {
 std::string WithCrLfLineEnds(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
-    for (std::size_t at = 0; at < text.size();) {
-        if (const std::size_t ending = LineEndAt(text, at); ending != 0) {
-            result += "\r\n";
-            at += ending;
-        } else {
-            result += text[at++];
-        }
+    std::size_t at = 0;
+    for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
+         end = text.find_first_of("\r\n", at)) {
+        result.append(text.substr(at, end - at)).append("\r\n");
+        at = end + LineEndAt(text, end);
     }
+    result.append(text.substr(at));
     return result;
 }
 

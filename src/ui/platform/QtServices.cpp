@@ -1,4 +1,5 @@
 #include "ui/platform/QtServices.h"
+#include "ui/platform/Latin1.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -42,8 +43,8 @@ void QtSettings::SetText(std::string_view key, std::string_view value) {
 MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
     QMessageBox box;
-    box.setWindowTitle(QString::fromLatin1(title));
-    box.setText(QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box.setWindowTitle(L1(title));
+    box.setText(L1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
     case MsgIcon::Critical:
         box.setIcon(QMessageBox::Critical);

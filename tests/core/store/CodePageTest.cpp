@@ -75,6 +75,15 @@ TEST(CodePageTest, Utf8ListBecomesPageTextAndRefusesWhatThePageCannotHold) {
     EXPECT_EQ(page.Refused[0].Missing, (std::vector<char32_t>{0x141, 0x17A}));
 }
 
+TEST(CodePageTest, DecomposedLettersAreComposed) {
+    // e + acute, N + tilde, s + caron, y + diaeresis, u + diaeresis; q + acute has no page letter
+    const PageText page =
+        ToPageText("e\xCC\x81t\xC3\xA9;N\xCC\x83;s\xCC\x8C;y\xCC\x88;U\xCC\x88\nq\xCC\x81;X");
+    EXPECT_EQ(page.Text, "\xE9t\xE9;\xD1;\x9A;\xFF;\xDC\r\n");
+    ASSERT_EQ(page.Refused.size(), 1u);
+    EXPECT_EQ(page.Refused[0].Missing, (std::vector<char32_t>{0x301}));
+}
+
 TEST(CodePageTest, SingleByteTextKeepsItsBytes) {
     const PageText page = ToPageText("\x8C"
                                      "dipe;PEOPLE\ncaf\xE9;THING");
