@@ -7,6 +7,7 @@
 #include "ui/words/WordListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -142,6 +143,24 @@ TEST_F(WordEditorTest, KeyFiltersAndLengthDisplay) {
     EXPECT_EQ(services.Msg.Calls.back().Title, "Successful");
     EXPECT_EQ(Categories().back(), "Animals");
     EXPECT_EQ(editor->lblCatCount->text(), "3 categories");
+}
+
+// A layout's é, a dead key or compose (text committed by the input method) and the page's Œ all
+// reach the word; the input method's text passes the same key filter.
+TEST_F(WordEditorTest, AccentedLettersReachTheWordAndTheFile) {
+    editor->show();
+    QTest::keyClicks(editor->txtAddWord, "caf");
+    QTest::sendKeyEvent(QTest::Click, editor->txtAddWord, Qt::Key_Eacute, QStringLiteral("\u00E9"),
+                        Qt::NoModifier);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u0153 ;"));
+    QApplication::sendEvent(editor->txtAddWord, &composed);
+    EXPECT_EQ(editor->txtAddWord->toPlainText(), QStringLiteral("caf\u00E9\u0153"));
+    SelectCategory(1);
+    editor->lblAddWord_Click();
+    EXPECT_EQ(state.WordTable[4].Word, "caf\xE9\x9C");
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "Paris;Place;parade;THING;apart;PLACE;caf\xE9\x9C;THING\r\n");
+    EXPECT_EQ(Listed().back(), QStringLiteral("caf\u00E9\u0153"));
 }
 
 TEST_F(WordEditorTest, AddCategoryChecks) {
