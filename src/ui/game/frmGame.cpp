@@ -1,4 +1,3 @@
-#include "core/store/CodePage.h"
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
 
@@ -13,6 +12,7 @@
 #include "core/services/Services.h"
 #include "ui/platform/Twips.h"
 #include "core/store/AppState.h"
+#include "core/store/CodePage.h"
 #include "core/store/Formats.h"
 #include "core/store/Steps.h"
 #include "core/store/TextUtils.h"

@@ -1,4 +1,3 @@
-#include "core/store/WordListText.h"
 #include "ui/session/frmSplash.h"
 #include "core/store/CallerTags.h"
 
@@ -11,6 +10,7 @@
 #include "core/store/Steps.h"
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
+#include "core/store/WordListText.h"
 
 #include <QFrame>
 #include <QLabel>
