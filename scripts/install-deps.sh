@@ -13,7 +13,7 @@ PACKAGES=(
   # run time: Qt platform plugins, fonts, audio back-end
   qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-dejavu-core
   # end-to-end and sound tests (AT-SPI on a private D-Bus session finds the controls)
-  xvfb xauth python3 python3-xlib pulseaudio pulseaudio-utils dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xauth python3 python3-xlib pulseaudio pulseaudio-utils dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()
