@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace gallowsby::bench {
@@ -42,23 +44,19 @@ StoreFiles& Files() {
 using StoreProc = bool (*)(AppState&, Services&);
 
 struct Store {
+    const char* Name;
     StoreProc Load;
     StoreProc Save;
     std::string AppState::*File;
 };
 
-const Store Stores[] = {{LoadPlayers, SavePlayers, &AppState::PlayerFile},
-                        {LoadStats, SaveStats, &AppState::StatsFile},
-                        {LoadWords, SaveWords, &AppState::WordFile},
-                        {LoadGames, SaveGames, &AppState::GameFile}};
+const Store Stores[] = {{"players", LoadPlayers, SavePlayers, &AppState::PlayerFile},
+                        {"statistics", LoadStats, SaveStats, &AppState::StatsFile},
+                        {"words", LoadWords, SaveWords, &AppState::WordFile},
+                        {"games", LoadGames, SaveGames, &AppState::GameFile}};
 
-const Store& StoreOf(const benchmark::State& run) {
-    return Stores[run.range(0)];
-}
-
-void BM_Load(benchmark::State& run) {
+void BM_Load(benchmark::State& run, const Store& store) {
     StoreFiles& files = Files();
-    const Store& store = StoreOf(run);
     for (auto _ : run) {
         AppState state;
         InitSettings(state, files.folder);
@@ -67,9 +65,9 @@ void BM_Load(benchmark::State& run) {
     }
 }
 
-void BM_LoadBaseline(benchmark::State& run) {
+void BM_LoadBaseline(benchmark::State& run, const Store& store) {
     StoreFiles& files = Files();
-    const std::string& path = files.state.*StoreOf(run).File;
+    const std::string& path = files.state.*store.File;
     for (auto _ : run) {
         std::ifstream in(path, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -86,16 +84,15 @@ void BM_LoadBaseline(benchmark::State& run) {
     }
 }
 
-void BM_Save(benchmark::State& run) {
+void BM_Save(benchmark::State& run, const Store& store) {
     StoreFiles& files = Files();
-    const Store& store = StoreOf(run);
     for (auto _ : run)
         store.Save(files.state, files.services.Get());
 }
 
-void BM_SaveBaseline(benchmark::State& run) {
+void BM_SaveBaseline(benchmark::State& run, const Store& store) {
     StoreFiles& files = Files();
-    const std::string& path = files.state.*StoreOf(run).File;
+    const std::string& path = files.state.*store.File;
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string copy = path + ".baseline";
@@ -107,15 +104,22 @@ void BM_SaveBaseline(benchmark::State& run) {
     std::remove(copy.c_str());
 }
 
-void StoreArgs(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"store"})->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+using StoreBenchmark = void (*)(benchmark::State&, const Store&);
+
+// One row per store, named after it: BM_Load/players, BM_Load/statistics, ...
+bool RegisterStoreBenchmarks() {
+    const std::pair<const char*, StoreBenchmark> kinds[] = {{"BM_Load", BM_Load},
+                                                            {"BM_LoadBaseline", BM_LoadBaseline},
+                                                            {"BM_Save", BM_Save},
+                                                            {"BM_SaveBaseline", BM_SaveBaseline}};
+    for (const auto& [kind, function] : kinds)
+        for (const Store& store : Stores)
+            benchmark::RegisterBenchmark((std::string(kind) + "/" + store.Name).c_str(), function, store)
+                ->Unit(benchmark::kMillisecond);
+    return true;
 }
 
-// store: 0 players, 1 statistics, 2 words, 3 games
-BENCHMARK(BM_Load)->Apply(StoreArgs);
-BENCHMARK(BM_LoadBaseline)->Apply(StoreArgs);
-BENCHMARK(BM_Save)->Apply(StoreArgs);
-BENCHMARK(BM_SaveBaseline)->Apply(StoreArgs);
+const bool registered = RegisterStoreBenchmarks();
 
 } // namespace
 } // namespace gallowsby::bench

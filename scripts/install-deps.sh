@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Gallowsby needs to build, run and test.
-# Safe to run again: only missing packages are installed.
+# Installs the Debian packages Gallowsby needs. Safe to run again: only missing packages are
+# installed.
+#   install-deps.sh            building and running the game only
+#   install-deps.sh --test     and the test tools (tests, benchmarks, Xvfb, sound, data checks)
+#   install-deps.sh --package  and the tools that build and check the .deb
+# The sound test uses the machine's kind of sound server: where PipeWire serves PulseAudio clients
+# (pipewire-pulse), its own programs; elsewhere PulseAudio. No desktop's sound server is replaced.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,19 +13,47 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   # libraries
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libsodium-dev
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # run time: Qt platform plugins, fonts, audio back-end
-  qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-dejavu-core
-  # end-to-end and sound tests (AT-SPI on a private D-Bus session finds the controls)
-  xvfb xauth python3 python3-xlib pulseaudio pulseaudio-utils dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
+  # run time: Qt platform plugins (X11 and Wayland), fonts, audio back-end
+  qt6-qpa-plugins qt6-wayland libqt6multimedia6 fonts-liberation fonts-dejavu-core
 )
+TEST_PACKAGES=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # end-to-end tests (AT-SPI on a private D-Bus session finds the controls), desktop file and
+  # metainfo checks
+  xvfb xauth python3 python3-xlib dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
+  appstream desktop-file-utils
+  # sound test clients (pactl, parec): client tools only, no server
+  pulseaudio-utils
+)
+PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+for flag in "$@"; do
+  case $flag in
+  --test)
+    PACKAGES+=("${TEST_PACKAGES[@]}")
+    if installed pipewire-pulse; then
+      # A PipeWire desktop: the test starts a private PipeWire with a session manager.
+      PACKAGES+=(pipewire)
+      if ! installed pipewire-media-session; then PACKAGES+=(wireplumber); fi
+    else
+      PACKAGES+=(pulseaudio)
+    fi
+    ;;
+  --package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [--test] [--package]" >&2
+    exit 2
+    ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  if ! installed "$p" && [[ " ${missing[*]} " != *" $p "* ]]; then missing+=("$p"); fi
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

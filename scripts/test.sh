@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (core, screens offscreen, the real
-# program under Xvfb, the sound output against a private PulseAudio server).
+# Installs what is missing (the test tools too), builds and runs every test: core, screens
+# offscreen, the real program under Xvfb, an install into an unusual prefix, the sound output
+# against a private sound server, and the desktop file and metainfo checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh

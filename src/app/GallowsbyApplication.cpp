@@ -1,5 +1,7 @@
 #include "app/GallowsbyApplication.h"
 
+#include "ui/platform/AppIdentity.h"
+
 #include <exception>
 
 namespace gallowsby {
@@ -7,7 +9,8 @@ namespace gallowsby {
 GallowsbyApplication::GallowsbyApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Gallowsby"));
     setApplicationVersion(QStringLiteral("1.0.0"));
-    setDesktopFileName(QStringLiteral("gallowsby"));
+    setDesktopFileName(QString::fromLatin1(AppId));
+    setWindowIcon(AppIcon());
 }
 
 bool GallowsbyApplication::notify(QObject* receiver, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace gallowsby {
 namespace {
@@ -42,7 +43,12 @@ std::optional<Chunk> FindChunk(const std::string& bytes, std::size_t from, std::
 
 std::optional<LoadedWave> ReadWaveFile(const std::string& path) {
     std::string bytes;
-    if (!ReadTextFile(path, bytes) || bytes.size() < 12) return std::nullopt;
+    if (!ReadTextFile(path, bytes)) return std::nullopt;
+    return ParseWave(bytes);
+}
+
+std::optional<LoadedWave> ParseWave(const std::string& bytes) {
+    if (bytes.size() < 12) return std::nullopt;
     if (bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
     const std::size_t end = std::min<std::size_t>(bytes.size(), std::size_t{8} + Read32(bytes, 4));
 
@@ -77,11 +83,17 @@ std::optional<SoundEvent> SoundOf(int code) {
 }
 
 void WavePlayer::LoadWave(const std::string& path) {
+    Keep(path.empty() ? std::nullopt : ReadWaveFile(path));
+}
+
+void WavePlayer::LoadWaveBytes(const std::string& bytes) {
+    Keep(ParseWave(bytes));
+}
+
+void WavePlayer::Keep(std::optional<LoadedWave> wave) {
     WaveLoaded = false;
-    wave_.reset(); // a sound that failed to load never replays the one before it
+    wave_ = std::move(wave); // a sound that failed to load never replays the one before it
     SampleCount = 0;
-    if (path.empty()) return;
-    wave_ = ReadWaveFile(path);
     if (!wave_) return;
     SampleCount = static_cast<std::int64_t>(wave_->Samples.size() / wave_->Format.BlockAlign);
     WaveLoaded = true;

@@ -18,6 +18,8 @@ struct LoadedWave {
 // Reads a RIFF/WAVE file: the "fmt " chunk (16 bytes or more) and the "data" chunk. Nothing when
 // the file is missing, malformed or a chunk runs past the end.
 std::optional<LoadedWave> ReadWaveFile(const std::string& path);
+// The same from the file's bytes (a sound built into the program).
+std::optional<LoadedWave> ParseWave(const std::string& bytes);
 
 // The five sound events of a game: file, stop timer and its interval.
 struct SoundEvent {
@@ -35,6 +37,7 @@ public:
 
     // WaveLoaded tells whether it worked; a failed load keeps nothing to play.
     void LoadWave(const std::string& path);
+    void LoadWaveBytes(const std::string& bytes);
     // Plays frames StartSample..EndSample of the loaded sound; nothing when the load failed.
     void PlayWave();
     void StopWave();
@@ -46,6 +49,8 @@ public:
     std::int64_t EndSample = 0;
 
 private:
+    void Keep(std::optional<LoadedWave> wave);
+
     IWaveOut& out_;
     std::optional<LoadedWave> wave_;
 };

@@ -59,7 +59,7 @@ struct AppState {
     std::string AppTitle;
     std::string AppFolder;       // absolute, ends with "/"
     std::string SoundFolder;     // AppFolder + "sounds/"
-    std::string StarterWordFile; // shipped word list, read while the user has no word file yet
+    std::string StarterWordText; // shipped word list, read while the user has no word file yet
     std::string CallerTag;
 };
 

@@ -101,11 +101,11 @@ std::string EditorTextToPage(std::string_view raw, Services& services) {
     return std::move(page.Text);
 }
 
+// Fills the table from the store's text, already in text.
 template <class Record, std::int64_t Bound, class Count>
-bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
-               const StoreInfo& info, Services& services) {
+bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text, const StoreInfo& info,
+                   Services& services) {
     try {
-        ReadTextFile(path, text); // a missing or unreadable file is an empty store
         if (info.Scrambled) text = Unscramble(text);
         if (info.FromEditors) text = EditorTextToPage(text, services);
         ParseStore(text, table, count, info.TokenCapacity);
@@ -113,6 +113,17 @@ bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, con
         return Fail(services, info.LoadMessage);
     }
     return true;
+}
+
+template <class Record, std::int64_t Bound, class Count>
+bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
+               const StoreInfo& info, Services& services) {
+    try {
+        ReadTextFile(path, text); // a missing or unreadable file is an empty store
+    } catch (const std::exception&) {
+        return Fail(services, info.LoadMessage);
+    }
+    return LoadStoreText(table, count, text, info, services);
 }
 
 } // namespace
@@ -162,9 +173,11 @@ bool SaveWords(AppState& s, Services& sv) {
 }
 bool LoadWords(AppState& s, Services& sv) {
     // A fresh install plays from the shipped list; the first save writes the user's own copy.
-    const bool useStarter = !s.StarterWordFile.empty() && ::access(s.WordFile.c_str(), F_OK) != 0;
-    return LoadStore(s.WordTable, s.WordCount, s.WordText, useStarter ? s.StarterWordFile : s.WordFile,
-                     WordStore, sv);
+    if (!s.StarterWordText.empty() && ::access(s.WordFile.c_str(), F_OK) != 0) {
+        s.WordText = s.StarterWordText;
+        return LoadStoreText(s.WordTable, s.WordCount, s.WordText, WordStore, sv);
+    }
+    return LoadStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
 }
 bool SaveGames(AppState& s, Services& sv) {
     return SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);

@@ -8,6 +8,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/DataFolders.h"
 #include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
 #include "ui/platform/Twips.h"
@@ -36,6 +37,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     label->setObjectName(name);
     SetTwipsGeometry(label, left, top, width, height);
     return label;
+}
+
+// A sound from the user's folder on disk, or one built into the program.
+void LoadSound(WavePlayer& player, const std::string& path) {
+    if (IsBuiltIn(path))
+        player.LoadWaveBytes(ReadBuiltIn(path).value_or(std::string()));
+    else
+        player.LoadWave(path);
 }
 
 QFont Font(int points, bool bold = false) {
@@ -439,7 +448,7 @@ void frmGame::PlayGameSound(int code) {
     timer->setInterval(event->IntervalMs);
     timer->start(); // runs whether or not the file loads
     RunSteps(
-        SkipFailure, [&] { player_.LoadWave(state_.SoundFolder + event->File); },
+        SkipFailure, [&] { LoadSound(player_, state_.SoundFolder + event->File); },
         [&] {
             player_.StartSample = 0;
             player_.EndSample = player_.SampleCount;

@@ -1,12 +1,15 @@
 #include "ui/platform/DataFolders.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace gallowsby {
+namespace {
+
+constexpr char BuiltInRoot[] = ":/gallowsby/";
+
+} // namespace
 
 std::string UserDataFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -14,18 +17,30 @@ std::string UserDataFolder() {
     return QFile::encodeName(folder).toStdString();
 }
 
-std::string FindDataPath(const std::string& relative, bool folder) {
-    const QString name = QString::fromStdString(relative);
-    QString found =
-        QStandardPaths::locate(QStandardPaths::AppDataLocation, name,
-                               folder ? QStandardPaths::LocateDirectory : QStandardPaths::LocateFile);
-    if (found.isEmpty()) {
-        const QFileInfo beside(QDir(QCoreApplication::applicationDirPath()).filePath(name));
-        if (folder ? beside.isDir() : beside.isFile()) found = beside.absoluteFilePath();
-    }
-    if (found.isEmpty()) return {};
-    if (folder && !found.endsWith(QLatin1Char('/'))) found += QLatin1Char('/');
-    return QFile::encodeName(found).toStdString();
+std::string BuiltInSoundFolder() {
+    return std::string(BuiltInRoot) + "sounds/";
+}
+
+std::string SoundFolderFor(const std::string& appFolder) {
+    const std::string own = appFolder + "sounds/";
+    if (QFileInfo(QFile::decodeName(QByteArray::fromStdString(own))).isDir()) return own;
+    return BuiltInSoundFolder();
+}
+
+bool IsBuiltIn(const std::string& path) {
+    return path.starts_with(":/");
+}
+
+std::optional<std::string> ReadBuiltIn(const std::string& path) {
+    if (!IsBuiltIn(path)) return std::nullopt;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+std::string StarterWordText(const std::string& name) {
+    if (name.find('/') != std::string::npos) return {};
+    return ReadBuiltIn(BuiltInRoot + name).value_or(std::string());
 }
 
 } // namespace gallowsby

@@ -82,10 +82,10 @@ std::string UserLanguage() {
     return QLocale::languageToCode(locale.language()).toStdString();
 }
 
-// The shipped list in the user's language, English otherwise.
-std::string FindStarterList() {
-    const std::string own = FindDataPath(StarterListName(UserLanguage()), false);
-    return own.empty() ? FindDataPath(StarterListName("en"), false) : own;
+// The text of the shipped list in the user's language, English otherwise.
+std::string StarterListText() {
+    const std::string own = StarterWordText(StarterListName(UserLanguage()));
+    return own.empty() ? StarterWordText(StarterListName("en")) : own;
 }
 
 } // namespace
@@ -103,10 +103,8 @@ void frmSplash::Form_Load() {
         [this] { setCursor(Qt::WaitCursor); },
         [this] {
             InitSettings(state_, UserDataFolder());
-            state_.StarterWordFile = FindStarterList();
-            // The user's own sounds folder first, then the installed one, then the build tree's.
-            if (std::string sounds = FindDataPath("sounds", true); !sounds.empty())
-                state_.SoundFolder = sounds;
+            state_.StarterWordText = StarterListText();
+            state_.SoundFolder = SoundFolderFor(state_.AppFolder);
         },
         [this] { MakePath(state_.AppFolder); }, [this] { lblTitle->setText(L1(state_.AppTitle)); });
 }

@@ -214,8 +214,7 @@ TEST_F(StoresTest, FailedWriteIsReportedAndTheStoreGoesOn) {
 }
 
 TEST_F(StoresTest, StarterListIsReadUntilTheUserHasAWordFile) {
-    state.StarterWordFile = dir.File("starter.txt");
-    WriteBytes(state.StarterWordFile, "tulip;THING\r\nRome;PLACE\r\n");
+    state.StarterWordText = "tulip;THING\r\nRome;PLACE\r\n";
     ASSERT_TRUE(LoadWords(state, sv));
     EXPECT_EQ(state.WordCount, 2);
     WriteBytes(state.WordFile, "own;THING\r\n");

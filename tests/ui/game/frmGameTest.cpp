@@ -5,6 +5,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/DataFolders.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 #include "support/WaveFiles.h"
@@ -249,6 +250,15 @@ TEST_F(GameScreenTest, SoundsCutEachOtherOffAndTheirTimersStopThem) {
     EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"reset", "close"}));
     EXPECT_FALSE(game->tmrPlaySound[1]->isActive());
     EXPECT_FALSE(game->Sound().WavePlaying);
+}
+
+TEST_F(GameScreenTest, SoundsBuiltIntoTheProgramPlay) {
+    AddWord("ox", "THING");
+    state.SoundFolder = BuiltInSoundFolder();
+    Open();
+    EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"open", "write"}));
+    EXPECT_EQ(services.WaveOut.LastFormat.FormatTag, 1) << "the built-in start sound is PCM";
+    EXPECT_NE(services.WaveOut.LastFormat.SamplesPerSec, StartRate) << "not the test's own file";
 }
 
 TEST_F(GameScreenTest, MissingSoundFileStaysSilent) {

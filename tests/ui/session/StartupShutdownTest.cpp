@@ -4,6 +4,7 @@
 #include "ui/session/frmSplash.h"
 #include "ui/main/frmMain.h"
 #include "core/store/Stores.h"
+#include "ui/platform/DataFolders.h"
 #include "support/ScreenFixture.h"
 
 #include <QLabel>
@@ -24,7 +25,8 @@ TEST_F(StartupTest, LoadMakesSettingsAndDataFolderOnce) {
     EXPECT_EQ(state.CallerTag, CallerTags::frmSplash);
     EXPECT_EQ(state.AppFolder, AppFolder());
     EXPECT_EQ(state.WordFile, AppFolder() + "words/words.txt");
-    EXPECT_TRUE(std::filesystem::exists(state.SoundFolder + "START_GAME.wav")) << "the build tree's sounds";
+    EXPECT_EQ(state.SoundFolder, BuiltInSoundFolder()) << "the user has no sounds folder";
+    EXPECT_TRUE(ReadBuiltIn(state.SoundFolder + "START_GAME.wav").has_value());
     EXPECT_TRUE(std::filesystem::is_directory(AppFolder()));
     EXPECT_FALSE(std::filesystem::exists(AppFolder() + "words")) << "made when the word file is written";
     EXPECT_EQ(splash->lblTitle->text(), "Gallowsby");
@@ -52,6 +54,7 @@ TEST_F(StartupTest, TickLoadsStoresAndOpensMainScreen) {
     splash->Timer1_Timer();
     EXPECT_EQ(state.PlayerCount, 1);
     EXPECT_EQ(state.GameCount, 1);
+    EXPECT_GE(state.WordCount, 300) << "no word file yet: the starter list built into the program";
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     ASSERT_NE(navigator.Main(), nullptr);
     EXPECT_TRUE(navigator.Main()->isVisible());

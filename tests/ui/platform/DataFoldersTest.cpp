@@ -1,0 +1,56 @@
+#include "ui/platform/DataFolders.h"
+#include "core/store/AppState.h"
+#include "core/store/Stores.h"
+#include "support/ScreenFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace gallowsby {
+namespace {
+
+class DataFoldersTest : public test::ScreenFixture {};
+
+TEST_F(DataFoldersTest, StarterListsAreFoundByNameOnly) {
+    const std::string english = StarterWordText("starter-words.txt");
+    EXPECT_GE(std::count(english.begin(), english.end(), '\n'), 300);
+    EXPECT_EQ(StarterWordText("starter-words-xx.txt"), "") << "no list of that name";
+    EXPECT_EQ(StarterWordText("sounds/START_GAME.wav"), "") << "only starter lists";
+    EXPECT_EQ(StarterWordText("../starter-words.txt"), "");
+}
+
+TEST_F(DataFoldersTest, TheStarterListLoadsAsTheWordStore) {
+    UseDataFolder();
+    state.StarterWordText = StarterWordText("starter-words.txt");
+    ASSERT_TRUE(LoadWords(state, sv));
+    EXPECT_GE(state.WordCount, 300);
+    for (std::int64_t i = 1; i <= state.WordCount; ++i) {
+        const std::string& category = state.WordTable[i].Category;
+        EXPECT_TRUE(category == "PLACE" || category == "THING" || category == "PHRASE" ||
+                    category == "PEOPLE" || category == "SPORTS")
+            << i << ": " << category;
+    }
+}
+
+TEST_F(DataFoldersTest, TheUsersOwnSoundsFolderComesFirst) {
+    UseDataFolder();
+    EXPECT_EQ(SoundFolderFor(state.AppFolder), BuiltInSoundFolder());
+    std::filesystem::create_directories(state.AppFolder + "sounds");
+    EXPECT_EQ(SoundFolderFor(state.AppFolder), state.AppFolder + "sounds/");
+}
+
+TEST_F(DataFoldersTest, OnlyBuiltInPathsAreReadAsBuiltIn) {
+    EXPECT_TRUE(IsBuiltIn(BuiltInSoundFolder()));
+    EXPECT_FALSE(IsBuiltIn("/tmp/sounds/"));
+    EXPECT_FALSE(ReadBuiltIn("/etc/passwd").has_value());
+    EXPECT_FALSE(ReadBuiltIn(BuiltInSoundFolder() + "NONE.wav").has_value());
+    for (const char* name :
+         {"START_GAME.wav", "LOSS_GAME.wav", "WIN_GAME.wav", "CORRECT_LETTER.wav", "WRONG_LETTER1.wav"}) {
+        const auto bytes = ReadBuiltIn(BuiltInSoundFolder() + name);
+        ASSERT_TRUE(bytes.has_value()) << name;
+        EXPECT_EQ(bytes->compare(0, 4, "RIFF"), 0) << name;
+    }
+}
+
+} // namespace
+} // namespace gallowsby
