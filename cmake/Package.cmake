@@ -8,11 +8,12 @@ set(CPACK_PACKAGE_NAME gallowsby)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Gallowsby developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game of the hangman kind")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Gallowsby is a word-guessing game for several people sharing one computer. Each person plays under a \
-password-protected player account; the game keeps every word each player has played and running \
-statistics in five categories: places, things, phrases, people and sports. An administrator can \
-replace or edit the word list.")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Gallowsby is a word-guessing game for several people sharing one computer.
+Each person plays under a password-protected player account; the game keeps
+every word each player has played and running statistics in five
+categories: places, things, phrases, people and sports. An administrator
+can replace or edit the word list.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

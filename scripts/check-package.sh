@@ -19,7 +19,8 @@ desktop=/usr/share/applications/$app_id.desktop
 command=$(sed -n 's/^Exec=//p' "$desktop")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 status=0
-bash tests/e2e/installed_game_test.sh "$(command -v "$command")" "$wm_class" || status=$?
+program=$(PATH=$PATH:/usr/games command -v "$command")
+bash tests/e2e/installed_game_test.sh "$program" "$wm_class" || status=$?
 
 $SUDO apt-get remove -y -qq gallowsby
 if dpkg-query -W -f='${Status}' gallowsby 2>/dev/null | grep -q "install ok installed"; then

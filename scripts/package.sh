@@ -6,13 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --package
 BUILD_DIR=${BUILD_DIR:-build-deb}
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DGALLOWSBY_BUILD_TESTS=OFF -DGALLOWSBY_BUILD_BENCH=OFF \
+  -DGALLOWSBY_BUILD_TESTS=OFF -DGALLOWSBY_BUILD_BENCH=OFF -DGALLOWSBY_INSTALL_BINDIR=games \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target gallowsby
 rm -f "$BUILD_DIR"/gallowsby_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
 deb=$(ls "$BUILD_DIR"/gallowsby_*.deb)
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "$deb"
