@@ -1,7 +1,11 @@
 #include "ui/platform/DataFolders.h"
+#include "ui/platform/AppIdentity.h"
 #include "core/store/AppState.h"
 #include "core/store/Stores.h"
 #include "support/ScreenFixture.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -50,6 +54,15 @@ TEST_F(DataFoldersTest, OnlyBuiltInPathsAreReadAsBuiltIn) {
         ASSERT_TRUE(bytes.has_value()) << name;
         EXPECT_EQ(bytes->compare(0, 4, "RIFF"), 0) << name;
     }
+}
+
+TEST(AppIdentityTest, EveryWindowCarriesTheIconAndTheApplicationId) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(AppId));
+    EXPECT_EQ(QString::fromLatin1(AppId).count(QLatin1Char('.')), 3) << "reverse DNS";
+    QWidget window;
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 } // namespace
