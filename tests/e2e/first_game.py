@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
-"""The first minutes of a fresh install: the program (argv[1]) starts with the starter words, a new
-player logs in and the first word opens with its sound, then the program closes and the starter
-list has become the user's word file. With a window class as argv[2], the main window must carry
-it (the desktop file's StartupWMClass)."""
+"""The first minutes of a fresh install: the program (argv[1]) shows the main screen with the
+starter words counted, a new player logs in and the first word opens with its sound, then the
+program closes and the starter list has become the user's word file. With a window class as
+argv[2], the main window must carry it (the desktop file's StartupWMClass). Controls are found by
+their accessible names."""
 import os
+import re
 import sys
 import time
 
-from play_flow import CREATE_PLAYER, GAME, MAIN, PASSWORD_BOX, PLAYER_BOX, PLAY_A_GAME
+import atspi
 from xsession import read, run
+
+MAIN = " Gallowsby 2003 Version"
+GAME = "Gallowsby 2003 Version"
+ADD = " Add A Player"
+FRESH_BOARD = re.compile(r"^_( (_|space))*\. 0 of 10 wrong guesses\.$")
 
 
 def first_game(session):
@@ -16,8 +23,13 @@ def first_game(session):
     if len(sys.argv) > 2:
         wm_class = main_window.get_wm_class()
         assert wm_class and wm_class[1] == sys.argv[2], "window class %r" % (wm_class,)
-    session.click(main_window, *CREATE_PLAYER)
-    session.wait_for(" Add A Player", 10)
+    app = atspi.application(session)
+    main = atspi.window(session, app, MAIN)
+    version = atspi.control(session, main, lambda name: name.startswith("Word Version"), "label")
+    assert version.name != "Word Version 0.0.0.0.0", "no words loaded: " + version.name
+
+    atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
+    atspi.window(session, app, ADD, 10)
     session.type("ann")
     session.key("Tab")
     session.type("annpass1")
@@ -25,18 +37,22 @@ def first_game(session):
     session.type("annpass1")
     session.key("Return")
     session.answer("New Player Added, GO PLAY!")
-    session.wait_gone(" Add A Player")
-    session.click(main_window, *PLAYER_BOX)
+    atspi.wait_gone(session, app, ADD)
+    atspi.click(session, atspi.control(session, main, role="combo box"))
     session.key("Down")
     session.key("Return")
-    session.click(main_window, *PASSWORD_BOX)
+    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
+    atspi.click(session, atspi.control(session, main, "Password", "password text"))
     session.type("annpass1")
-    session.click(main_window, *PLAY_A_GAME)
-    game = session.wait_for(GAME, 10)
-    time.sleep(2.5)  # the start sound plays
-    session.close_window(game)
-    main_window = session.wait_for(MAIN, 10)
-    session.close_window(main_window)
+    atspi.click(session, atspi.control(session, main, "PLAY A GAME", "push button"))
+    game = atspi.window(session, app, GAME, 10)
+    atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "a fresh board", 10, session)
+    session.key("e")  # a letter's sound cuts the start sound off
+    atspi.wait_until(lambda: not FRESH_BOARD.match(game.description), "the letter played", 10, session)
+    time.sleep(1.0)  # the letter's sound plays out: it has no state to wait on
+    session.close_window(session.wait_for(GAME))
+    atspi.window(session, app, MAIN, 10)
+    session.close_window(session.wait_for(MAIN))
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code
     words = read(os.path.join(session.folder, "words", "words.txt"))
