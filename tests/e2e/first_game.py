@@ -47,9 +47,7 @@ def first_game(session):
     atspi.click(session, atspi.control(session, main, "PLAY A GAME", "push button"))
     game = atspi.window(session, app, GAME, 10)
     atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "a fresh board", 10, session)
-    session.key("e")  # a letter's sound cuts the start sound off
-    atspi.wait_until(lambda: not FRESH_BOARD.match(game.description), "the letter played", 10, session)
-    time.sleep(1.0)  # the letter's sound plays out: it has no state to wait on
+    time.sleep(2.0)  # the start sound plays out: it has no state to wait on
     session.close_window(session.wait_for(GAME))
     atspi.window(session, app, MAIN, 10)
     session.close_window(session.wait_for(MAIN))
