@@ -16,8 +16,11 @@ namespace {
 class DataFoldersTest : public test::ScreenFixture {};
 
 TEST_F(DataFoldersTest, StarterListsAreFoundByNameOnly) {
-    const std::string english = StarterWordText("starter-words.txt");
-    EXPECT_GE(std::count(english.begin(), english.end(), '\n'), 300);
+    for (const char* name :
+         {"starter-words.txt", "starter-words-fr.txt", "starter-words-de.txt", "starter-words-es.txt"}) {
+        const std::string list = StarterWordText(name);
+        EXPECT_GE(std::count(list.begin(), list.end(), '\n'), 300) << name;
+    }
     EXPECT_EQ(StarterWordText("starter-words-xx.txt"), "") << "no list of that name";
     EXPECT_EQ(StarterWordText("sounds/START_GAME.wav"), "") << "only starter lists";
     EXPECT_EQ(StarterWordText("../starter-words.txt"), "");
