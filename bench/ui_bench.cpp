@@ -3,7 +3,6 @@
 // the record layout tool's grid of 999,999 words.
 #include "BenchServices.h"
 #include "FullSize.h"
-#include "app/Navigator.h"
 #include "ui/main/frmMain.h"
 #include "ui/stats/frmStats.h"
 #include "ui/tools/frmRecordManipulate.h"
@@ -27,7 +26,6 @@ struct FullState {
     }
     AppState state;
     BenchServices services;
-    Navigator navigator{state, services.Get()};
 };
 
 FullState& Full() {
@@ -37,7 +35,7 @@ FullState& Full() {
 
 void BM_UpdatefrmMainSettings(benchmark::State& run) {
     FullState& f = Full();
-    frmMain screen(f.state, f.services.Get(), f.navigator);
+    frmMain screen(f.state, f.services.Get());
     screen.show();
     for (auto _ : run)
         screen.UpdatefrmMainSettings();
@@ -47,7 +45,7 @@ BENCHMARK(BM_UpdatefrmMainSettings)->Unit(benchmark::kMillisecond);
 void BM_WordEditorOpen(benchmark::State& run) {
     FullState& f = Full();
     for (auto _ : run) {
-        frmAddWords editor(f.state, f.services.Get(), f.navigator);
+        frmAddWords editor(f.state, f.services.Get());
         editor.Form_Load();
         editor.show();
         QApplication::processEvents();
@@ -57,7 +55,7 @@ BENCHMARK(BM_WordEditorOpen)->Unit(benchmark::kMillisecond);
 
 void BM_WordEditorShowAll(benchmark::State& run) {
     FullState& f = Full();
-    frmAddWords editor(f.state, f.services.Get(), f.navigator);
+    frmAddWords editor(f.state, f.services.Get());
     editor.Form_Load();
     editor.show();
     for (auto _ : run) {
@@ -69,7 +67,7 @@ BENCHMARK(BM_WordEditorShowAll)->Unit(benchmark::kMillisecond);
 
 void BM_WordEditorSearch(benchmark::State& run) {
     FullState& f = Full();
-    frmAddWords editor(f.state, f.services.Get(), f.navigator);
+    frmAddWords editor(f.state, f.services.Get());
     editor.Form_Load();
     editor.show();
     editor.txtAddWord->setPlainText(run.range(0) == 0 ? QStringLiteral("ab") : QString());
@@ -95,7 +93,7 @@ BENCHMARK(BM_StatsWindowOnePlayer)->Unit(benchmark::kMillisecond);
 
 void BM_RecordGridWords(benchmark::State& run) {
     FullState& f = Full();
-    frmRecordManipulate tool(f.state, f.services.Get(), f.navigator);
+    frmRecordManipulate tool(f.state, f.services.Get());
     tool.Form_Load();
     tool.show();
     for (auto _ : run) {

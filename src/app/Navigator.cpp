@@ -1,16 +1,20 @@
 #include "app/Navigator.h"
-#include "core/store/CallerTags.h"
 
-#include "ui/session/frmShutdown.h"
-#include "ui/session/frmSplash.h"
-#include "ui/game/frmGame.h"
 #include "core/help/HelpText.h"
+#include "core/main/MainRules.h"
+#include "core/services/Services.h"
+#include "core/store/AppState.h"
+#include "core/store/CallerTags.h"
+#include "ui/game/frmGame.h"
 #include "ui/help/frmAbout.h"
 #include "ui/help/frmCommonText.h"
 #include "ui/main/frmMain.h"
-#include "core/services/Services.h"
+#include "ui/roster/frmAdd.h"
+#include "ui/roster/frmPassword.h"
+#include "ui/roster/frmRemove.h"
+#include "ui/session/frmShutdown.h"
+#include "ui/session/frmSplash.h"
 #include "ui/stats/frmStats.h"
-#include "core/store/AppState.h"
 #include "ui/tools/frmRecordManipulate.h"
 #include "ui/words/frmAddWords.h"
 
@@ -28,6 +32,19 @@ template <class Screen> Screen* LoadAndShow(Screen* screen) {
     return screen;
 }
 
+// A modal screen deleted when it closes, loaded first where it has a load handler.
+template <class Screen> void RunModal(Screen* screen) {
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    if constexpr (requires { screen->Form_Load(); }) screen->Form_Load();
+    screen->exec();
+}
+
+// A screen made by the navigator, with its signals connected.
+template <class Screen> Screen* Connected(Navigator& navigator, Screen* screen) {
+    navigator.Connect(*screen);
+    return screen;
+}
+
 } // namespace
 
 Navigator::Navigator(AppState& state, Services& services) : state_(state), services_(services) {}
@@ -40,17 +57,77 @@ frmShutdown* Navigator::Shutdown() const {
     return shutdown_;
 }
 
+frmGame* Navigator::Game() const {
+    return game_;
+}
+
+void Navigator::Connect(frmSplash& screen) {
+    QObject::connect(&screen, &frmSplash::RequestMain, &screen, [this] { ShowMain(); });
+}
+
+void Navigator::Connect(frmMain& screen) {
+    QWidget* parent = &screen;
+    QObject::connect(&screen, &frmMain::RequestGame, parent, [this] { ShowGame(); });
+    QObject::connect(&screen, &frmMain::RequestShutdown, parent, [this] { ShowShutdown(); });
+    QObject::connect(&screen, &frmMain::RequestHelp, parent, [this] { ShowHelp(); });
+    QObject::connect(&screen, &frmMain::RequestAbout, parent, [this, parent] { ShowAbout(parent); });
+    QObject::connect(&screen, &frmMain::RequestAddWords, parent, [this] { ShowAddWords(); });
+    QObject::connect(&screen, &frmMain::RequestRecordTool, parent,
+                     [this, parent] { ShowRecordTool(parent); });
+    QObject::connect(&screen, &frmMain::RequestModalScreen, parent,
+                     [this, parent](int option) { ShowModalScreen(option, parent); });
+}
+
+void Navigator::Connect(frmShutdown& screen) {
+    QObject::connect(&screen, &frmShutdown::RequestMain, &screen, [this] { ShowMain(); });
+    QObject::connect(&screen, &frmShutdown::MainSettingsChanged, &screen, [this] { UpdateMain(); });
+}
+
+void Navigator::Connect(frmGame& screen) {
+    QObject::connect(&screen, &frmGame::RequestShutdown, &screen, [this] { ShowShutdown(); });
+    QObject::connect(&screen, &frmGame::RequestMain, &screen, [this] { ShowMain(); });
+    QObject::connect(&screen, &frmGame::MainSettingsChanged, &screen, [this] { UpdateMain(); });
+}
+
+void Navigator::Connect(frmAddWords& screen) {
+    QObject::connect(&screen, &frmAddWords::RequestShutdown, &screen, [this] { ShowShutdown(); });
+}
+
+void Navigator::Connect(frmAdd& screen) {
+    QObject::connect(&screen, &frmAdd::RequestHelp, &screen, [this, &screen] { ShowHelpModal(&screen); });
+    QObject::connect(&screen, &frmAdd::MainSettingsChanged, &screen, [this] { UpdateMain(); });
+}
+
+void Navigator::Connect(frmRemove& screen) {
+    QObject::connect(&screen, &frmRemove::RequestHelp, &screen, [this, &screen] { ShowHelpModal(&screen); });
+    QObject::connect(&screen, &frmRemove::RequestErrorShutdown, &screen, [this] { ErrorShutdown(); });
+    QObject::connect(&screen, &frmRemove::MainSettingsChanged, &screen, [this] { UpdateMain(); });
+}
+
+void Navigator::Connect(frmPassword& screen) {
+    QObject::connect(&screen, &frmPassword::RequestHelp, &screen,
+                     [this, &screen] { ShowHelpModal(&screen); });
+}
+
+void Navigator::Connect(frmRecordManipulate& screen) {
+    QObject::connect(&screen, &frmRecordManipulate::MainSettingsChanged, &screen, [this] { UpdateMain(); });
+}
+
+void Navigator::UpdateMain() {
+    if (main_) main_->UpdatefrmMainSettings();
+}
+
 frmSplash* Navigator::ShowSplash() {
-    return LoadAndShow(new frmSplash(state_, services_, *this));
+    return LoadAndShow(Connected(*this, new frmSplash(state_, services_)));
 }
 
 frmMain* Navigator::ShowMain() {
-    main_ = new frmMain(state_, services_, *this);
+    main_ = Connected(*this, new frmMain(state_, services_));
     return LoadAndShow(main_.data());
 }
 
 frmShutdown* Navigator::ShowShutdown() {
-    shutdown_ = new frmShutdown(state_, services_, *this);
+    shutdown_ = Connected(*this, new frmShutdown(state_, services_));
     return LoadAndShow(shutdown_.data());
 }
 
@@ -76,39 +153,46 @@ void Navigator::ShowHelpModal(QWidget* parent) {
 }
 
 void Navigator::ShowAbout(QWidget* parent) {
-    auto* about = new frmAbout(services_, parent);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->exec();
+    RunModal(new frmAbout(services_, parent));
 }
 
 void Navigator::ShowGame() {
-    auto* game = new frmGame(state_, services_, *this);
+    auto* game = Connected(*this, new frmGame(state_, services_));
     game->setAttribute(Qt::WA_DeleteOnClose);
     game_ = game;
     game->show();
     game->Form_Load();
 }
 
-frmGame* Navigator::Game() const {
-    return game_;
+void Navigator::ShowAddWords() {
+    LoadAndShow(Connected(*this, new frmAddWords(state_, services_)));
 }
 
-void Navigator::ShowAddWords() {
-    LoadAndShow(new frmAddWords(state_, services_, *this));
+void Navigator::ShowModalScreen(int option, QWidget* parent) {
+    switch (option) {
+    case MainOption::PlayerStats:
+        ShowStats(parent);
+        break;
+    case MainOption::CreatePlayer:
+        RunModal(Connected(*this, new frmAdd(state_, services_, parent)));
+        break;
+    case MainOption::RetirePlayer:
+        RunModal(Connected(*this, new frmRemove(state_, services_, parent)));
+        break;
+    case MainOption::PasswordChange:
+        RunModal(Connected(*this, new frmPassword(state_, services_, parent)));
+        break;
+    default:
+        break;
+    }
 }
 
 void Navigator::ShowStats(QWidget* parent) {
-    auto* stats = new frmStats(state_, services_, parent);
-    stats->setAttribute(Qt::WA_DeleteOnClose);
-    stats->Form_Load();
-    stats->exec();
+    RunModal(new frmStats(state_, services_, parent));
 }
 
 void Navigator::ShowRecordTool(QWidget* parent) {
-    auto* tool = new frmRecordManipulate(state_, services_, *this, parent);
-    tool->setAttribute(Qt::WA_DeleteOnClose);
-    tool->Form_Load();
-    tool->exec();
+    RunModal(Connected(*this, new frmRecordManipulate(state_, services_, parent)));
 }
 
 void Navigator::ErrorShutdown() {

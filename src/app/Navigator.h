@@ -1,5 +1,8 @@
-// Opens and replaces the principal screens. Exactly one of splash, main screen, game window,
-// word list editor or progress screen is open at a time; each opener sets CallerTag first.
+// The only code that opens screens. Exactly one of splash, main screen, game window, word list
+// editor or progress screen is open at a time. Screens never open one another: each reports
+// through its result or a signal (sent with CallerTag already set), and the navigator, connected
+// to every screen it makes, opens what follows and refreshes the main screen when a screen says its
+// settings changed. Signals are direct, so each step runs at the point the screen sends it.
 #pragma once
 
 #include <QPointer>
@@ -10,11 +13,16 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class frmMain;
-class frmShutdown;
-class frmSplash;
+class frmAddWords;
+class frmAdd;
 class frmCommonText;
 class frmGame;
+class frmMain;
+class frmPassword;
+class frmRecordManipulate;
+class frmRemove;
+class frmShutdown;
+class frmSplash;
 
 class Navigator {
 public:
@@ -39,9 +47,24 @@ public:
     // Replaces the main screen by the game window, or the word list editor.
     void ShowGame();
     void ShowAddWords();
-    // Modal over the main screen.
+    // Modal over the main screen: statistics or a roster screen, by its MainOption.
+    void ShowModalScreen(int option, QWidget* parent);
     void ShowStats(QWidget* parent);
     void ShowRecordTool(QWidget* parent);
+    // Refreshes the main screen, when one is open.
+    void UpdateMain();
+
+    // Connects a screen's signals to the navigator. The Show functions connect the screens they
+    // make; a screen made elsewhere (a test's) is connected with these.
+    void Connect(frmSplash& screen);
+    void Connect(frmMain& screen);
+    void Connect(frmShutdown& screen);
+    void Connect(frmGame& screen);
+    void Connect(frmAddWords& screen);
+    void Connect(frmAdd& screen);
+    void Connect(frmRemove& screen);
+    void Connect(frmPassword& screen);
+    void Connect(frmRecordManipulate& screen);
 
     frmMain* Main() const;
     frmGame* Game() const;

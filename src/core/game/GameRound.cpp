@@ -44,7 +44,7 @@ void GameRound::Clear() {
 
 KeyOutcome GameRound::KeyPress(int code) {
     if (code == ' ' || status_ == RoundStatus::NoGame) return KeyOutcome::Ignored;
-    if (Ended()) return code == 13 ? KeyOutcome::NewGame : KeyOutcome::Ignored;
+    if (Ended()) return code == EnterKeyCode ? KeyOutcome::NewGame : KeyOutcome::Ignored;
     // Control keys (Enter during a game, Tab, Backspace, Escape) are no guesses.
     if (code < 32 || code == 127) return KeyOutcome::Ignored;
 

@@ -37,51 +37,59 @@ AverageCaptions AverageCaptionsOf(const StatsAverages& averages, NumberStyle sty
             "Avg WrongGuesses: " + FormatNumber(averages.WrongGuess, 3, 3, false, style)};
 }
 
-ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, NumberStyle style) {
-    StatsTotals all;
-    StatsTotals category;
-    std::string pct;
-    std::string categoryPct;
-    StatsAverages averages;
-    auto record = [&state]() -> StatsRecord& { return state.StatsTable[state.StatsIndex]; };
-    auto percent = [style](double won, double played) {
-        return FormatNumber(won / played * 100.0, 2, 3, false, style);
+StatsFigures ComputeFigures(const std::function<const StatsRecord&()>& record,
+                            const std::function<std::optional<CategoryFields>()>& category,
+                            PercentDigits digits, NumberStyle style) {
+    StatsFigures figures;
+    auto percent = [digits, style](double won, double played) {
+        return FormatNumber(won / played * 100.0, digits.Min, digits.Max, false, style);
     };
-
     RunSteps(
-        SkipFailure,
+        SkipFailure, [&] { figures.All = TotalsOf(record()); },
         [&] {
-            if (state.StatsIndex != 0) return;
-            const auto index = static_cast<std::int16_t>(state.StatsCount + 1);
-            InitStatsRecord(state, index); // throws when the table is full
-            state.StatsCount = index;
-            state.StatsIndex = index;
-            record().Player = state.PlayerTable[state.PlayerIndex].Name;
-        },
-        [&] { all = TotalsOf(record()); },
-        [&] {
-            if (all.Played != 0) pct = percent(all.Won, all.Played);
+            if (figures.All.Played != 0) figures.Pct = percent(figures.All.Won, figures.All.Played);
         },
         [&] {
-            if (const auto fields = FieldsOfCategory(state.WordTable[wordIndex].Category))
-                category = CategoryTotalsOf(record(), *fields);
+            if (const auto fields = category()) figures.Category = CategoryTotalsOf(record(), *fields);
         },
         [&] {
-            if (category.Played != 0) categoryPct = percent(category.Won, category.Played);
+            if (figures.Category.Played != 0)
+                figures.CategoryPct = percent(figures.Category.Won, figures.Category.Played);
         },
-        [&] { averages = AveragesOf(record(), all.Played); });
+        [&] { figures.Averages = AveragesOf(record(), figures.All.Played); });
+    return figures;
+}
 
-    ScorePanelCaptions captions;
-    captions.Saves = "Saves: " + FormatGrouped(all.Won, style);
-    captions.Losses = "Losses: " + FormatGrouped(all.Lost, style);
-    captions.Pct = "Pct: " + pct;
-    captions.CSaves = "Saves: " + FormatGrouped(category.Won, style);
-    captions.CLosses = "Losses: " + FormatGrouped(category.Lost, style);
-    captions.CPct = "Pct: " + categoryPct;
-    const AverageCaptions shown = AverageCaptionsOf(averages, style);
+FigureCaptions CaptionsOf(const StatsFigures& figures, NumberStyle style) {
+    FigureCaptions captions;
+    captions.Saves = "Saves: " + FormatGrouped(figures.All.Won, style);
+    captions.Losses = "Losses: " + FormatGrouped(figures.All.Lost, style);
+    captions.CSaves = "Saves: " + FormatGrouped(figures.Category.Won, style);
+    captions.CLosses = "Losses: " + FormatGrouped(figures.Category.Lost, style);
+    captions.CPct = "Pct: " + figures.CategoryPct;
+    const AverageCaptions shown = AverageCaptionsOf(figures.Averages, style);
     captions.AvgWord = shown.Word;
     captions.AvgGuess = shown.Guess;
     captions.AvgWrongGuess = shown.WrongGuess;
+    return captions;
+}
+
+ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, NumberStyle style) {
+    auto record = [&state]() -> StatsRecord& { return state.StatsTable[state.StatsIndex]; };
+    RunSteps(SkipFailure, [&] {
+        if (state.StatsIndex != 0) return;
+        const auto index = static_cast<std::int16_t>(state.StatsCount + 1);
+        InitStatsRecord(state, index); // throws when the table is full
+        state.StatsCount = index;
+        state.StatsIndex = index;
+        record().Player = state.PlayerTable[state.PlayerIndex].Name;
+    });
+    const StatsFigures figures = ComputeFigures(
+        record, [&] { return FieldsOfCategory(state.WordTable[wordIndex].Category); }, {2, 3}, style);
+
+    ScorePanelCaptions captions;
+    static_cast<FigureCaptions&>(captions) = CaptionsOf(figures, style);
+    captions.Pct = "Pct: " + figures.Pct;
     return captions;
 }
 

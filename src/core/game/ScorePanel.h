@@ -6,15 +6,11 @@
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace gallowsby {
-
-struct ScorePanelCaptions {
-    std::string Saves, Losses, Pct;
-    std::string CSaves, CLosses, CPct;
-    std::string AvgWord, AvgGuess, AvgWrongGuess;
-};
 
 // Totals of a statistics record: games played, won and lost over the five categories.
 struct StatsTotals {
@@ -39,6 +35,36 @@ struct AverageCaptions {
     std::string Word, Guess, WrongGuess;
 };
 AverageCaptions AverageCaptionsOf(const StatsAverages& averages, NumberStyle style);
+
+// The figures the score panel and the statistics window both show. Each is computed in a step of
+// its own: a step that fails (no record, a counter that is no number) leaves its figure as it was.
+struct StatsFigures {
+    StatsTotals All;
+    StatsTotals Category;
+    std::string Pct;         // won / played in per cent, empty when nothing was played
+    std::string CategoryPct; // the same for the category
+    StatsAverages Averages;
+};
+// How a percentage is written: at least and at most this many decimals.
+struct PercentDigits {
+    int Min;
+    int Max;
+};
+StatsFigures ComputeFigures(const std::function<const StatsRecord&()>& record,
+                            const std::function<std::optional<CategoryFields>()>& category,
+                            PercentDigits digits, NumberStyle style);
+
+// The captions of those figures that both show the same way ("Saves: 1,234", "Pct: 50.00", ...).
+struct FigureCaptions {
+    std::string Saves, Losses;
+    std::string CSaves, CLosses, CPct;
+    std::string AvgWord, AvgGuess, AvgWrongGuess;
+};
+FigureCaptions CaptionsOf(const StatsFigures& figures, NumberStyle style);
+
+struct ScorePanelCaptions : FigureCaptions {
+    std::string Pct;
+};
 
 // Runs the panel's steps; a failing step (a counter that is no number) is skipped.
 ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, NumberStyle style);

@@ -43,7 +43,7 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
     const double memory = static_cast<double>(state.GameCount) / static_cast<double>(MaxGames) * 100.0;
     settings.GameMemory = "GAME MEMORY " + FormatNumber(memory, 1, 1, false, style) + " %";
 
-    if (state.GameCount >= 9999) DisableAllBut(settings, MainOption::RetirePlayer);
+    if (state.GameCount >= RetireOnlyGameCount) DisableAllBut(settings, MainOption::RetirePlayer);
     if (activeCount == 1) Disable(option(MainOption::RetirePlayer));
     settings.WordVersion = WordVersionCaption(state.WordCount);
     if (state.GameCount >= MaxGames) DisableAllBut(settings, MainOption::PasswordChange);

@@ -31,78 +31,51 @@ std::vector<std::string> StatsPlayerItems(const AppState& state) {
     return items;
 }
 
-StatsView ShowPlayerStats(AppState& state, const std::string& player, const std::string& category,
-                          NumberStyle style) {
-    StatsView view;
-    StatsTotals all;
-    StatsTotals chosen;
-    std::string pct;
-    std::string categoryPct;
-    StatsAverages averages;
-    auto record = [&state]() -> const StatsRecord& { return state.StatsTable[state.StatsIndex]; };
-    auto percent = [style](double won, double played) {
-        return FormatNumber(won / played * 100.0, 1, 1, false, style);
-    };
+namespace {
 
+// Points StatsIndex at the player's statistics record (0 when there is none) and notes whether the
+// roster holds the player as retired.
+void FindStatsRecord(AppState& state, const std::string& player, StatsView& view) {
     state.StatsIndex = 0;
-    RunSteps(
-        SkipFailure,
-        [&] {
-            for (std::int16_t i = 1; i <= state.StatsCount; ++i) {
-                if (state.StatsTable[i].Player != player) continue;
-                for (std::int64_t p = 1; p <= state.PlayerCount; ++p) {
-                    if (state.PlayerTable[p].Name == player) {
-                        view.Retired = state.PlayerTable[p].Status == "RETIRED";
-                        break;
-                    }
-                }
-                state.StatsIndex = i;
-                view.HasRecord = true;
+    for (std::int16_t i = 1; i <= state.StatsCount; ++i) {
+        if (state.StatsTable[i].Player != player) continue;
+        for (std::int64_t p = 1; p <= state.PlayerCount; ++p) {
+            if (state.PlayerTable[p].Name == player) {
+                view.Retired = state.PlayerTable[p].Status == "RETIRED";
                 break;
             }
-        },
-        [&] { all = TotalsOf(record()); },
-        [&] {
-            if (all.Played != 0) pct = percent(all.Won, all.Played);
-        },
-        [&] {
-            if (const auto fields = FieldsOfExactCategory(category))
-                chosen = CategoryTotalsOf(record(), *fields);
-        },
-        [&] {
-            if (chosen.Played != 0) categoryPct = percent(chosen.Won, chosen.Played);
-        },
-        [&] { averages = AveragesOf(record(), all.Played); });
-
-    if (view.HasRecord) {
-        view.Saves = "Saves: " + FormatGrouped(all.Won, style);
-        view.Losses = "Losses: " + FormatGrouped(all.Lost, style);
-        view.WordWonPct = "Pct: " + pct + "%";
-        view.WordLostPct = "Pct: %";
-        RunSteps(SkipFailure, [&] {
-            if (all.Played > 0)
-                view.WordLostPct =
-                    "Pct: " + FormatNumber(100.0 - ReadBack(pct, style), 1, 1, false, style) + "%";
-        });
-        view.CSaves = "Saves: " + FormatGrouped(chosen.Won, style);
-        view.CLosses = "Losses: " + FormatGrouped(chosen.Lost, style);
-        view.CPct = "Pct: " + categoryPct;
-        const AverageCaptions shown = AverageCaptionsOf(averages, style);
-        view.AvgWord = shown.Word;
-        view.AvgGuess = shown.Guess;
-        view.AvgWrongGuess = shown.WrongGuess;
-    } else {
-        // No record to show: the captions without values.
-        view.Saves = "Saves: ";
-        view.Losses = "Losses: ";
-        view.WordWonPct = view.WordLostPct = view.CPct = "Pct: ";
-        view.CSaves = "Saves: ";
-        view.CLosses = "Losses: ";
-        view.AvgWord = "Avg WordLength: ";
-        view.AvgGuess = "Avg Guesses: ";
-        view.AvgWrongGuess = "Avg WrongGuesses: ";
+        }
+        state.StatsIndex = i;
+        view.HasRecord = true;
+        return;
     }
+}
 
+void ShowFigures(const StatsFigures& figures, NumberStyle style, StatsView& view) {
+    static_cast<FigureCaptions&>(view) = CaptionsOf(figures, style);
+    view.WordWonPct = "Pct: " + figures.Pct + "%";
+    view.WordLostPct = "Pct: %";
+    RunSteps(SkipFailure, [&] {
+        if (figures.All.Played > 0)
+            view.WordLostPct =
+                "Pct: " + FormatNumber(100.0 - ReadBack(figures.Pct, style), 1, 1, false, style) + "%";
+    });
+}
+
+// No record to show: the captions without values.
+void ShowEmptyCaptions(StatsView& view) {
+    view.Saves = "Saves: ";
+    view.Losses = "Losses: ";
+    view.WordWonPct = view.WordLostPct = view.CPct = "Pct: ";
+    view.CSaves = "Saves: ";
+    view.CLosses = "Losses: ";
+    view.AvgWord = "Avg WordLength: ";
+    view.AvgGuess = "Avg Guesses: ";
+    view.AvgWrongGuess = "Avg WrongGuesses: ";
+}
+
+// The words the player won and lost, in game-table order.
+void ListWords(const AppState& state, const std::string& player, StatsView& view) {
     for (std::int64_t i = 1; i <= state.GameCount; ++i) {
         const GameRecord& game = state.GameTable[i];
         if (game.Player != player) continue;
@@ -111,6 +84,23 @@ StatsView ShowPlayerStats(AppState& state, const std::string& player, const std:
         else if (game.WinLoss == "L")
             view.Lost.push_back(game.Word);
     }
+}
+
+} // namespace
+
+StatsView ShowPlayerStats(AppState& state, const std::string& player, const std::string& category,
+                          NumberStyle style) {
+    StatsView view;
+    state.StatsIndex = 0;
+    RunSteps(SkipFailure, [&] { FindStatsRecord(state, player, view); });
+    const StatsFigures figures =
+        ComputeFigures([&state]() -> const StatsRecord& { return state.StatsTable[state.StatsIndex]; },
+                       [&category] { return FieldsOfExactCategory(category); }, {1, 1}, style);
+    if (view.HasRecord)
+        ShowFigures(figures, style, view);
+    else
+        ShowEmptyCaptions(view);
+    ListWords(state, player, view);
     return view;
 }
 

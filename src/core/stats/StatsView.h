@@ -1,6 +1,7 @@
 // What the statistics window shows for one player and one category.
 #pragma once
 
+#include "core/game/ScorePanel.h"
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
 
@@ -10,12 +11,10 @@
 
 namespace gallowsby {
 
-struct StatsView {
+struct StatsView : FigureCaptions {
     std::optional<bool> Retired; // nothing: the roster has no such name, the label stays as it was
     bool HasRecord = false;      // false: no statistics record, the values stay empty
-    std::string Saves, Losses, WordWonPct, WordLostPct;
-    std::string CSaves, CLosses, CPct;
-    std::string AvgWord, AvgGuess, AvgWrongGuess;
+    std::string WordWonPct, WordLostPct;
     std::vector<std::string> Won;  // words won, in game-table order
     std::vector<std::string> Lost; // words lost
 };

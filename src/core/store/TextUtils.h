@@ -9,6 +9,10 @@
 
 namespace gallowsby {
 
+// Codes of the line-break characters, as key handlers see Enter (carriage return) and a line feed.
+constexpr int EnterKeyCode = 13;
+constexpr int LineFeedCode = 10;
+
 // Takes the token that starts at position (1-based; below 1 means 1) up to the next separator.
 // Returns false, leaving position alone, once position is past the end of the text.
 bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position, std::string& token);

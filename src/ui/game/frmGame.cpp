@@ -1,23 +1,22 @@
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
 
-#include "app/Navigator.h"
-#include "ui/game/GallowsFigure.h"
 #include "core/game/ScorePanel.h"
 #include "core/game/WordChoice.h"
-#include "ui/main/frmMain.h"
-#include "ui/platform/ClickLabel.h"
-#include "ui/platform/Colors.h"
-#include "ui/platform/DataFolders.h"
-#include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
-#include "ui/platform/Twips.h"
 #include "core/store/AppState.h"
 #include "core/store/CodePage.h"
 #include "core/store/Formats.h"
 #include "core/store/Steps.h"
 #include "core/store/TextUtils.h"
 #include "core/words/WordList.h"
+#include "ui/game/GallowsFigure.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/DataFolders.h"
+#include "ui/platform/Latin1.h"
+#include "ui/platform/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,14 +29,6 @@
 
 namespace gallowsby {
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    SetTwipsGeometry(label, left, top, width, height);
-    return label;
-}
 
 // A sound from the user's folder on disk, or one built into the program.
 void LoadSound(WavePlayer& player, const std::string& path) {
@@ -72,8 +63,8 @@ QString CodeText(int code) {
 
 } // namespace
 
-frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), navigator_(navigator), player_(services.WaveOut) {
+frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), player_(services.WaveOut) {
     setObjectName(QStringLiteral("frmGame"));
     setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
     SetBackColor(this, 0xF8F4EE);
@@ -98,7 +89,7 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
                                  240 + (i - 1) * 600, 4620, 540, 480);
         slot->setAlignment(Qt::AlignCenter);
         slot->setFont(Font(16, true));
-        SetForeColor(slot, 0x0000C0);
+        SetForeColor(slot, ColorDarkRed);
         GuessLetter[static_cast<std::size_t>(i)] = slot;
     }
 
@@ -107,7 +98,7 @@ frmGame::frmGame(AppState& state, Services& services, Navigator& navigator, QWid
     SetForeColor(lblWon, 0x008000);
     lblLost = MakeLabel(this, QStringLiteral("lblLost"), QStringLiteral("YOU LOST!!!"), 240, 5220, 3600, 480);
     lblLost->setFont(Font(20, true));
-    SetForeColor(lblLost, 0x0000C0);
+    SetForeColor(lblLost, ColorDarkRed);
     lblNewGame = new ClickLabel(QStringLiteral("New Game??"), this);
     lblNewGame->setObjectName(QStringLiteral("lblNewGame"));
     SetTwipsGeometry(lblNewGame, 4080, 5280, 2000, 420);
@@ -330,7 +321,7 @@ void frmGame::DescribeForScreenReaders() {
 void frmGame::RemoveOverlongWord() {
     RemoveWordAt(state_, round_.WordIndex());
     state_.CallerTag = CallerTags::frmShutdownError;
-    navigator_.ShowShutdown();
+    Q_EMIT RequestShutdown();
     close();
 }
 
@@ -463,7 +454,7 @@ void frmGame::tmrPlaySound_Timer(int index) {
 
 void frmGame::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Form_KeyPress(13);
+        Form_KeyPress(EnterKeyCode);
         return;
     }
     const QList<uint> characters = event->text().toUcs4();
@@ -494,8 +485,8 @@ void frmGame::Form_Unload() {
     if (round_.Status() == RoundStatus::InProgress) RecordQuitGame(state_, round_, Today());
     round_.Clear();
     state_.CallerTag = CallerTags::frmMain;
-    frmMain* main = navigator_.ShowMain();
-    main->UpdatefrmMainSettings();
+    Q_EMIT RequestMain();
+    Q_EMIT MainSettingsChanged();
 }
 
 } // namespace gallowsby

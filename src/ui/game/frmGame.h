@@ -25,7 +25,6 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 class ClickLabel;
 class GallowsFigure;
 
@@ -33,7 +32,7 @@ class frmGame : public QWidget {
     Q_OBJECT
 
 public:
-    frmGame(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmGame(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void lblNewGame_Click();
@@ -73,6 +72,13 @@ public:
     const GameRound& Round() const { return round_; }
     const WavePlayer& Sound() const { return player_; }
 
+Q_SIGNALS:
+    // Each is sent with CallerTag already set for the screen that follows.
+    void RequestShutdown();
+    void RequestMain();
+    // Sent after RequestMain: the finished games change the main screen's figures.
+    void MainSettingsChanged();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -98,7 +104,6 @@ private:
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
     GameRound round_;
     WavePlayer player_;
 };

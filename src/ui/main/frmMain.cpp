@@ -1,20 +1,17 @@
 #include "ui/main/frmMain.h"
 #include "core/store/CallerTags.h"
 
-#include "app/Navigator.h"
-#include "ui/game/GallowsFigure.h"
 #include "core/help/Links.h"
 #include "core/main/MainRules.h"
 #include "core/main/WordImport.h"
-#include "ui/platform/ClickLabel.h"
-#include "ui/platform/Colors.h"
-#include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
-#include "ui/roster/frmAdd.h"
-#include "ui/roster/frmPassword.h"
-#include "ui/roster/frmRemove.h"
 #include "core/store/AppState.h"
 #include "core/store/Steps.h"
+#include "ui/game/GallowsFigure.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Latin1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,17 +57,10 @@ QPixmap BadgePixmap(const QString& glyph, const QColor& color) {
     return pixmap;
 }
 
-ClickLabel* MakeLink(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new ClickLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
-
 } // namespace
 
-frmMain::frmMain(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), navigator_(navigator) {
+frmMain::frmMain(AppState& state, Services& services, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral(" Gallowsby 2003 Version"));
     setMouseTracking(true);
@@ -128,8 +118,7 @@ void frmMain::BuildOptions() {
     QFont optionFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
     for (int i = 1; i <= OptionCount; ++i) {
         const auto& text = Options[static_cast<std::size_t>(i)];
-        auto* label = MakeLink(QString::fromLatin1(text.Caption),
-                               QStringLiteral("lblOption%1").arg(i).toLatin1().constData(), this);
+        auto* label = MakeLink(this, QStringLiteral("lblOption%1").arg(i), QString::fromLatin1(text.Caption));
         label->setToolTip(QString::fromLatin1(text.Tooltip));
         label->setFont(optionFont);
         label->setMargin(3);
@@ -182,13 +171,13 @@ void frmMain::BuildFooter() {
     auto makeHotspot = [this, footer](ClickLabel*& picture, ClickLabel*& hotspot, const char* pictureName,
                                       const char* hotspotName, const QString& glyph, const QColor& color,
                                       const QString& tip) {
-        picture = MakeLink(QString(), pictureName, this);
+        picture = MakeLink(this, QLatin1String(pictureName), QString());
         picture->setFocusPolicy(Qt::NoFocus); // the hotspot over it takes the focus
         picture->setPixmap(BadgePixmap(glyph, color));
         picture->setFixedSize(48, 48);
         picture->setAlignment(Qt::AlignCenter);
         picture->setToolTip(tip);
-        hotspot = MakeLink(QString(), hotspotName, picture);
+        hotspot = MakeLink(picture, QLatin1String(hotspotName), QString());
         hotspot->setGeometry(0, 0, 48, 48);
         hotspot->setToolTip(tip);
         hotspot->setFrameShape(QFrame::NoFrame);
@@ -207,7 +196,7 @@ void frmMain::BuildFooter() {
     connect(lblAbout, &ClickLabel::mouseMoved, this, &frmMain::lblAbout_MouseMove);
     connect(pctAbout, &ClickLabel::mouseMoved, this, &frmMain::pctAbout_MouseMove);
 
-    lblDownload = MakeLink(QStringLiteral("Download Words"), "lblDownload", this);
+    lblDownload = MakeLink(this, QStringLiteral("lblDownload"), QStringLiteral("Download Words"));
     lblDownload->setToolTip(QStringLiteral("Download more words from the Gallowsby website"));
     QFont linkFont = lblDownload->font();
     linkFont.setUnderline(true);
@@ -221,8 +210,8 @@ void frmMain::BuildFooter() {
     fraTest = new QGroupBox(QStringLiteral("Testing"), this);
     fraTest->setObjectName(QStringLiteral("fraTest"));
     auto* testLayout = new QHBoxLayout(fraTest);
-    lblAddWords = MakeLink(QStringLiteral("Add Words"), "lblAddWords", fraTest);
-    lblRecord = MakeLink(QStringLiteral("Record"), "lblRecord", fraTest);
+    lblAddWords = MakeLink(fraTest, QStringLiteral("lblAddWords"), QStringLiteral("Add Words"));
+    lblRecord = MakeLink(fraTest, QStringLiteral("lblRecord"), QStringLiteral("Record"));
     for (ClickLabel* label : {lblAddWords, lblRecord}) {
         SetForeColor(label, ColorBlue);
         testLayout->addWidget(label);
@@ -239,7 +228,7 @@ void frmMain::BuildFooter() {
     connect(txtTesting, &QLineEdit::textChanged, this, &frmMain::txtTesting_Change);
     footer->addWidget(txtTesting);
 
-    lblT = MakeLink(QStringLiteral("t"), "lblT", this);
+    lblT = MakeLink(this, QStringLiteral("lblT"), QStringLiteral("t"));
     QFont small = lblT->font();
     small.setPointSize(7);
     lblT->setFont(small);
@@ -264,10 +253,7 @@ void frmMain::Form_Load() {
 void frmMain::UpdatefrmMainSettings() {
     try {
         const MainScreenSettings settings = ComputeMainSettings(state_, StyleOf(services_.Clock));
-        cboPlayer->clear();
-        for (const std::string& item : settings.PlayerItems)
-            cboPlayer->addItem(L1(item));
-        cboPlayer->setCurrentIndex(0);
+        FillComboBox(cboPlayer, settings.PlayerItems);
         lblGameMemory->setText(L1(settings.GameMemory));
         lblWordVersion->setText(L1(settings.WordVersion));
         for (int i = 1; i <= OptionCount; ++i) {
@@ -308,7 +294,7 @@ void frmMain::tmrInternetDelay_Timer() {
         case MainOption::CreatePlayer:
         case MainOption::RetirePlayer:
         case MainOption::PasswordChange:
-            ShowModalScreen(option);
+            Q_EMIT RequestModalScreen(option);
             break;
         case MainOption::LoadWords:
             DoWordImport();
@@ -316,7 +302,7 @@ void frmMain::tmrInternetDelay_Timer() {
             break;
         case MainOption::SaveContinue:
             state_.CallerTag = CallerTags::frmShutdownQuickSave;
-            navigator_.ShowShutdown();
+            Q_EMIT RequestShutdown();
             close();
             break;
         default:
@@ -343,7 +329,7 @@ void frmMain::DoLogin() {
     }
     unsetCursor();
     state_.CallerTag = CallerTags::frmGame;
-    navigator_.ShowGame();
+    Q_EMIT RequestGame();
     close();
 }
 
@@ -355,38 +341,8 @@ void frmMain::DoWordImport() {
         return;
     }
     state_.CallerTag = CallerTags::frmShutdown;
-    navigator_.ShowShutdown();
+    Q_EMIT RequestShutdown();
     close();
-}
-
-void frmMain::ShowModalScreen(int option) {
-    switch (option) {
-    case MainOption::PlayerStats:
-        navigator_.ShowStats(this);
-        break;
-    case MainOption::CreatePlayer: {
-        auto* screen = new frmAdd(state_, services_, navigator_, this);
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->exec();
-        break;
-    }
-    case MainOption::RetirePlayer: {
-        auto* screen = new frmRemove(state_, services_, navigator_, this);
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->Form_Load();
-        screen->exec();
-        break;
-    }
-    case MainOption::PasswordChange: {
-        auto* screen = new frmPassword(state_, services_, navigator_, this);
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->Form_Load();
-        screen->exec();
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 bool frmMain::Busy() const {
@@ -462,7 +418,7 @@ void frmMain::pctHelp_MouseMove() {
 void frmMain::ShowHelp() {
     setCursor(Qt::WaitCursor);
     state_.CallerTag = CallerTags::HelpFromMain;
-    navigator_.ShowHelp();
+    Q_EMIT RequestHelp();
     unsetCursor();
 }
 
@@ -475,11 +431,11 @@ void frmMain::pctHelp_Click() {
 }
 
 void frmMain::lblAbout_Click() {
-    navigator_.ShowAbout(this);
+    Q_EMIT RequestAbout();
 }
 
 void frmMain::pctAbout_Click() {
-    navigator_.ShowAbout(this);
+    Q_EMIT RequestAbout();
 }
 
 void frmMain::lblDownload_Click() {
@@ -492,12 +448,12 @@ void frmMain::lblT_Click() {
 
 void frmMain::lblAddWords_Click() {
     state_.CallerTag = CallerTags::frmAddWords;
-    navigator_.ShowAddWords();
+    Q_EMIT RequestAddWords();
     close();
 }
 
 void frmMain::lblRecord_Click() {
-    navigator_.ShowRecordTool(this);
+    Q_EMIT RequestRecordTool();
 }
 
 void frmMain::txtTesting_Change() {
@@ -518,12 +474,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Form_Unload() {
     if (state_.CallerTag != CallerTags::frmMain) return;
     state_.CallerTag = CallerTags::frmShutdown;
-    navigator_.ShowShutdown();
+    Q_EMIT RequestShutdown();
 }
 
 void frmMain::ErrorExit() {
     state_.CallerTag = CallerTags::frmShutdownError;
-    navigator_.ShowShutdown();
+    Q_EMIT RequestShutdown();
     close();
 }
 

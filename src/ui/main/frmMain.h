@@ -1,4 +1,5 @@
-// The main screen, the hub every other screen returns to.
+// The main screen, the hub every other screen returns to. It opens nothing itself: each choice
+// that leads to another screen is a signal the navigator acts on at once.
 //
 //   click on an option -> SelectedOption, hourglass, tmrInternetDelay (random 1..5 s)
 //   tick               -> tmrInternetDelay_Timer: login + game, roster screens, statistics,
@@ -20,14 +21,13 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 class ClickLabel;
 
 class frmMain : public QWidget {
     Q_OBJECT
 
 public:
-    frmMain(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmMain(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void UpdatefrmMainSettings();
@@ -70,6 +70,17 @@ public:
 
     double SelectedOption = 0;
 
+Q_SIGNALS:
+    // Each is sent with CallerTag already set for the screen that follows.
+    void RequestGame();
+    void RequestShutdown();
+    void RequestHelp();
+    void RequestAbout();
+    void RequestAddWords();
+    void RequestRecordTool();
+    // Statistics and the three roster screens, modal over this one; `option` is a MainOption.
+    void RequestModalScreen(int option);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -80,7 +91,6 @@ private:
     void StartOptionDelay();
     void DoLogin();
     void DoWordImport();
-    void ShowModalScreen(int option);
     void ShowHelp();
     void Form_Unload();
     void ErrorExit();
@@ -90,7 +100,6 @@ private:
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
 };
 
 } // namespace gallowsby

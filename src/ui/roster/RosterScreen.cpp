@@ -1,10 +1,16 @@
 #include "ui/roster/RosterScreen.h"
 
-#include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Latin1.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace gallowsby {
 
@@ -15,6 +21,18 @@ void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* 
     if (auto* box = qobject_cast<QLineEdit*>(focus)) box->selectAll();
     if (auto* combo = qobject_cast<QComboBox*>(focus); combo != nullptr && combo->lineEdit() != nullptr)
         combo->lineEdit()->selectAll();
+}
+
+ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list<QPushButton*> buttons) {
+    ClickLabel* help = MakeLink(screen, QStringLiteral("lblHelp"), QStringLiteral("Help"));
+    SetForeColor(help, ColorBlue);
+    auto* row = new QHBoxLayout;
+    row->addWidget(help);
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    form->addRow(row);
+    return help;
 }
 
 bool BoxesFitCodePage(Services& services, std::initializer_list<QLineEdit*> boxes) {

@@ -1,21 +1,28 @@
 // What the three roster screens share: showing a failed check, the code page guard of the
-// text boxes, and the help link.
+// text boxes, and the row of the help link and the buttons.
 #pragma once
 
 #include "core/roster/RosterRules.h"
 
 #include <initializer_list>
 
+class QFormLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace gallowsby {
 
 struct Services;
+class ClickLabel;
 
 // Shows the failure's message (critical, "Error!"), empties the again box when the check says
 // so, then puts the focus in `focus` with its whole text selected.
 void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* focus, QLineEdit* again);
+
+// Adds the last row of a roster screen's form: the "Help" link on the left, the buttons on the
+// right. Returns the link (the screen's lblHelp).
+ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list<QPushButton*> buttons);
 
 // Refuses, with a message and the focus on the box, a box holding a character outside the code page.
 bool BoxesFitCodePage(Services& services, std::initializer_list<QLineEdit*> boxes);

@@ -1,16 +1,13 @@
 #include "ui/roster/frmAdd.h"
 #include "core/store/CallerTags.h"
 
-#include "app/Navigator.h"
-#include "ui/main/frmMain.h"
-#include "ui/platform/ClickLabel.h"
-#include "ui/platform/Colors.h"
-#include "ui/platform/Latin1.h"
-#include "core/services/Services.h"
 #include "core/roster/RosterRules.h"
-#include "ui/roster/RosterScreen.h"
+#include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Latin1.h"
+#include "ui/roster/RosterScreen.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,8 +17,8 @@
 
 namespace gallowsby {
 
-frmAdd::frmAdd(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
+frmAdd::frmAdd(AppState& state, Services& services, QWidget* parent)
+    : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmAdd"));
     setWindowTitle(QStringLiteral(" Add A Player"));
     auto* form = new QFormLayout(this);
@@ -38,22 +35,13 @@ frmAdd::frmAdd(AppState& state, Services& services, Navigator& navigator, QWidge
     form->addRow(QStringLiteral("Password"), txtPassword[1]);
     form->addRow(QStringLiteral("Password Again"), txtPassword[2]);
 
-    auto* buttons = new QHBoxLayout;
-    lblHelp = new ClickLabel(QStringLiteral("Help"), this);
-    lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    lblHelp->setCursor(Qt::PointingHandCursor);
-    SetForeColor(lblHelp, ColorBlue);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdClear = new QPushButton(QStringLiteral("Clear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setAutoDefault(false);
-    buttons->addWidget(lblHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdClear);
-    form->addRow(buttons);
+    lblHelp = AddHelpRow(form, this, {cmdOK, cmdClear});
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAdd::cmdOK_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmAdd::cmdClear_Click);
@@ -112,7 +100,7 @@ void frmAdd::cmdOK_Click() {
     services_.Msg.Show(PlayerAddedMessage(), "New Player Added, GO PLAY!", MsgIcon::Information);
     AddPlayer(state_, name, password,
               FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
-    if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
+    Q_EMIT MainSettingsChanged();
     state_.CallerTag = CallerTags::frmMain;
     accept();
 }
@@ -126,7 +114,7 @@ void frmAdd::cmdClear_Click() {
 
 void frmAdd::lblHelp_Click() {
     state_.CallerTag = CallerTags::HelpFromAdd;
-    navigator_.ShowHelpModal(this);
+    Q_EMIT RequestHelp();
 }
 
 void frmAdd::done(int result) {

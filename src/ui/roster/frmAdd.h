@@ -12,14 +12,13 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 class ClickLabel;
 
 class frmAdd : public QDialog {
     Q_OBJECT
 
 public:
-    frmAdd(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmAdd(AppState& state, Services& services, QWidget* parent = nullptr);
 
     // The name box's character filter; false discards the key.
     bool txtPlayer_KeyPress(int code);
@@ -35,6 +34,12 @@ public:
 
     void done(int result) override;
 
+Q_SIGNALS:
+    // The help window is wanted over this screen; CallerTag names the help page.
+    void RequestHelp();
+    // A player was added: the main screen's list and options are out of date.
+    void MainSettingsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,7 +49,6 @@ private:
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
 };
 
 } // namespace gallowsby

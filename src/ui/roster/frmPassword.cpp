@@ -1,14 +1,13 @@
 #include "ui/roster/frmPassword.h"
 #include "core/store/CallerTags.h"
 
-#include "app/Navigator.h"
-#include "ui/platform/ClickLabel.h"
-#include "ui/platform/Colors.h"
-#include "ui/platform/Latin1.h"
-#include "core/services/Services.h"
 #include "core/roster/RosterRules.h"
-#include "ui/roster/RosterScreen.h"
+#include "core/services/Services.h"
 #include "core/store/AppState.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Latin1.h"
+#include "ui/roster/RosterScreen.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,8 +27,8 @@ constexpr std::array<BoxText, 3> Boxes{
 
 } // namespace
 
-frmPassword::frmPassword(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
+frmPassword::frmPassword(AppState& state, Services& services, QWidget* parent)
+    : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Change Password"));
     auto* form = new QFormLayout(this);
@@ -44,28 +43,17 @@ frmPassword::frmPassword(AppState& state, Services& services, Navigator& navigat
         txtPassword[i] = box;
         form->addRow(QString::fromLatin1(Boxes[i].Label), box);
     }
-    auto* buttons = new QHBoxLayout;
-    lblHelp = new ClickLabel(QStringLiteral("Help"), this);
-    lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    lblHelp->setCursor(Qt::PointingHandCursor);
-    SetForeColor(lblHelp, ColorBlue);
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
-    buttons->addWidget(lblHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    form->addRow(buttons);
+    lblHelp = AddHelpRow(form, this, {cmdSave});
     connect(cmdSave, &QPushButton::clicked, this, &frmPassword::cmdSave_Click);
     connect(lblHelp, &ClickLabel::clicked, this, &frmPassword::lblHelp_Click);
     setMinimumWidth(360);
 }
 
 void frmPassword::Form_Load() {
-    cboPlayer->clear();
-    for (const std::string& item : ActivePlayerItems(state_))
-        cboPlayer->addItem(L1(item));
-    cboPlayer->setCurrentIndex(0);
+    FillComboBox(cboPlayer, ActivePlayerItems(state_));
 }
 
 void frmPassword::cmdSave_Click() {
@@ -91,7 +79,7 @@ void frmPassword::cmdSave_Click() {
 
 void frmPassword::lblHelp_Click() {
     state_.CallerTag = CallerTags::HelpFromPassword;
-    navigator_.ShowHelpModal(this);
+    Q_EMIT RequestHelp();
 }
 
 void frmPassword::done(int result) {

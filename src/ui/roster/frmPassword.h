@@ -13,14 +13,13 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 class ClickLabel;
 
 class frmPassword : public QDialog {
     Q_OBJECT
 
 public:
-    frmPassword(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmPassword(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void cmdSave_Click();
@@ -33,10 +32,13 @@ public:
 
     void done(int result) override;
 
+Q_SIGNALS:
+    // The help window is wanted over this screen; CallerTag names the help page.
+    void RequestHelp();
+
 private:
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
 };
 
 } // namespace gallowsby

@@ -1,16 +1,14 @@
 #include "ui/roster/frmRemove.h"
 #include "core/store/CallerTags.h"
 
-#include "app/Navigator.h"
-#include "ui/main/frmMain.h"
-#include "ui/platform/ClickLabel.h"
-#include "ui/platform/Colors.h"
-#include "ui/platform/Latin1.h"
-#include "core/services/Services.h"
 #include "core/roster/Passwords.h"
 #include "core/roster/RosterRules.h"
-#include "ui/roster/RosterScreen.h"
+#include "core/services/Services.h"
 #include "core/store/AppState.h"
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Latin1.h"
+#include "ui/roster/RosterScreen.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,8 +18,8 @@
 
 namespace gallowsby {
 
-frmRemove::frmRemove(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
+frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
+    : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmRemove"));
     setWindowTitle(QStringLiteral(" Retire A Player"));
     auto* form = new QFormLayout(this);
@@ -34,22 +32,13 @@ frmRemove::frmRemove(AppState& state, Services& services, Navigator& navigator, 
     form->addRow(QStringLiteral("Retire Player"), cboPlayer);
     form->addRow(QStringLiteral("Password"), txtPassword);
 
-    auto* buttons = new QHBoxLayout;
-    lblHelp = new ClickLabel(QStringLiteral("Help"), this);
-    lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    lblHelp->setCursor(Qt::PointingHandCursor);
-    SetForeColor(lblHelp, ColorBlue);
     cmdDelete = new QPushButton(QStringLiteral("Retire"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdDelete->setDefault(true);
     cmdClear = new QPushButton(QStringLiteral("Clear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setAutoDefault(false);
-    buttons->addWidget(lblHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdClear);
-    form->addRow(buttons);
+    lblHelp = AddHelpRow(form, this, {cmdDelete, cmdClear});
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmRemove::cmdDelete_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmRemove::cmdClear_Click);
@@ -58,10 +47,7 @@ frmRemove::frmRemove(AppState& state, Services& services, Navigator& navigator, 
 }
 
 void frmRemove::Form_Load() {
-    cboPlayer->clear();
-    for (const std::string& item : ActivePlayerItems(state_))
-        cboPlayer->addItem(L1(item));
-    cboPlayer->setCurrentIndex(0);
+    FillComboBox(cboPlayer, ActivePlayerItems(state_));
 }
 
 void frmRemove::cmdDelete_Click() {
@@ -73,7 +59,7 @@ void frmRemove::cmdDelete_Click() {
     const std::int16_t index = FindLastPlayerByName(state_, name);
     if (index == 0) {
         // Nothing on this screen can name a player who is not on the roster: the error shutdown.
-        navigator_.ErrorShutdown();
+        Q_EMIT RequestErrorShutdown();
         return;
     }
     PlayerRecord& player = state_.PlayerTable[index];
@@ -100,7 +86,7 @@ void frmRemove::cmdClear_Click() {
 
 void frmRemove::lblHelp_Click() {
     state_.CallerTag = CallerTags::HelpFromRemove;
-    navigator_.ShowHelpModal(this);
+    Q_EMIT RequestHelp();
 }
 
 void frmRemove::done(int result) {
@@ -111,7 +97,7 @@ void frmRemove::done(int result) {
 void frmRemove::Form_Unload() {
     if (state_.CallerTag == CallerTags::frmShutdownError) return; // leaving through the error shutdown
     state_.CallerTag = CallerTags::frmMain;
-    if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
+    Q_EMIT MainSettingsChanged();
 }
 
 } // namespace gallowsby

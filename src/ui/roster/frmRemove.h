@@ -11,14 +11,13 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 class ClickLabel;
 
 class frmRemove : public QDialog {
     Q_OBJECT
 
 public:
-    frmRemove(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmRemove(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void cmdDelete_Click();
@@ -33,12 +32,19 @@ public:
 
     void done(int result) override;
 
+Q_SIGNALS:
+    // The help window is wanted over this screen; CallerTag names the help page.
+    void RequestHelp();
+    // The chosen player is not on the roster: the program leaves through the error shutdown.
+    void RequestErrorShutdown();
+    // Sent whenever the screen closes other than through the error shutdown.
+    void MainSettingsChanged();
+
 private:
     void Form_Unload();
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
 };
 
 } // namespace gallowsby

@@ -1,11 +1,11 @@
 #include "ui/session/frmShutdown.h"
 #include "core/store/CallerTags.h"
 
-#include "app/Navigator.h"
-#include "ui/main/frmMain.h"
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Stores.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Controls.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,18 +16,14 @@
 namespace gallowsby {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int pointSize) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(QFont(QStringLiteral("Verdana"), pointSize));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+QFont Verdana(int pointSize) {
+    return QFont(QStringLiteral("Verdana"), pointSize);
 }
 
 } // namespace
 
-frmShutdown::frmShutdown(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), navigator_(navigator) {
+frmShutdown::frmShutdown(AppState& state, Services& services, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmShutdown"));
     setWindowTitle(QStringLiteral("Gallowsby"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -39,11 +35,17 @@ frmShutdown::frmShutdown(AppState& state, Services& services, Navigator& navigat
     outer->addWidget(Shape1);
     auto* inner = new QVBoxLayout(Shape1);
     inner->setContentsMargins(24, 18, 24, 18);
-    lblShutdown = MakeLabel(Shape1, "lblShutdown", "Gallowsby is shutting down.....", 14);
-    lblNotify = MakeLabel(Shape1, "lblNotify", "Please wait until the saving process is complete", 10);
-    lblError = MakeLabel(Shape1, "lblError", "An Error Has Occurred!!!", 12);
-    lblError->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    lblSaving = MakeLabel(Shape1, "lblSaving", "Save Display Screen", 10);
+    lblShutdown = MakeCentredLabel(Shape1, QStringLiteral("lblShutdown"),
+                                   QStringLiteral("Gallowsby is shutting down....."), Verdana(14));
+    lblNotify =
+        MakeCentredLabel(Shape1, QStringLiteral("lblNotify"),
+                         QStringLiteral("Please wait until the saving process is complete"), Verdana(10));
+    lblError = MakeCentredLabel(Shape1, QStringLiteral("lblError"),
+                                QStringLiteral("An Error Has Occurred!!!"), Verdana(12));
+    lblError->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(ColorFromNumber(ColorDarkRed).name()));
+    lblSaving = MakeCentredLabel(Shape1, QStringLiteral("lblSaving"), QStringLiteral("Save Display Screen"),
+                                 Verdana(10));
     for (QLabel* label : {lblShutdown, lblNotify, lblError, lblSaving})
         inner->addWidget(label);
     setMinimumWidth(440);
@@ -94,8 +96,8 @@ void frmShutdown::tmrSave_Timer() {
 
     if (state_.CallerTag == CallerTags::frmShutdownQuickSave) {
         state_.CallerTag = CallerTags::frmMain;
-        frmMain* screen = navigator_.ShowMain();
-        screen->UpdatefrmMainSettings();
+        Q_EMIT RequestMain();
+        Q_EMIT MainSettingsChanged();
         saved_ = true;
         close();
         return;

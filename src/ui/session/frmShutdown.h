@@ -15,13 +15,12 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 
 class frmShutdown : public QWidget {
     Q_OBJECT
 
 public:
-    frmShutdown(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmShutdown(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void tmrSave_Timer();
@@ -33,6 +32,11 @@ public:
     QFrame* Shape1;
     QTimer* tmrSave;
 
+Q_SIGNALS:
+    // After a quick save: a fresh main screen, then its settings refreshed.
+    void RequestMain();
+    void MainSettingsChanged();
+
 protected:
     // The screen stays until its save is done: closing it early would end without saving.
     void closeEvent(QCloseEvent* event) override;
@@ -42,7 +46,6 @@ private:
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
     bool saved_ = false;
 };
 

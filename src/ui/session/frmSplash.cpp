@@ -1,9 +1,6 @@
 #include "ui/session/frmSplash.h"
 #include "core/store/CallerTags.h"
 
-#include "ui/platform/DataFolders.h"
-#include "app/Navigator.h"
-#include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/FileFunctions.h"
@@ -11,6 +8,9 @@
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
 #include "core/store/WordListText.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/DataFolders.h"
+#include "ui/platform/Latin1.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,22 +21,16 @@
 namespace gallowsby {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pointSize, bool bold) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+QFont Arial(int pointSize, bool bold) {
     QFont font(QStringLiteral("Arial"), pointSize);
     font.setBold(bold);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
+    return font;
 }
 
 } // namespace
 
-frmSplash::frmSplash(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), state_(state), services_(services),
-      navigator_(navigator) {
+frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Gallowsby"));
     setStyleSheet(QStringLiteral("frmSplash { background: #fdf6e3; }"));
@@ -52,18 +46,24 @@ frmSplash::frmSplash(AppState& state, Services& services, Navigator& navigator, 
     auto* inner = new QVBoxLayout(Shape1);
     inner->setContentsMargins(28, 20, 28, 20);
     inner->setSpacing(10);
-    lblTitle = MakeLabel(Shape1, "lblTitle", QString(), 30, true);
-    Label5 = MakeLabel(Shape1, "Label5", QStringLiteral("Version 1.0.0"), 11, false);
-    Label2 = MakeLabel(Shape1, "Label2", QStringLiteral("Developed on June 2003"), 11, false);
-    Label3 = MakeLabel(Shape1, "Label3", QStringLiteral("Made by the Gallowsby developers"), 10, true);
-    Label4 = MakeLabel(Shape1, "Label4",
-                       QStringLiteral("Guess the hidden word one letter at a time before the gallows is "
-                                      "built. Every player keeps a password, a history of every word "
-                                      "played and statistics in five categories: places, things, "
-                                      "phrases, people and sports."),
-                       10, false);
-    for (QLabel* label : {lblTitle, Label5, Label2, Label3, Label4})
+    lblTitle = MakeCentredLabel(Shape1, QStringLiteral("lblTitle"), QString(), Arial(30, true));
+    Label5 =
+        MakeCentredLabel(Shape1, QStringLiteral("Label5"), QStringLiteral("Version 1.0.0"), Arial(11, false));
+    Label2 = MakeCentredLabel(Shape1, QStringLiteral("Label2"), QStringLiteral("Developed on June 2003"),
+                              Arial(11, false));
+    Label3 = MakeCentredLabel(Shape1, QStringLiteral("Label3"),
+                              QStringLiteral("Made by the Gallowsby developers"), Arial(10, true));
+    Label4 =
+        MakeCentredLabel(Shape1, QStringLiteral("Label4"),
+                         QStringLiteral("Guess the hidden word one letter at a time before the gallows is "
+                                        "built. Every player keeps a password, a history of every word "
+                                        "played and statistics in five categories: places, things, "
+                                        "phrases, people and sports."),
+                         Arial(10, false));
+    for (QLabel* label : {lblTitle, Label5, Label2, Label3, Label4}) {
+        label->setWordWrap(true);
         inner->addWidget(label);
+    }
     setFixedSize(460, 320);
 
     Timer1 = new QTimer(this);
@@ -120,7 +120,7 @@ void frmSplash::Timer1_Timer() {
     });
     if (!running) return;
     RunSteps(
-        report, [this] { state_.CallerTag = CallerTags::frmMain; }, [this] { navigator_.ShowMain(); },
+        report, [this] { state_.CallerTag = CallerTags::frmMain; }, [this] { Q_EMIT RequestMain(); },
         [this] { close(); }, [this] { unsetCursor(); });
 }
 

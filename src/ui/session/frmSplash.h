@@ -12,13 +12,12 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 
 class frmSplash : public QWidget {
     Q_OBJECT
 
 public:
-    frmSplash(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmSplash(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void Timer1_Timer();
@@ -31,12 +30,15 @@ public:
     QFrame* Shape1;
     QTimer* Timer1;
 
+Q_SIGNALS:
+    // The stores are loaded and CallerTag is set: the main screen takes over.
+    void RequestMain();
+
 private:
     void ReportError();
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
 };
 
 } // namespace gallowsby

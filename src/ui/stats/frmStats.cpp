@@ -6,6 +6,7 @@
 #include "core/services/Services.h"
 #include "core/stats/StatsView.h"
 #include "core/store/AppState.h"
+#include "ui/platform/Controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,11 +34,7 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     setObjectName(QStringLiteral("frmStats"));
     setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
     auto* grid = new QGridLayout(this);
-    auto make = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(name));
-        return label;
-    };
+    auto make = [this](const char* name) { return MakeLabel(this, QLatin1String(name)); };
     auto heading = [this](const QString& text) {
         auto* label = new QLabel(text, this);
         QFont font = label->font();
@@ -52,7 +49,7 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     lblRetired = make("lblRetired");
     lblRetired->setText(QStringLiteral("< PLAYER RETIRED >"));
-    SetForeColor(lblRetired, 0x0000C0);
+    SetForeColor(lblRetired, ColorDarkRed);
     lblRetired->hide();
     grid->addWidget(heading(QStringLiteral("PLAYER")), 0, 0);
     grid->addWidget(cboPlayer, 1, 0);
@@ -116,10 +113,7 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
 
 void frmStats::Form_Load() {
     loading_ = true;
-    cboPlayer->clear();
-    for (const std::string& item : StatsPlayerItems(state_))
-        cboPlayer->addItem(L1(item));
-    cboPlayer->setCurrentIndex(0);
+    FillComboBox(cboPlayer, StatsPlayerItems(state_));
     cboCategory->clear();
     for (const std::string_view name : CategoryNames)
         cboCategory->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));

@@ -1,13 +1,12 @@
 #include "ui/tools/frmRecordManipulate.h"
 
-#include "app/Navigator.h"
-#include "ui/main/frmMain.h"
 #include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/TextUtils.h"
+#include "ui/platform/Controls.h"
 #include "ui/tools/RecordGridModel.h"
 
 #include <QComboBox>
@@ -24,112 +23,55 @@
 
 namespace gallowsby {
 
-frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Navigator& navigator,
-                                         QWidget* parent)
-    : QDialog(parent), state_(state), services_(services), navigator_(navigator) {
+namespace {
+
+QLabel* MakeWarning(QWidget* parent, const char* name) {
+    QLabel* label = MakeLabel(parent, QLatin1String(name), QStringLiteral("TESTING PURPOSES ONLY!!!"));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    SetForeColor(label, ColorDarkRed);
+    return label;
+}
+
+QLineEdit* MakeReadOnlyBox(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(true);
+    edit->setMaximumWidth(110);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QWidget* parent)
+    : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmRecordManipulate"));
     setWindowTitle(QStringLiteral("Data Formats - TESTING PURPOSES ONLY"));
     auto* layout = new QVBoxLayout(this);
-
-    auto warning = [this](const char* name) {
-        auto* label = new QLabel(QStringLiteral("TESTING PURPOSES ONLY!!!"), this);
-        label->setObjectName(QLatin1String(name));
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        SetForeColor(label, 0x0000C0);
-        return label;
-    };
     auto* top = new QHBoxLayout;
-    top->addWidget(warning("Label4"));
+    top->addWidget(MakeWarning(this, "Label4"));
     top->addStretch();
-    top->addWidget(warning("Label5"));
+    top->addWidget(MakeWarning(this, "Label5"));
     layout->addLayout(top);
+    layout->addLayout(BuildFields());
+    layout->addWidget(BuildGrid(), 1);
+    layout->addLayout(BuildEditRow());
+    layout->addLayout(BuildButtons());
 
-    auto* fields = new QGridLayout;
-    auto caption = [this](const char* name, const char* text) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
-        label->setObjectName(QLatin1String(name));
-        return label;
-    };
-    auto box = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setReadOnly(true);
-        edit->setMaximumWidth(110);
-        return edit;
-    };
-    cboRecord = new QComboBox(this);
-    cboRecord->setObjectName(QStringLiteral("cboRecord"));
-    cboRecord->setEditable(true);
-    txtRecordType = box("txtRecordType");
-    txtRecords = box("txtRecords");
-    txtRecord = box("txtRecord");
-    fields->addWidget(caption("Label10", "Rec Types"), 0, 0);
-    fields->addWidget(cboRecord, 1, 0);
-    fields->addWidget(caption("Label1", "Record Type"), 0, 1);
-    fields->addWidget(txtRecordType, 1, 1);
-    fields->addWidget(caption("Label7", "Number of Records"), 0, 2);
-    fields->addWidget(txtRecords, 1, 2);
-    fields->addWidget(caption("Label2", "Record"), 0, 3);
-    fields->addWidget(txtRecord, 1, 3);
-    lblFile = caption("lblFile", "");
-    fields->addWidget(lblFile, 0, 4, 1, 2);
-    layout->addLayout(fields);
-    SetAccessibleNames({{cboRecord, "Rec Types"},
-                        {txtRecordType, "Record Type"},
-                        {txtRecords, "Number of Records"},
-                        {txtRecord, "Record"}});
-
-    model_ = new RecordGridModel(this);
-    msfData = new QTableView(this);
-    msfData->setObjectName(QStringLiteral("msfData"));
-    msfData->setModel(model_);
-    msfData->setSelectionMode(QAbstractItemView::SingleSelection);
-    msfData->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msfData->verticalHeader()->setDefaultSectionSize(msfData->verticalHeader()->minimumSectionSize() + 4);
-    msfData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // a million rows stay quick
-    msfData->horizontalHeader()->setDefaultSectionSize(150);
-    msfData->setAccessibleName(QStringLiteral("Records"));
-    layout->addWidget(msfData, 1);
-
-    auto* edit = new QHBoxLayout;
-    lblEdit = new QLabel(this);
-    lblEdit->setObjectName(QStringLiteral("lblEdit"));
-    lblEdit->setMinimumWidth(120);
-    txtEdit = new QLineEdit(this);
-    txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit->setAccessibleName(QStringLiteral("Cell text"));
-    cmdSaveRecord = new QPushButton(QStringLiteral("Save To Grid"), this);
-    cmdSaveRecord->setObjectName(QStringLiteral("cmdSaveRecord"));
-    edit->addWidget(lblEdit);
-    edit->addWidget(txtEdit, 1);
-    edit->addWidget(cmdSaveRecord);
-    layout->addLayout(edit);
-
-    auto* buttons = new QHBoxLayout;
-    cmdDelete = new QPushButton(QStringLiteral("Delete Record"), this);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdDeleteAll = new QPushButton(QStringLiteral("Delete All Records"), this);
-    cmdDeleteAll->setObjectName(QStringLiteral("cmdDeleteAll"));
-    cmdSave = new QPushButton(QStringLiteral("   SAVE   RECORD"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    for (QPushButton* button : {cmdSaveRecord, cmdDelete, cmdDeleteAll, cmdSave})
-        button->setAutoDefault(false);
-    cmdSaveRecord->setDefault(true); // Enter puts the edited text into the grid
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdDeleteAll);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    layout->addLayout(buttons);
-
-    auto* note = new QLabel(
+    QLabel* note = MakeLabel(
+        this, QStringLiteral("Label6"),
         QStringLiteral("Please note, the application is not errorproofed for this type of user intervention. "
                        "This model is made for testing purposes only. It is recommended to save original "
                        "files before they are tampered with. Editing data could contaminate data and destroy "
-                       "information. Be sure you know what you are doing."),
-        this);
-    note->setObjectName(QStringLiteral("Label6"));
+                       "information. Be sure you know what you are doing."));
     note->setWordWrap(true);
     layout->addWidget(note);
 
@@ -141,6 +83,72 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, Na
     connect(cmdDeleteAll, &QPushButton::clicked, this, &frmRecordManipulate::cmdDeleteAll_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmRecordManipulate::cmdSave_Click);
     resize(900, 620);
+}
+
+QGridLayout* frmRecordManipulate::BuildFields() {
+    auto* fields = new QGridLayout;
+    cboRecord = new QComboBox(this);
+    cboRecord->setObjectName(QStringLiteral("cboRecord"));
+    cboRecord->setEditable(true);
+    txtRecordType = MakeReadOnlyBox(this, "txtRecordType");
+    txtRecords = MakeReadOnlyBox(this, "txtRecords");
+    txtRecord = MakeReadOnlyBox(this, "txtRecord");
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Rec Types")), 0, 0);
+    fields->addWidget(cboRecord, 1, 0);
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Record Type")), 0, 1);
+    fields->addWidget(txtRecordType, 1, 1);
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("Number of Records")), 0, 2);
+    fields->addWidget(txtRecords, 1, 2);
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Record")), 0, 3);
+    fields->addWidget(txtRecord, 1, 3);
+    lblFile = MakeLabel(this, QStringLiteral("lblFile"));
+    fields->addWidget(lblFile, 0, 4, 1, 2);
+    SetAccessibleNames({{cboRecord, "Rec Types"},
+                        {txtRecordType, "Record Type"},
+                        {txtRecords, "Number of Records"},
+                        {txtRecord, "Record"}});
+    return fields;
+}
+
+QTableView* frmRecordManipulate::BuildGrid() {
+    model_ = new RecordGridModel(this);
+    msfData = new QTableView(this);
+    msfData->setObjectName(QStringLiteral("msfData"));
+    msfData->setModel(model_);
+    msfData->setSelectionMode(QAbstractItemView::SingleSelection);
+    msfData->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msfData->verticalHeader()->setDefaultSectionSize(msfData->verticalHeader()->minimumSectionSize() + 4);
+    msfData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // a million rows stay quick
+    msfData->horizontalHeader()->setDefaultSectionSize(150);
+    msfData->setAccessibleName(QStringLiteral("Records"));
+    return msfData;
+}
+
+QHBoxLayout* frmRecordManipulate::BuildEditRow() {
+    auto* edit = new QHBoxLayout;
+    lblEdit = MakeLabel(this, QStringLiteral("lblEdit"));
+    lblEdit->setMinimumWidth(120);
+    txtEdit = new QLineEdit(this);
+    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->setAccessibleName(QStringLiteral("Cell text"));
+    cmdSaveRecord = MakeButton(this, "cmdSaveRecord", QStringLiteral("Save To Grid"));
+    cmdSaveRecord->setDefault(true); // Enter puts the edited text into the grid
+    edit->addWidget(lblEdit);
+    edit->addWidget(txtEdit, 1);
+    edit->addWidget(cmdSaveRecord);
+    return edit;
+}
+
+QHBoxLayout* frmRecordManipulate::BuildButtons() {
+    auto* buttons = new QHBoxLayout;
+    cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("Delete Record"));
+    cmdDeleteAll = MakeButton(this, "cmdDeleteAll", QStringLiteral("Delete All Records"));
+    cmdSave = MakeButton(this, "cmdSave", QStringLiteral("   SAVE   RECORD"));
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdDeleteAll);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    return buttons;
 }
 
 void frmRecordManipulate::FillRecordTypes() {
@@ -208,22 +216,7 @@ void frmRecordManipulate::cmdDelete_Click() {
 }
 
 void frmRecordManipulate::cmdDeleteAll_Click() {
-    switch (KindOf(ToL1(cboRecord->currentText()))) {
-    case RecordKind::Game:
-        state_.GameCount = 0;
-        break;
-    case RecordKind::Player:
-        state_.PlayerCount = 0;
-        break;
-    case RecordKind::Stats:
-        state_.StatsCount = 0;
-        break;
-    case RecordKind::Word:
-        state_.WordCount = 0;
-        break;
-    case RecordKind::None:
-        break;
-    }
+    EmptyTable(state_, KindOf(ToL1(cboRecord->currentText())));
     FillRecordTypes();
 }
 
@@ -241,7 +234,7 @@ void frmRecordManipulate::cmdSave_Click() {
 }
 
 void frmRecordManipulate::done(int result) {
-    if (frmMain* main = navigator_.Main()) main->UpdatefrmMainSettings();
+    Q_EMIT MainSettingsChanged();
     QDialog::done(result);
 }
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,14 +15,13 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 class RecordGridModel;
 
 class frmRecordManipulate : public QDialog {
     Q_OBJECT
 
 public:
-    frmRecordManipulate(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmRecordManipulate(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void cboRecord_Change();
@@ -46,12 +47,19 @@ public:
     RecordGridModel* Model() const { return model_; }
     void done(int result) override;
 
+Q_SIGNALS:
+    // Sent as the tool closes: the tables it edited feed the main screen.
+    void MainSettingsChanged();
+
 private:
+    QGridLayout* BuildFields();
+    QTableView* BuildGrid();
+    QHBoxLayout* BuildEditRow();
+    QHBoxLayout* BuildButtons();
     void FillRecordTypes();
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
     RecordGridModel* model_;
 };
 

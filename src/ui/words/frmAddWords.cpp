@@ -1,17 +1,17 @@
 #include "ui/words/frmAddWords.h"
 #include "core/store/CallerTags.h"
 
-#include "app/Navigator.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
-#include "ui/platform/Twips.h"
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Twips.h"
 #include "ui/words/WordListModel.h"
 
 #include <QCloseEvent>
@@ -55,25 +55,43 @@ const std::array<IndicatorLook, 5> Looks{
 
 } // namespace
 
-frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigator, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), navigator_(navigator) {
+frmAddWords::frmAddWords(AppState& state, Services& services, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmAddWords"));
     setWindowTitle(QStringLiteral("Add Words - Admin Control"));
     setFont(Verdana(8.25));
     setFixedSize(Twips(8865, this), Twips(5550, this));
 
-    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* created = new QLabel(text, this);
-        created->setObjectName(QLatin1String(name));
-        SetTwipsGeometry(created, l, t, w, h);
-        return created;
-    };
-    lblTotalCount = label("lblTotalCount", QStringLiteral("999,999 total words"), 360, 120, 2055, 255);
-    lblCatCount = label("lblCatCount", QStringLiteral("50 categories"), 7080, 120, 1215, 255);
-    lblListCount = label("lblListCount", QStringLiteral("999,999 listed words"), 4320, 3960, 2175, 255);
-    lblWordCount = label("lblWordCount", QStringLiteral("Word Length of 0"), 480, 5280, 2175, 255);
-    lblWordCount->setAlignment(Qt::AlignCenter);
+    BuildCounters();
+    BuildLists();
+    BuildEditBoxes();
+    BuildActions();
+    BuildIndicators();
+    tmrSuccess = new QTimer(this);
+    tmrSuccess->setObjectName(QStringLiteral("tmrSuccess"));
+    tmrSuccess->setSingleShot(true);
+    tmrSuccess->setInterval(3750);
+    connect(tmrSuccess, &QTimer::timeout, this, &frmAddWords::tmrSuccess_Timer);
+    SetAccessibleNames(
+        {{lstWord, "Words"}, {lstCategory, "Categories"}, {txtCategory, "Category"}, {txtAddWord, "Word"}});
+    DescribeIndicator(lblIdle, QStringLiteral("Awaiting next request"));
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
 
+void frmAddWords::BuildCounters() {
+    lblTotalCount = MakeLabel(this, QStringLiteral("lblTotalCount"), QStringLiteral("999,999 total words"),
+                              360, 120, 2055, 255);
+    lblCatCount =
+        MakeLabel(this, QStringLiteral("lblCatCount"), QStringLiteral("50 categories"), 7080, 120, 1215, 255);
+    lblListCount = MakeLabel(this, QStringLiteral("lblListCount"), QStringLiteral("999,999 listed words"),
+                             4320, 3960, 2175, 255);
+    lblWordCount = MakeLabel(this, QStringLiteral("lblWordCount"), QStringLiteral("Word Length of 0"), 480,
+                             5280, 2175, 255);
+    lblWordCount->setAlignment(Qt::AlignCenter);
+}
+
+void frmAddWords::BuildLists() {
     words_ = new WordListModel(state_, this);
     lstWord = new QListView(this);
     lstWord->setObjectName(QStringLiteral("lstWord"));
@@ -89,7 +107,9 @@ frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigat
     lstCategory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstCategory->setSelectionMode(QAbstractItemView::SingleSelection);
     SetTwipsGeometry(lstCategory, 6840, 360, 1815, 2595);
+}
 
+void frmAddWords::BuildEditBoxes() {
     txtCategory = new QLineEdit(this);
     txtCategory->setObjectName(QStringLiteral("txtCategory"));
     SetTwipsGeometry(txtCategory, 6840, 3360, 1815, 285);
@@ -101,17 +121,17 @@ frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigat
     SetTwipsGeometry(txtAddWord, 120, 4440, 6255, 765);
     txtAddWord->installEventFilter(this);
     connect(txtAddWord, &QPlainTextEdit::textChanged, this, &frmAddWords::txtAddWord_Change);
+}
 
+void frmAddWords::BuildActions() {
     auto action = [this](ClickLabel*& target, const char* name, const QString& caption, int l, int t, int w,
                          int h, void (frmAddWords::*handler)()) {
-        target = new ClickLabel(caption, this);
-        target->setObjectName(QLatin1String(name));
+        target = MakeLink(this, QLatin1String(name), caption);
         SetTwipsGeometry(target, l, t, w, h);
         QFont font = Verdana(8.25);
         font.setUnderline(true);
         target->setFont(font);
         target->setWordWrap(true);
-        target->setCursor(Qt::PointingHandCursor);
         SetForeColor(target, ActionBlue);
         connect(target, &ClickLabel::clicked, this, handler);
         actions_[QLatin1String(name)] = target;
@@ -131,18 +151,6 @@ frmAddWords::frmAddWords(AppState& state, Services& services, Navigator& navigat
     action(lblAddWord, "lblAddWord", QStringLiteral("Add Word"), 5280, 5280, 975, 255,
            &frmAddWords::lblAddWord_Click);
     SetForeColor(lblShowAll, ActionOrange);
-
-    BuildIndicators();
-    tmrSuccess = new QTimer(this);
-    tmrSuccess->setObjectName(QStringLiteral("tmrSuccess"));
-    tmrSuccess->setSingleShot(true);
-    tmrSuccess->setInterval(3750);
-    connect(tmrSuccess, &QTimer::timeout, this, &frmAddWords::tmrSuccess_Timer);
-    SetAccessibleNames(
-        {{lstWord, "Words"}, {lstCategory, "Categories"}, {txtCategory, "Category"}, {txtAddWord, "Word"}});
-    DescribeIndicator(lblIdle, QStringLiteral("Awaiting next request"));
-    auto* closeKey = new QShortcut(QKeySequence::Close, this);
-    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 void frmAddWords::BuildIndicators() {
@@ -202,9 +210,17 @@ QString frmAddWords::SelectedCategory() const {
 }
 
 void frmAddWords::ShowCounters() {
-    const NumberStyle style = StyleOf(services_.Clock);
-    lblTotalCount->setText(L1(FormatGrouped(static_cast<double>(state_.WordCount), style) + " total words"));
+    ShowTotalCount();
     ShowListCount();
+    ShowCategoryCount();
+}
+
+void frmAddWords::ShowTotalCount() {
+    lblTotalCount->setText(
+        L1(FormatGrouped(static_cast<double>(state_.WordCount), StyleOf(services_.Clock)) + " total words"));
+}
+
+void frmAddWords::ShowCategoryCount() {
     lblCatCount->setText(QStringLiteral("%1 categories").arg(categoryModel_->rowCount()));
 }
 
@@ -272,7 +288,7 @@ void frmAddWords::lblAddCat_Click() {
         services_.Msg.Show("Category added!", "Successful", MsgIcon::Information);
         txtCategory->clear();
     }
-    lblCatCount->setText(QStringLiteral("%1 categories").arg(categoryModel_->rowCount()));
+    ShowCategoryCount();
 }
 
 void frmAddWords::lblAddWord_Click() {
@@ -296,8 +312,7 @@ void frmAddWords::lblAddWord_Click() {
         ShowIndicator(QStringLiteral("lblSuccess"), QStringLiteral("Word successfully added"));
         txtAddWord->clear();
     }
-    const NumberStyle style = StyleOf(services_.Clock);
-    lblTotalCount->setText(L1(FormatGrouped(static_cast<double>(state_.WordCount), style) + " total words"));
+    ShowTotalCount();
     ShowListCount();
     unsetCursor();
 }
@@ -379,7 +394,7 @@ bool frmAddWords::txtAddWord_KeyPress(int code) {
         return false;
     }
     // Enter would put a line break into the word, which the word file cannot hold.
-    return code != ';' && code != ' ' && code != 13 && code != 10;
+    return code != ';' && code != ' ' && code != EnterKeyCode && code != LineFeedCode;
 }
 
 bool frmAddWords::txtCategory_KeyPress(int code) {
@@ -398,7 +413,7 @@ bool frmAddWords::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) code = 13;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) code = EnterKeyCode;
         if (code != 0 && !keyPress(code)) return true;
     }
     // Text committed by the input method (dead keys, compose, other layouts) passes the same filter.
@@ -420,7 +435,7 @@ void frmAddWords::closeEvent(QCloseEvent* event) {
 
 void frmAddWords::Form_Unload() {
     state_.CallerTag = CallerTags::frmShutdown;
-    navigator_.ShowShutdown();
+    Q_EMIT RequestShutdown();
 }
 
 } // namespace gallowsby

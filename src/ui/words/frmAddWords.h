@@ -23,7 +23,6 @@ namespace gallowsby {
 
 struct AppState;
 struct Services;
-class Navigator;
 class ClickLabel;
 class WordListModel;
 
@@ -31,7 +30,7 @@ class frmAddWords : public QWidget {
     Q_OBJECT
 
 public:
-    frmAddWords(AppState& state, Services& services, Navigator& navigator, QWidget* parent = nullptr);
+    frmAddWords(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Form_Load();
     void lblAddCat_Click();
@@ -74,23 +73,32 @@ public:
     WordListModel* Words() const { return words_; }
     QString SelectedCategory() const;
 
+Q_SIGNALS:
+    // Closing the editor ends the program through the save; CallerTag is set for it.
+    void RequestShutdown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildCounters();
+    void BuildLists();
+    void BuildEditBoxes();
+    void BuildActions();
     void BuildIndicators();
     void DescribeIndicator(const std::array<QLabel*, 3>& lines, const QString& message);
     void LoadRoutine();
     void ShowCategories();
     void SelectCategory(std::size_t entry);
     void ShowCounters();
+    void ShowTotalCount();
     void ShowListCount();
+    void ShowCategoryCount();
     void Form_Unload();
 
     AppState& state_;
     Services& services_;
-    Navigator& navigator_;
     WordListModel* words_;
     QStringListModel* categoryModel_;
     CategoryList categories_;

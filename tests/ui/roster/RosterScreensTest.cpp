@@ -1,14 +1,14 @@
-#include "ui/help/frmCommonText.h"
-#include "core/store/CallerTags.h"
 #include "core/main/MainRules.h"
+#include "core/roster/Passwords.h"
+#include "core/store/CallerTags.h"
+#include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
+#include "ui/help/frmCommonText.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
-#include "core/roster/Passwords.h"
 #include "ui/roster/frmAdd.h"
 #include "ui/roster/frmPassword.h"
 #include "ui/roster/frmRemove.h"
-#include "support/ScreenFixture.h"
-#include "support/ScreenHelpers.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
-    frmAdd add(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
     test::Activate(&add);
     QTest::keyClicks(add.txtPlayer, "ab.c d_-9");
     EXPECT_EQ(add.txtPlayer->text(), "abcd_-9");
@@ -49,7 +50,8 @@ TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
 }
 
 TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
-    frmAdd add(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
     test::Activate(&add);
     add.txtPlayer->setText("cy");
     add.txtPassword[1]->setText("abc");
@@ -70,7 +72,8 @@ TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
 }
 
 TEST_F(RosterScreenTest, PastedNameWithABadCharacterIsRefused) {
-    frmAdd add(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
     add.txtPlayer->setText("semi;colon");
     add.txtPassword[1]->setText("goodpass");
     add.txtPassword[2]->setText("goodpass");
@@ -81,7 +84,8 @@ TEST_F(RosterScreenTest, PastedNameWithABadCharacterIsRefused) {
 }
 
 TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
-    frmAdd add(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
     add.show();
     add.txtPlayer->setText("bob");
     add.txtPassword[1]->setText("bobpass");
@@ -100,7 +104,8 @@ TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
 }
 
 TEST_F(RosterScreenTest, HelpFromAddScreenHandsBackItsName) {
-    frmAdd add(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
     add.lblHelp_Click();
     EXPECT_EQ(state.CallerTag, CallerTags::frmAdd);
     auto* help = add.findChild<frmCommonText*>();
@@ -119,7 +124,8 @@ protected:
 };
 
 TEST_F(RetireScreenTest, ChecksRunInOrder) {
-    frmRemove remove(state, sv, navigator, main);
+    frmRemove remove(state, sv, main);
+    navigator.Connect(remove);
     remove.Form_Load();
     test::Activate(&remove);
     EXPECT_EQ(remove.cboPlayer->count(), 3);
@@ -148,7 +154,8 @@ TEST_F(RetireScreenTest, ChecksRunInOrder) {
 
 TEST_F(RetireScreenTest, RetiredPlayerLeavesTheMainScreensList) {
     EXPECT_TRUE(main->lblOption[MainOption::RetirePlayer]->isEnabled());
-    frmRemove remove(state, sv, navigator, main);
+    frmRemove remove(state, sv, main);
+    navigator.Connect(remove);
     remove.Form_Load();
     remove.show();
     remove.cboPlayer->setCurrentText("bob");
@@ -166,7 +173,8 @@ TEST_F(RetireScreenTest, RetiredPlayerLeavesTheMainScreensList) {
 }
 
 TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
-    frmPassword change(state, sv, navigator, main);
+    frmPassword change(state, sv, main);
+    navigator.Connect(change);
     change.Form_Load();
     test::Activate(&change);
     change.cboPlayer->setCurrentText("ann");
@@ -190,9 +198,12 @@ TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
 }
 
 TEST_F(RosterScreenTest, EveryRosterScreenHasADefaultButtonAndNamedBoxes) {
-    frmAdd add(state, sv, navigator, main);
-    frmRemove remove(state, sv, navigator, main);
-    frmPassword change(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
+    frmRemove remove(state, sv, main);
+    navigator.Connect(remove);
+    frmPassword change(state, sv, main);
+    navigator.Connect(change);
     EXPECT_TRUE(add.cmdOK->isDefault());
     EXPECT_TRUE(remove.cmdDelete->isDefault());
     EXPECT_TRUE(change.cmdSave->isDefault());

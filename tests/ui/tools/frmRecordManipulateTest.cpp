@@ -1,7 +1,7 @@
 #include "ui/tools/frmRecordManipulate.h"
 #include "core/store/CallerTags.h"
-#include "ui/main/frmMain.h"
 #include "support/ScreenFixture.h"
+#include "ui/main/frmMain.h"
 #include "ui/tools/RecordGridModel.h"
 #include <QComboBox>
 
@@ -23,7 +23,8 @@ protected:
         UseDataFolder();
         for (const char* word : {"one", "two", "three"})
             state.WordTable[++state.WordCount] = {word, "THING"};
-        tool = std::make_unique<frmRecordManipulate>(state, sv, navigator);
+        tool = std::make_unique<frmRecordManipulate>(state, sv);
+        navigator.Connect(*tool);
         tester = std::make_unique<QAbstractItemModelTester>(
             tool->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         tool->Form_Load();

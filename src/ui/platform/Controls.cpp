@@ -1,0 +1,47 @@
+#include "ui/platform/Controls.h"
+
+#include "ui/platform/ClickLabel.h"
+#include "ui/platform/Latin1.h"
+#include "ui/platform/Twips.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+
+namespace gallowsby {
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                  int height) {
+    QLabel* label = MakeLabel(parent, name, text);
+    SetTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+QLabel* MakeCentredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
+    QLabel* label = MakeLabel(parent, name, text);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = new ClickLabel(text, parent);
+    label->setObjectName(name);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
+    box->clear();
+    for (const std::string& item : items)
+        box->addItem(L1(item));
+    box->setCurrentIndex(0);
+}
+
+} // namespace gallowsby
