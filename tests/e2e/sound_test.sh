@@ -6,8 +6,10 @@ probe=$1
 sound=$2
 
 work=$(mktemp -d)
-export HOME=$work/home
-mkdir -p "$HOME"
+# A home of its own: neither the sound server nor the probe sees the user's files.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 unset DISPLAY
 source "$(dirname "$0")/private_sound.sh"
 trap 'stop_sound_server; rm -rf "$work"' EXIT

@@ -1,5 +1,6 @@
 """A real X server (Xvfb) and the real program, driven through XTEST as a person would."""
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -29,18 +30,18 @@ class Session:
         """env: variables to set (None as a value removes one); files: {path below the data folder:
         bytes} written before the program starts."""
         self.server, self.name = start_xvfb()
-        self.data_home = tempfile.mkdtemp(prefix="gallowsby-e2e-")
+        self.root = tempfile.mkdtemp(prefix="gallowsby-e2e-")
+        self.data_home = os.path.join(self.root, "data")
+        homes = self.private_homes()
         for relative, content in (files or {}).items():
             path = os.path.join(self.folder, relative)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as handle:
                 handle.write(content)
         # Accessibility on, for the tests that find controls as a screen reader does; the test runs on
-        # a private D-Bus session (dbus-run-session), so nothing reaches the desktop's own bus. The
-        # test's own home and settings, never the user's.
-        merged = dict(os.environ, DISPLAY=self.name, XDG_DATA_HOME=self.data_home, QT_QPA_PLATFORM="xcb",
-                      QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=self.data_home,
-                      XDG_CONFIG_HOME=os.path.join(self.data_home, "config"))
+        # a private D-Bus session (dbus-run-session), so nothing reaches the desktop's own bus.
+        merged = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                      **homes)
         merged.pop("WAYLAND_DISPLAY", None)
         for key, value in (env or {}).items():
             if value is None:
@@ -49,6 +50,14 @@ class Session:
                 merged[key] = value
         self.game = subprocess.Popen([program], env=merged)
         self.disp = display.Display(self.name)
+
+    def private_homes(self):
+        """A home and XDG folders of the session's own: the program never sees the user's files."""
+        homes = {"HOME": "home", "XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data",
+                 "XDG_CACHE_HOME": "cache", "XDG_STATE_HOME": "state"}
+        for name in homes.values():
+            os.makedirs(os.path.join(self.root, name))
+        return {variable: os.path.join(self.root, name) for variable, name in homes.items()}
 
     @property
     def folder(self):
@@ -59,6 +68,7 @@ class Session:
             self.game.kill()
         self.server.terminate()
         self.server.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
 
     def title(self, window):
         prop = window.get_full_property(self.disp.intern_atom("_NET_WM_NAME"), self.disp.intern_atom("UTF8_STRING"))

@@ -1,4 +1,5 @@
-// Main of the widget tests: an offscreen QApplication, the C locale and a private data folder.
+// Main of the widget tests: an offscreen QApplication, the C locale, and a private home, data and
+// settings folder, so that no test reads or writes the user's own files.
 #include "app/GallowsbyApplication.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,13 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    QTemporaryDir homes;
+    for (const char* variable :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString folder = homes.filePath(QString::fromLatin1(variable));
+        QDir().mkpath(folder);
+        qputenv(variable, QFile::encodeName(folder));
+    }
     gallowsby::GallowsbyApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,7 +10,7 @@
 #include "core/store/Steps.h"
 #include "core/store/TextUtils.h"
 #include "core/words/WordList.h"
-#include "ui/game/GallowsFigure.h"
+#include "ui/platform/GallowsFigure.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"

@@ -7,7 +7,7 @@
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Steps.h"
-#include "ui/game/GallowsFigure.h"
+#include "ui/platform/GallowsFigure.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"

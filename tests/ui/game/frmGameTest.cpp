@@ -1,7 +1,7 @@
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
 #include "ui/session/frmShutdown.h"
-#include "ui/game/GallowsFigure.h"
+#include "ui/platform/GallowsFigure.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"

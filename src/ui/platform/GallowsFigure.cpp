@@ -1,4 +1,4 @@
-#include "ui/game/GallowsFigure.h"
+#include "ui/platform/GallowsFigure.h"
 
 #include "ui/platform/Twips.h"
 
