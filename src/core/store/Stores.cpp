@@ -203,7 +203,7 @@ void InitStatsRecord(AppState& state, std::int64_t position) {
     record.HostNumber.clear();
     for (int j = 2; j < FieldCount<StatsRecord>; ++j) {
         std::string& counter = FieldOf(record, j);
-        if (IsBlank(counter)) counter = "0";
+        if (IsBlank(counter)) counter.assign(1, '0');
     }
 }
 

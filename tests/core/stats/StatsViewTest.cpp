@@ -6,6 +6,13 @@
 namespace gallowsby {
 namespace {
 
+// Games played, won and lost in places.
+void SetPlaces(StatsRecord& record, int played, int won, int lost) {
+    record.Sum_PlacesGame = std::to_string(played);
+    record.Win_PlacesGame = std::to_string(won);
+    record.Loss_PlacesGame = std::to_string(lost);
+}
+
 class StatsViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -18,9 +25,7 @@ protected:
         InitStatsRecord(state, 2);
         StatsRecord& ann = state.StatsTable[2];
         ann.Player = "ann";
-        ann.Sum_PlacesGame = "3";
-        ann.Win_PlacesGame = "2";
-        ann.Loss_PlacesGame = "1";
+        SetPlaces(ann, 3, 2, 1);
         ann.Sum_WordLength = "15";
         ann.RightGuesses = "12";
         ann.WrongGuesses = "6";
@@ -88,9 +93,7 @@ TEST_F(StatsViewTest, NoRecordShowsEmptyValuesWithoutFailing) {
 
 TEST_F(StatsViewTest, LosingShareIsOneHundredLessTheRoundedWinningShare) {
     StatsRecord& ann = state.StatsTable[2];
-    ann.Sum_PlacesGame = "7";
-    ann.Win_PlacesGame = "1";
-    ann.Loss_PlacesGame = "6";
+    SetPlaces(ann, 7, 1, 6);
     const StatsView view = ShowPlayerStats(state, "ann", "PLACE", {'.', ','});
     EXPECT_EQ(view.WordWonPct, "Pct: 14,3%");
     EXPECT_EQ(view.WordLostPct, "Pct: 85,7%");

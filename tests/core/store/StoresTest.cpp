@@ -152,7 +152,7 @@ class StoreLoadFailureTest : public ::testing::TestWithParam<FatalCase> {};
 std::string ThousandPlayers() {
     std::string plain;
     for (int i = 1; i <= 1000; ++i)
-        plain += "p" + std::to_string(i) + ";1/1/2026;pw;ACTIVE;Newbie;";
+        plain.append(1, 'p').append(std::to_string(i)).append(";1/1/2026;pw;ACTIVE;Newbie;");
     plain.pop_back();
     return Scramble(plain) + "\r\n";
 }
