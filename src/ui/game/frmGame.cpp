@@ -10,11 +10,11 @@
 #include "core/store/Steps.h"
 #include "core/store/TextUtils.h"
 #include "core/words/WordList.h"
-#include "ui/platform/GallowsFigure.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/DataFolders.h"
+#include "ui/platform/GallowsFigure.h"
 #include "ui/platform/Latin1.h"
 #include "ui/platform/Twips.h"
 
@@ -36,12 +36,6 @@ void LoadSound(WavePlayer& player, const std::string& path) {
         player.LoadWaveBytes(ReadBuiltIn(path).value_or(std::string()));
     else
         player.LoadWave(path);
-}
-
-QFont Font(int points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"), points);
-    font.setBold(bold);
-    return font;
 }
 
 struct BoardGeometry {
@@ -74,35 +68,35 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled);
 
     lblGreetings = MakeLabel(this, QStringLiteral("lblGreetings"), QString(), 240, 120, 6240, 420);
-    lblGreetings->setFont(Font(14, true));
+    lblGreetings->setFont(Arial(14, true));
     lblCategory = MakeLabel(this, QStringLiteral("lblCategory"), QString(), 240, 600, 4200, 300);
-    lblCategory->setFont(Font(10, true));
+    lblCategory->setFont(Arial(10, true));
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 240, 900, 4200, 300);
 
     BuildBoards();
 
     lblWrongLetters = MakeLabel(this, QStringLiteral("lblWrongLetters"), QStringLiteral("WRONG LETTERS"), 240,
                                 4320, 3000, 300);
-    lblWrongLetters->setFont(Font(9, true));
+    lblWrongLetters->setFont(Arial(9, true));
     for (int i = 1; i <= MaxWrongGuesses; ++i) {
         QLabel* slot = MakeLabel(this, QStringLiteral("GuessLetter%1").arg(i), QStringLiteral("-"),
                                  240 + (i - 1) * 600, 4620, 540, 480);
         slot->setAlignment(Qt::AlignCenter);
-        slot->setFont(Font(16, true));
+        slot->setFont(Arial(16, true));
         SetForeColor(slot, ColorDarkRed);
         GuessLetter[static_cast<std::size_t>(i)] = slot;
     }
 
     lblWon = MakeLabel(this, QStringLiteral("lblWon"), QStringLiteral("YOU WON!!!"), 240, 5220, 3600, 480);
-    lblWon->setFont(Font(20, true));
+    lblWon->setFont(Arial(20, true));
     SetForeColor(lblWon, 0x008000);
     lblLost = MakeLabel(this, QStringLiteral("lblLost"), QStringLiteral("YOU LOST!!!"), 240, 5220, 3600, 480);
-    lblLost->setFont(Font(20, true));
+    lblLost->setFont(Arial(20, true));
     SetForeColor(lblLost, ColorDarkRed);
     lblNewGame = new ClickLabel(QStringLiteral("New Game??"), this);
     lblNewGame->setObjectName(QStringLiteral("lblNewGame"));
     SetTwipsGeometry(lblNewGame, 4080, 5280, 2000, 420);
-    lblNewGame->setFont(Font(13, true));
+    lblNewGame->setFont(Arial(13, true));
     lblNewGame->setCursor(Qt::PointingHandCursor);
     SetForeColor(lblNewGame, ColorBlue);
     connect(lblNewGame, &ClickLabel::clicked, this, &frmGame::lblNewGame_Click);
@@ -151,7 +145,7 @@ void frmGame::BuildBoards() {
                 frame, QStringLiteral("%1%2").arg(QLatin1String(geometry.CellName)).arg(n), QString(),
                 geometry.Gap + column * step, geometry.Gap + row * step, geometry.Cell, geometry.Cell);
             cell->setAlignment(Qt::AlignCenter);
-            cell->setFont(Font(geometry.Points, true));
+            cell->setFont(Arial(geometry.Points, true));
             cell->setFrameShape(QFrame::Box);
             SetBackColor(cell, ColorWhite);
             cell->hide();
@@ -179,7 +173,7 @@ void frmGame::BuildPanel() {
     SetTwipsGeometry(panel, 240, 5820, 8520, 1860);
     auto heading = [this](const QString& text, int left) {
         QLabel* label = MakeLabel(this, QString(), text, left, 5900, 2600, 300);
-        label->setFont(Font(9, true));
+        label->setFont(Arial(9, true));
         SetForeColor(label, 0x5B3A1E);
     };
     heading(QStringLiteral("OVERALL"), 400);

@@ -10,6 +10,25 @@
 
 namespace gallowsby {
 
+namespace {
+
+QFont FontOf(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont Arial(double points, bool bold) {
+    return FontOf(QStringLiteral("Arial"), points, bold);
+}
+
+QFont Verdana(double points, bool bold) {
+    return FontOf(QStringLiteral("Verdana"), points, bold);
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);

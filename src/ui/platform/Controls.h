@@ -22,6 +22,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
                   int height);
 // A centred label in the given font, for the captions of the splash and progress screens.
 QLabel* MakeCentredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font);
+// Fonts of the two families the screens use, in points (fractions allowed), bold or not.
+QFont Arial(double points, bool bold = false);
+QFont Verdana(double points, bool bold = false);
+
 // A label that acts on a click, under the pointing-hand pointer.
 ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text);
 

@@ -14,14 +14,6 @@
 #include <QVBoxLayout>
 
 namespace gallowsby {
-namespace {
-
-QFont Verdana(int pointSize) {
-    return QFont(QStringLiteral("Verdana"), pointSize);
-}
-
-} // namespace
-
 frmShutdown::frmShutdown(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmShutdown"));

@@ -19,16 +19,6 @@
 #include <QVBoxLayout>
 
 namespace gallowsby {
-namespace {
-
-QFont Arial(int pointSize, bool bold) {
-    QFont font(QStringLiteral("Arial"), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmSplash"));

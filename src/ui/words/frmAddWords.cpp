@@ -32,13 +32,6 @@ constexpr long ActionOrange = 0x0040C0;
 constexpr long ActionBlue = 0xFF0000;
 constexpr int MaxWordLength = 100;
 
-QFont Verdana(double points, bool bold = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 struct IndicatorLook {
     const char* Name;
     std::array<const char*, 3> Captions;
