@@ -7,10 +7,10 @@
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Steps.h"
-#include "ui/platform/GallowsFigure.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
+#include "ui/platform/GallowsFigure.h"
 #include "ui/platform/Latin1.h"
 
 #include <QCloseEvent>

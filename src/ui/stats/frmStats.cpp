@@ -1,12 +1,12 @@
 #include "ui/stats/frmStats.h"
 
-#include "ui/platform/AccessibleNames.h"
-#include "ui/platform/Colors.h"
-#include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
 #include "core/stats/StatsView.h"
 #include "core/store/AppState.h"
+#include "ui/platform/AccessibleNames.h"
+#include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
+#include "ui/platform/Latin1.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 #include "ui/tools/frmRecordManipulate.h"
 
-#include "ui/platform/AccessibleNames.h"
-#include "ui/platform/Colors.h"
-#include "ui/platform/Latin1.h"
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/TextUtils.h"
+#include "ui/platform/AccessibleNames.h"
+#include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
+#include "ui/platform/Latin1.h"
 #include "ui/tools/RecordGridModel.h"
 
 #include <QComboBox>

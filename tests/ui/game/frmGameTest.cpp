@@ -1,14 +1,14 @@
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
-#include "ui/session/frmShutdown.h"
-#include "ui/platform/GallowsFigure.h"
+#include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
+#include "support/WaveFiles.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/DataFolders.h"
-#include "support/ScreenFixture.h"
-#include "support/ScreenHelpers.h"
-#include "support/WaveFiles.h"
+#include "ui/platform/GallowsFigure.h"
+#include "ui/session/frmShutdown.h"
 
 #include <QAccessible>
 #include <QApplication>
