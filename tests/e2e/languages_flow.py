@@ -58,7 +58,7 @@ def accents(session):
     assert stats[21] == b"1", stats  # wrong guesses: the plain e of the first game only
     words = read(os.path.join(session.folder, "words", "words.txt"))
     assert words == b"\xe9t\xe9;THING;th\xe9;THING\r\n", words
-    config = read(os.path.join(session.data_home, "config", "Gallowsby", "Gallowsby.conf"))
+    config = read(os.path.join(session.config_home, "Gallowsby", "Gallowsby.conf"))
     assert b"PlainLettersRevealAccents=true" in config, config
 
 

@@ -32,6 +32,7 @@ class Session:
         self.server, self.name = start_xvfb()
         self.root = tempfile.mkdtemp(prefix="gallowsby-e2e-")
         self.data_home = os.path.join(self.root, "data")
+        self.config_home = os.path.join(self.root, "config")
         homes = self.private_homes()
         for relative, content in (files or {}).items():
             path = os.path.join(self.folder, relative)
