@@ -79,17 +79,23 @@ class Session:
         name = window.get_wm_name()
         return name if isinstance(name, str) else None
 
-    def find(self, title):
+    def find_all(self, title):
+        """Every window with this title that is shown."""
+        found = []
         pending = [self.disp.screen().root]
         while pending:
             window = pending.pop()
             try:
                 if self.title(window) == title and window.get_attributes().map_state == X.IsViewable:
-                    return window
+                    found.append(window)
                 pending.extend(window.query_tree().children)
             except Exception:  # a window that went away while we looked
                 continue
-        return None
+        return found
+
+    def find(self, title):
+        found = self.find_all(title)
+        return found[0] if found else None
 
     def wait_for(self, title, seconds=15):
         deadline = time.time() + seconds

@@ -71,7 +71,12 @@ void ClickLabel::Activate() {
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        // Taken here: a click label lying over another must not pass the release on to it.
+        event->accept();
+        Q_EMIT clicked();
+        return;
+    }
     QLabel::mouseReleaseEvent(event);
 }
 

@@ -318,6 +318,28 @@ TEST_F(MainScreenTest, HelpOpensOnceBesideTheMainScreen) {
     EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
 }
 
+// The hotspot label lies over its picture: one click on it is one action, not one for each.
+TEST_F(MainScreenTest, OneClickOnTheAboutBadgeOpensTheAboutWindowOnce) {
+    frmMain* screen = Open();
+    test::Activate(screen);
+    int opened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++opened;
+            modal->close();
+        }
+    });
+    closer.start(0);
+    QTest::mouseClick(screen->lblAbout, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    opened = 0;
+    QTest::mouseClick(screen->pctAbout, Qt::LeftButton, {}, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 1) << "the picture acts on its own click";
+}
+
 TEST_F(MainScreenTest, DownloadOpensTheMakersPage) {
     frmMain* screen = Open();
     screen->lblDownload_Click();
