@@ -123,7 +123,11 @@ frmSplash* Navigator::ShowSplash() {
 
 frmMain* Navigator::ShowMain() {
     main_ = Connected(*this, new frmMain(state_, services_));
-    return LoadAndShow(main_.data());
+    LoadAndShow(main_.data());
+    // A progress screen still at work (a game that ended in the error shutdown brings the main
+    // screen back) stays in sight above it.
+    if (shutdown_ && shutdown_->isVisible()) shutdown_->raise();
+    return main_;
 }
 
 frmShutdown* Navigator::ShowShutdown() {

@@ -329,8 +329,11 @@ void frmMain::DoLogin() {
     }
     unsetCursor();
     state_.CallerTag = CallerTags::frmGame;
-    Q_EMIT RequestGame();
+    // Closed before the game loads: a game that ends at once through the error shutdown has set
+    // CallerTag back to "frmMain" by the time ShowGame returns, and closing then would start a
+    // second, normal shutdown.
     close();
+    Q_EMIT RequestGame();
 }
 
 void frmMain::DoWordImport() {

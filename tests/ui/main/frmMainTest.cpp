@@ -146,6 +146,25 @@ TEST_F(MainScreenTest, RightLoginLeavesForTheGame) {
     EXPECT_EQ(navigator.Game()->lblGreetings->text(), "Good Luck bob!!!");
 }
 
+TEST_F(MainScreenTest, OverLongFirstWordOpensOneProgressScreenInErrorMode) {
+    AddRosterEntry(state, "ann", "annpass");
+    state.WordTable[1] = {"abcdefghijklmnopqrstuvwxyz", "THING"};
+    state.WordCount = 1;
+    frmMain* screen = Open();
+    screen->cboPlayer->setCurrentText("ann");
+    screen->txtPassword->setText("annpass");
+    screen->lblOption_Click(MainOption::PlayGame);
+    screen->tmrInternetDelay_Timer();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<frmShutdown*> progress;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmShutdown*>(window); shown && shown->isVisible()) progress.push_back(shown);
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_TRUE(progress[0]->lblError->isVisible());
+    EXPECT_EQ(state.WordCount, 0);
+    EXPECT_EQ(state.GameTable[1].WinLoss, "quit");
+}
+
 TEST_F(MainScreenTest, HoverHighlightsAndIsIgnoredWhileBusy) {
     AddRosterEntry(state, "ann", "annpass");
     frmMain* screen = Open();
