@@ -5,6 +5,7 @@
 #include "ui/platform/Twips.h"
 #include "core/store/AppState.h"
 
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -14,6 +15,16 @@ namespace gallowsby {
 frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
     setObjectName(QStringLiteral("frmCommonText"));
     setWindowTitle(QStringLiteral("Gallowsby Help"));
+    menuBar = new QMenuBar(this);
+    mnuFile = menuBar->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    for (const auto& [name, text] : {std::pair{"mnuOpen", "Open"}, {"mnuSave", "Save"}, {"mnuClose", "Close"}})
+        mnuFile->addAction(QString::fromLatin1(text))->setObjectName(QLatin1String(name));
+    mnuEdit = menuBar->addMenu(QStringLiteral("Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->addAction(QStringLiteral("Select All"))->setObjectName(QStringLiteral("mnuSelect"));
+    mnuFile->setEnabled(false);
+    mnuEdit->setEnabled(false);
     txtMessage = new QPlainTextEdit(this);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setReadOnly(true);
@@ -46,8 +57,10 @@ void frmCommonText::Form_Resize() {
         resize(std::max(width(), least), std::max(height(), least));
         return; // the resize comes back here
     }
-    // No menu bar is shown, so the box is 400 twips lower than the window.
-    txtMessage->setGeometry(0, 0, width() - Twips(135, this), height() - Twips(400, this));
+    // The window's size here is its inside: the box fills it below the menu bar.
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    txtMessage->setGeometry(0, menuHeight, width(), height() - menuHeight);
 }
 
 void frmCommonText::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 
 namespace gallowsby {
@@ -19,6 +21,9 @@ public:
     void Form_Load();
     void Form_Resize();
 
+    QMenuBar* menuBar;
+    QMenu* mnuFile; // "Open", "Save", "Close"; switched off
+    QMenu* mnuEdit; // "Select All"; switched off
     QPlainTextEdit* txtMessage;
 
 protected:

@@ -6,6 +6,8 @@
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -37,8 +39,34 @@ TEST_F(HelpScreenTest, ShrinkingSpringsBackAndTheBoxFollows) {
     EXPECT_GE(help.width(), Twips(2000, &help));
     EXPECT_GE(help.height(), Twips(2000, &help));
     help.resize(Twips(6000, &help), Twips(5000, &help));
-    EXPECT_EQ(help.txtMessage->width(), help.width() - Twips(135, &help));
-    EXPECT_EQ(help.txtMessage->height(), help.height() - Twips(400, &help));
+    // The window's frame and title bar lie outside its inside size: the box fills all of the inside
+    // below the menu bar, with no strip left over.
+    const int menuHeight = help.menuBar->height();
+    EXPECT_GT(menuHeight, 0);
+    EXPECT_EQ(help.txtMessage->geometry(), QRect(0, menuHeight, help.width(), help.height() - menuHeight));
+}
+
+TEST_F(HelpScreenTest, MenuBarHoldsFileAndEditSwitchedOff) {
+    state.CallerTag = CallerTags::HelpFromMain;
+    frmCommonText help(state);
+    help.Form_Load();
+    help.show();
+    ASSERT_TRUE(help.menuBar->isVisible());
+    const QList<QAction*> menus = help.menuBar->actions();
+    ASSERT_EQ(menus.size(), 2);
+    const std::vector<std::pair<QMenu*, QStringList>> expected{{help.mnuFile, {"Open", "Save", "Close"}},
+                                                               {help.mnuEdit, {"Select All"}}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [menu, items] = expected[i];
+        EXPECT_EQ(menus[static_cast<qsizetype>(i)]->menu(), menu);
+        EXPECT_FALSE(menu->isEnabled()) << menu->title().toStdString();
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        EXPECT_EQ(texts, items);
+    }
+    EXPECT_EQ(help.mnuFile->title(), "File");
+    EXPECT_EQ(help.mnuEdit->title(), "Edit");
 }
 
 TEST_F(HelpScreenTest, AboutLinkOpensThePageOrSaysItCannot) {
