@@ -220,6 +220,8 @@ void frmMain::BuildFooter() {
     connect(lblRecord, &ClickLabel::clicked, this, &frmMain::lblRecord_Click);
     fraTest->hide();
     footer->addWidget(fraTest);
+    // The row is as tall as the frame from the start, so revealing it moves nothing above.
+    footer->addSpacerItem(new QSpacerItem(0, fraTest->sizeHint().height(), QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     txtTesting = new QLineEdit(QStringLiteral("What?"), this);
     txtTesting->setObjectName(QStringLiteral("txtTesting"));

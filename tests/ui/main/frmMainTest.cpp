@@ -241,6 +241,28 @@ TEST_F(MainScreenTest, AccessWordRevealsTheTestFrame) {
     EXPECT_FALSE(screen->txtTesting->isVisibleTo(screen));
 }
 
+TEST_F(MainScreenTest, RevealingTheTestFrameMovesNothingElse) {
+    frmMain* screen = Open();
+    test::Activate(screen);
+    // Where every control stands on the screen, but the access box and the frame with its links.
+    auto places = [screen] {
+        QApplication::processEvents();
+        std::vector<QRect> rects;
+        for (QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (widget == screen->txtTesting || widget == screen->fraTest || screen->fraTest->isAncestorOf(widget))
+                continue;
+            rects.emplace_back(widget->mapTo(screen, QPoint(0, 0)), widget->size());
+        }
+        return rects;
+    };
+    const std::vector<QRect> before = places();
+    screen->lblT_Click();
+    EXPECT_EQ(places(), before) << "the access box";
+    screen->txtTesting->setText("brindle");
+    ASSERT_TRUE(screen->fraTest->isVisible());
+    EXPECT_EQ(places(), before) << "the test frame";
+}
+
 TEST_F(MainScreenTest, AccessWordComesFromTheSettings) {
     services.Settings.SetText(SettingKeys::AccessWord, "quartz");
     frmMain* screen = Open();
