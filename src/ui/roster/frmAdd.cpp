@@ -53,10 +53,11 @@ bool frmAdd::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtPlayer && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        // Only keys that type a character pass the filter; Enter, Tab and editing keys do their job.
+        // Keys that type a character, Escape (27) included, pass the filter. Enter and Tab do their
+        // job, and Delete edits as the arrows do: its code 127 is not a typed character.
         const bool typesCharacter = text.size() == 1 && key->key() != Qt::Key_Return &&
                                     key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab &&
-                                    key->key() != Qt::Key_Escape && key->key() != Qt::Key_Backtab;
+                                    key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Delete;
         if (typesCharacter && !txtPlayer_KeyPress(text.at(0).unicode())) return true;
     }
     return QDialog::eventFilter(watched, event);

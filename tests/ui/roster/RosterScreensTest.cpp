@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,6 +48,33 @@ TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
     QTest::keyClick(add.txtPlayer, Qt::Key_Backspace);
     EXPECT_EQ(add.txtPlayer->text(), "abcd_-");
     EXPECT_EQ(services.Beeper.Count, 4);
+}
+
+// Each key is decided by the character it types, as the window system reports it: Delete types
+// 127 there, which is no character, and Escape types 27, which the filter refuses.
+TEST_F(RosterScreenTest, NameFilterDecidesByTheTypedCharacter) {
+    frmAdd add(state, sv, navigator, main);
+    test::Activate(&add);
+    QTest::keyClicks(add.txtPlayer, "abc");
+    auto press = [&add](Qt::Key key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(add.txtPlayer, &event);
+    };
+    press(Qt::Key_Home, {});
+    press(Qt::Key_Delete, QString(QChar(127)));
+    press(Qt::Key_End, {});
+    press(Qt::Key_Left, {});
+    press(Qt::Key_Delete, QString(QChar(127)));
+    EXPECT_EQ(add.txtPlayer->text(), "b") << "Delete, Home, End and the arrows edit as usual";
+    EXPECT_EQ(services.Beeper.Count, 0);
+    EXPECT_TRUE(services.Msg.Calls.empty());
+
+    press(Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_EQ(services.Beeper.Count, 2);
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_TRUE(services.Msg.Calls[0].Text.starts_with("You have entered an invalid character!"));
+    EXPECT_TRUE(add.isVisible()) << "Escape does not close the screen";
+    EXPECT_EQ(add.txtPlayer->text(), "b");
 }
 
 TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
