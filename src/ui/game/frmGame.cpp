@@ -110,6 +110,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
         auto* timer = new QTimer(this);
         timer->setObjectName(QStringLiteral("tmrPlaySound%1").arg(index));
         timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, index] { tmrPlaySound_Timer(index); });
         tmrPlaySound[static_cast<std::size_t>(index)] = timer;
     }

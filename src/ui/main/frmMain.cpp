@@ -69,6 +69,7 @@ frmMain::frmMain(AppState& state, Services& services, QWidget* parent)
     tmrInternetDelay = new QTimer(this);
     tmrInternetDelay->setObjectName(QStringLiteral("tmrInternetDelay"));
     tmrInternetDelay->setSingleShot(true);
+    tmrInternetDelay->setTimerType(Qt::PreciseTimer);
     connect(tmrInternetDelay, &QTimer::timeout, this, &frmMain::tmrInternetDelay_Timer);
 
     BuildOptions();

@@ -45,6 +45,7 @@ frmShutdown::frmShutdown(AppState& state, Services& services, QWidget* parent)
     tmrSave = new QTimer(this);
     tmrSave->setObjectName(QStringLiteral("tmrSave"));
     tmrSave->setSingleShot(true); // no second tick may start while the first works
+    tmrSave->setTimerType(Qt::PreciseTimer);
     tmrSave->setInterval(1000);
     connect(tmrSave, &QTimer::timeout, this, &frmShutdown::tmrSave_Timer);
     tmrSave->start(); // enabled in the design: ticks 1000 ms after the screen loads

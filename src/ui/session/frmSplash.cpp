@@ -59,6 +59,7 @@ frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(1200);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 }

@@ -63,6 +63,7 @@ frmAddWords::frmAddWords(AppState& state, Services& services, QWidget* parent)
     tmrSuccess = new QTimer(this);
     tmrSuccess->setObjectName(QStringLiteral("tmrSuccess"));
     tmrSuccess->setSingleShot(true);
+    tmrSuccess->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     tmrSuccess->setInterval(3750);
     connect(tmrSuccess, &QTimer::timeout, this, &frmAddWords::tmrSuccess_Timer);
     SetAccessibleNames(

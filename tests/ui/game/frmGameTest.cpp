@@ -82,6 +82,8 @@ TEST_F(GameScreenTest, NewGameLaysOutTheWordWithItsCaptions) {
     EXPECT_EQ(LastRate(), StartRate);
     EXPECT_TRUE(game->tmrPlaySound[5]->isActive());
     EXPECT_EQ(game->tmrPlaySound[5]->interval(), 5000);
+    for (const int i : {1, 3, 5})
+        EXPECT_EQ(game->tmrPlaySound[static_cast<std::size_t>(i)]->timerType(), Qt::PreciseTimer) << i;
     EXPECT_NE(game->cursor().shape(), Qt::WaitCursor);
 }
 

@@ -82,6 +82,7 @@ TEST_F(MainScreenTest, OnlyTheLastOfTwoQuickClicksIsActedOn) {
     EXPECT_EQ(screen->tmrInternetDelay->interval(), 1000);
     screen->lblOption_Click(MainOption::SaveContinue);
     EXPECT_EQ(screen->tmrInternetDelay->interval(), 5000);
+    EXPECT_EQ(screen->tmrInternetDelay->timerType(), Qt::PreciseTimer);
     EXPECT_TRUE(screen->tmrInternetDelay->isActive());
     EXPECT_EQ(screen->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(services.Random.Reseeds, 2);

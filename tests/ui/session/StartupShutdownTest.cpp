@@ -32,6 +32,7 @@ TEST_F(StartupTest, LoadMakesSettingsAndDataFolderOnce) {
     EXPECT_EQ(splash->lblTitle->text(), "Gallowsby");
     EXPECT_TRUE(splash->Timer1->isActive());
     EXPECT_EQ(splash->Timer1->interval(), 1200);
+    EXPECT_EQ(splash->Timer1->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(splash->lblTitle->font().family(), "Arial");
 
@@ -96,6 +97,7 @@ TEST_P(ShutdownModeTest, LoadSetsLabelsForTheMode) {
     EXPECT_EQ(screen->lblShutdown->text(), c.Headline);
     EXPECT_EQ(screen->lblSaving->text(), c.Saving);
     EXPECT_TRUE(screen->tmrSave->isActive());
+    EXPECT_EQ(screen->tmrSave->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(screen->tmrSave->interval(), 1000);
 }
 

@@ -96,6 +96,7 @@ TEST_F(WordEditorTest, AddWordSavesAtOnceThenTheIndicatorReturnsToIdle) {
     EXPECT_EQ(editor->lblSuccess[1]->toolTip(), "Word successfully added");
     EXPECT_TRUE(editor->tmrSuccess->isActive());
     EXPECT_EQ(editor->tmrSuccess->interval(), 3750);
+    EXPECT_EQ(editor->tmrSuccess->timerType(), Qt::PreciseTimer) << "a coarse timer fires up to 5 % early";
     EXPECT_EQ(editor->lstWord->currentIndex().data().toString(), "tulip");
     EXPECT_EQ(editor->txtAddWord->toPlainText(), "");
     EXPECT_EQ(editor->lblTotalCount->text(), "4 total words");
