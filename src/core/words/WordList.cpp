@@ -36,6 +36,13 @@ std::optional<std::size_t> CategoryList::FindCaseBlind(const std::string& catego
     return std::nullopt;
 }
 
+std::optional<std::size_t> CategoryList::FindExact(const std::string& category) const {
+    if (exact_.count(category) == 0) return std::nullopt;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i] == category) return i;
+    return std::nullopt;
+}
+
 void AppendMissingCategories(const AppState& state, CategoryList& categories) {
     for (std::int64_t i = 1; i <= state.WordCount; ++i)
         categories.AddMissing(state.WordTable[i].Category, true);
@@ -86,11 +93,16 @@ std::variant<std::string, WordCheckFailure> CheckNewCategory(const std::string& 
     return std::string(TrimRightSpaces(typed));
 }
 
-std::variant<std::string, WordCheckFailure> CheckNewWord(const AppState& state, const std::string& category,
-                                                         const std::string& typed) {
+std::optional<WordCheckFailure> CheckWordEntry(const std::string& category, const std::string& typed) {
     if (IsBlank(category)) return WordCheckFailure{"A category has to be selected"};
     if (typed.size() <= 2) return WordCheckFailure{"Word has to be at least 3 characters"};
     if (BreaksStoreField(typed)) return WordCheckFailure{"A word cannot hold a ; or a line break"};
+    return std::nullopt;
+}
+
+std::variant<std::string, WordCheckFailure> CheckNewWord(const AppState& state, const std::string& category,
+                                                         const std::string& typed) {
+    if (auto failure = CheckWordEntry(category, typed)) return *failure;
     std::string word(TrimRightSpaces(typed));
     if (FindWordCaseBlind(state, word) != 0) return WordCheckFailure{"Word already exists"};
     if (state.WordCount >= MaxWords) return WordCheckFailure{"The word list is full"};

@@ -24,6 +24,8 @@ public:
     void AddMissing(const std::string& category, bool caseBlind);
     // Index of the first entry equal in capitals, or nothing.
     std::optional<std::size_t> FindCaseBlind(const std::string& category) const;
+    // Index of the entry that reads exactly so, or nothing.
+    std::optional<std::size_t> FindExact(const std::string& category) const;
     const std::vector<std::string>& Entries() const { return entries_; }
 
 private:
@@ -52,6 +54,10 @@ struct WordCheckFailure {
 // Add Cat: the category to append (right-trimmed), or a failure. The duplicate case is not a
 // failure here: the caller finds it with FindCaseBlind.
 std::variant<std::string, WordCheckFailure> CheckNewCategory(const std::string& typed);
+
+// Add Word's first checks (a category chosen, the length, no field break): the failure that stops it
+// before any work, or nothing.
+std::optional<WordCheckFailure> CheckWordEntry(const std::string& category, const std::string& typed);
 
 // Add Word: the word to store (right-trimmed), or the failure to show.
 std::variant<std::string, WordCheckFailure> CheckNewWord(const AppState& state, const std::string& category,

@@ -189,7 +189,7 @@ void frmAddWords::ShowCategories() {
     const QString selected = SelectedCategory();
     categoryModel_->setStringList(entries);
     if (!selected.isEmpty()) {
-        if (const auto again = categories_.FindCaseBlind(ToL1(selected)))
+        if (const auto again = categories_.FindExact(ToL1(selected)))
             lstCategory->setCurrentIndex(categoryModel_->index(static_cast<int>(*again)));
     }
 }
@@ -293,6 +293,10 @@ void frmAddWords::lblAddWord_Click() {
         return;
     }
     const std::string category = ToL1(SelectedCategory());
+    if (const auto failure = CheckWordEntry(category, ToL1(typed))) {
+        ShowIndicator(QStringLiteral("lblFailure"), L1(failure->Message)); // and nothing else changes
+        return;
+    }
     setCursor(Qt::WaitCursor); // the duplicate check reads the whole list
     const auto checked = CheckNewWord(state_, category, ToL1(typed));
     if (const auto* failure = std::get_if<WordCheckFailure>(&checked)) {

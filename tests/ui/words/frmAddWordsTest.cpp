@@ -211,6 +211,36 @@ TEST_F(WordEditorTest, SearchShowCurrentCatAndShowAll) {
     EXPECT_EQ(Visible(), "FOUND") << "Show All changes no indicator";
 }
 
+TEST_F(WordEditorTest, AddWordThatStopsEarlyChangesNothing) {
+    editor->lblShowCurrentCat_Click(); // no category: the list is emptied, its counter stays
+    ASSERT_EQ(editor->Words()->rowCount(), 0);
+    ASSERT_EQ(editor->lblListCount->text(), "3 listed words");
+    editor->txtAddWord->setPlainText("tulip");
+    editor->lblAddWord_Click();
+    EXPECT_EQ(editor->lblFailure[0]->toolTip(), "A category has to be selected");
+    SelectCategory(1);
+    editor->txtAddWord->setPlainText("tu");
+    editor->lblAddWord_Click();
+    EXPECT_EQ(editor->lblFailure[0]->toolTip(), "Word has to be at least 3 characters");
+    EXPECT_EQ(editor->lblListCount->text(), "3 listed words");
+    EXPECT_EQ(editor->lblTotalCount->text(), "3 total words");
+    EXPECT_EQ(state.WordCount, 3);
+}
+
+// With two categories equal in capitals listed, the selection comes back to the one that was chosen.
+TEST_F(WordEditorTest, DeletionKeepsTheCategoryExactlyAsSelected) {
+    editor->lblShowAll_Click();
+    ASSERT_EQ(Categories(), (QStringList{"Place", "THING", "PLACE"}));
+    SelectCategory(2);
+    editor->lstWord->setCurrentIndex(editor->Words()->index(1));
+    editor->lblDeleteWord_Click();
+    ASSERT_EQ(state.WordCount, 2);
+    EXPECT_EQ(editor->lstCategory->currentIndex().row(), 2);
+    editor->txtAddWord->setPlainText("tulip");
+    editor->lblAddWord_Click();
+    EXPECT_EQ(state.WordTable[3].Category, "PLACE");
+}
+
 TEST_F(WordEditorTest, DeleteWordReloadsAndSays) {
     editor->lblDeleteWord_Click();
     EXPECT_EQ(services.Msg.Calls.back().Text, "Please select word you would like to delete!");
