@@ -9,6 +9,26 @@
 
 namespace gallowsby {
 
+namespace {
+
+// The page's byte closest to a separator, or 0 when it has none.
+char SeparatorByte(char32_t c) {
+    if (c == U'\u202F' || c == U'\u2009') return '\xA0';
+    if (c == U'\u2019') return '\'';
+    if ((c > 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    return 0;
+}
+
+} // namespace
+
+NumberStyle SingleByteSeparators(char32_t thousands, char32_t point) {
+    NumberStyle style;
+    style.Point = SeparatorByte(point) != 0 ? SeparatorByte(point) : '.';
+    style.Thousands = SeparatorByte(thousands);
+    if (style.Thousands == 0 || style.Thousands == style.Point) style.Thousands = style.Point == ',' ? '.' : ',';
+    return style;
+}
+
 NumberStyle StyleOf(const IClock& clock) {
     return {clock.ThousandsSeparator(), clock.DecimalPoint()};
 }

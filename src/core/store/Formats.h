@@ -14,6 +14,11 @@ struct NumberStyle {
 
 NumberStyle StyleOf(const IClock& clock);
 
+// The locale's separators, given as code points, in single bytes of the page: a narrow or thin
+// space becomes the no-break space, a right single quote the apostrophe, a separator the page
+// cannot hold "." or ","; the thousands separator never equals the decimal one.
+NumberStyle SingleByteSeparators(char32_t thousands, char32_t point);
+
 // value rounded (half away from zero) to maxDecimals, shown with at least minDecimals;
 // grouped in thousands when group is set. "#,##0" is (0, 0, true), "##0.00#" is (2, 3, false),
 // "0.000" is (3, 3, false), "0.0" and "##0.0" are (1, 1, false).

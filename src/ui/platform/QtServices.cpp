@@ -1,5 +1,6 @@
 #include "ui/platform/QtServices.h"
 #include "ui/platform/Latin1.h"
+#include "core/store/Formats.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -83,16 +84,28 @@ std::string QtClock::DateSeparator() const {
     return "/";
 }
 
+namespace {
+
+// A separator's code point; 0 when it is not one character.
+char32_t SeparatorCodePoint(const QString& separator) {
+    const QList<uint> points = separator.toUcs4();
+    return points.size() == 1 ? points[0] : 0;
+}
+
+NumberStyle LocaleSeparators() {
+    const QLocale locale;
+    return SingleByteSeparators(SeparatorCodePoint(locale.groupSeparator()),
+                                SeparatorCodePoint(locale.decimalPoint()));
+}
+
+} // namespace
+
 char QtClock::ThousandsSeparator() const {
-    const QString sep = QLocale().groupSeparator();
-    const QByteArray latin = sep.toLatin1();
-    return (sep.size() == 1 && latin.size() == 1 && latin[0] != '?') ? latin[0] : ',';
+    return LocaleSeparators().Thousands;
 }
 
 char QtClock::DecimalPoint() const {
-    const QString point = QLocale().decimalPoint();
-    const QByteArray latin = point.toLatin1();
-    return (point.size() == 1 && latin.size() == 1 && latin[0] != '?') ? latin[0] : '.';
+    return LocaleSeparators().Point;
 }
 
 void QtRandom::Reseed() {

@@ -45,6 +45,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"NoNegativeZero", -0.01, 1, 1, false, Us, "0.0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+struct SeparatorCase {
+    const char* Name;
+    char32_t Thousands;
+    char32_t Point;
+    char ExpectedThousands;
+    char ExpectedPoint;
+    friend void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class SeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorTest, MapsToSingleBytesThatDiffer) {
+    const SeparatorCase& c = GetParam();
+    const NumberStyle style = SingleByteSeparators(c.Thousands, c.Point);
+    EXPECT_EQ(style.Thousands, c.ExpectedThousands);
+    EXPECT_EQ(style.Point, c.ExpectedPoint);
+    EXPECT_NE(style.Thousands, style.Point);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SeparatorTest,
+    ::testing::Values(SeparatorCase{"English", U',', U'.', ',', '.'},
+                      SeparatorCase{"German", U'.', U',', '.', ','},
+                      SeparatorCase{"FrenchNarrowNoBreakSpace", U'\u202F', U',', '\xA0', ','},
+                      SeparatorCase{"ThinSpace", U'\u2009', U'.', '\xA0', '.'},
+                      SeparatorCase{"NoBreakSpace", U'\u00A0', U',', '\xA0', ','},
+                      SeparatorCase{"SwissQuote", U'\u2019', U'.', '\'', '.'},
+                      SeparatorCase{"ArabicBothOutsideThePage", U'\u066C', U'\u066B', ',', '.'},
+                      SeparatorCase{"UnknownBesideDecimalComma", U'\u3000', U',', '.', ','},
+                      SeparatorCase{"NoSeparatorGiven", 0, 0, ',', '.'},
+                      SeparatorCase{"EqualCommas", U',', U',', '.', ','},
+                      SeparatorCase{"EqualPoints", U'.', U'.', ',', '.'}),
+    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.Name); });
+
 TEST(FormatDateTest, ShortAndLongYears) {
     EXPECT_EQ(FormatDate({2026, 3, 7}, "/", false), "3/7/26");
     EXPECT_EQ(FormatDate({2005, 12, 31}, ".", false), "12.31.05");
