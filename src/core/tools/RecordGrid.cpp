@@ -68,7 +68,7 @@ const std::vector<std::string>& RecordTypeItems() {
 }
 
 const GridColumns& ColumnsOf(RecordKind kind) {
-    static const GridColumns none;
+    static const GridColumns none{{""}, {0}}; // the placeholder: one empty cell
     static const GridColumns game{{"Date", "Word ", "Player", "WinLoss"}, AllFields<GameRecord>()};
     static const GridColumns player{{"Name", "StartDate", "Password", "Status", "Experience"},
                                     AllFields<PlayerRecord>()};
@@ -149,7 +149,6 @@ void RecordGrid::Build(const AppState& state, RecordKind kind) {
     kind_ = kind;
     edits_.clear();
     source_.clear();
-    if (kind == RecordKind::None) return;
     const std::int64_t count = CountOf(state, kind);
     source_.resize(static_cast<std::size_t>(std::max<std::int64_t>(count, 1)));
     if (count > 0)

@@ -39,7 +39,7 @@ bool SaveTable(AppState& state, Services& services, RecordKind kind);
 
 class RecordGrid {
 public:
-    // Rows for records 1..count; a table with no record still shows one blank row.
+    // Rows for records 1..count; a table with no record, and the placeholder, show one blank row.
     void Build(const AppState& state, RecordKind kind);
     void Clear();
 

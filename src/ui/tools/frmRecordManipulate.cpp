@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace gallowsby {
 
 namespace {
@@ -76,8 +78,20 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QW
     layout->addWidget(note);
 
     connect(cboRecord, &QComboBox::currentTextChanged, this, &frmRecordManipulate::cboRecord_Change);
+    // Choosing the entry already shown builds the grid afresh too.
+    connect(cboRecord, &QComboBox::activated, this, [this] {
+        if (!std::exchange(justBuilt_, false)) cboRecord_Change();
+    });
     connect(msfData->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &frmRecordManipulate::msfData_SelChange);
+            [this](const QModelIndex& current) {
+                justBuilt_ = false;
+                if (!current.isValid()) return;
+                row_ = current.row() + 1;
+                column_ = current.column() + 1;
+                msfData_SelChange();
+            });
+    connect(msfData->verticalHeader(), &QHeaderView::sectionClicked, this,
+            &frmRecordManipulate::msfData_RowNumberClick);
     connect(cmdSaveRecord, &QPushButton::clicked, this, &frmRecordManipulate::cmdSaveRecord_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmRecordManipulate::cmdDelete_Click);
     connect(cmdDeleteAll, &QPushButton::clicked, this, &frmRecordManipulate::cmdDeleteAll_Click);
@@ -90,6 +104,7 @@ QGridLayout* frmRecordManipulate::BuildFields() {
     cboRecord = new QComboBox(this);
     cboRecord->setObjectName(QStringLiteral("cboRecord"));
     cboRecord->setEditable(true);
+    cboRecord->setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an entry
     txtRecordType = MakeReadOnlyBox(this, "txtRecordType");
     txtRecords = MakeReadOnlyBox(this, "txtRecords");
     txtRecord = MakeReadOnlyBox(this, "txtRecord");
@@ -167,20 +182,39 @@ void frmRecordManipulate::Form_Load() {
 }
 
 void frmRecordManipulate::cboRecord_Change() {
+    model_->Build(state_, KindOf(ToL1(cboRecord->currentText())));
+    msfData->scrollToTop();
+    ShowCurrentCell();
+    txtRecordType->setText(QString::number(model_->columnCount()));
+    txtRecords->setText(L1(model_->Grid().RecordsText()));
+    justBuilt_ = true;
+}
+
+void frmRecordManipulate::ShowCurrentCell() {
+    const QModelIndex current = msfData->currentIndex();
+    row_ = current.isValid() ? current.row() + 1 : 0;
+    column_ = current.isValid() ? current.column() + 1 : 0;
     txtRecord->clear();
     lblEdit->clear();
     txtEdit->clear();
-    model_->Build(state_, KindOf(ToL1(cboRecord->currentText())));
-    txtRecordType->setText(QString::number(model_->columnCount()));
-    txtRecords->setText(L1(model_->Grid().RecordsText()));
+    if (current.isValid()) msfData_SelChange();
+}
+
+void frmRecordManipulate::msfData_RowNumberClick(int section) {
+    justBuilt_ = false;
+    msfData->selectionModel()->clearCurrentIndex();
+    msfData->selectionModel()->select(model_->index(section, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    row_ = section + 1;
+    column_ = 0;
+    msfData_SelChange();
 }
 
 void frmRecordManipulate::msfData_SelChange() {
-    const QModelIndex current = msfData->currentIndex();
-    if (!current.isValid()) return;
-    txtRecord->setText(QString::number(current.row() + 1));
-    lblEdit->setText(model_->headerData(current.column(), Qt::Horizontal).toString());
-    txtEdit->setText(current.data().toString());
+    if (row_ >= 1) txtRecord->setText(QString::number(row_));
+    if (column_ < 1) return;
+    lblEdit->setText(model_->headerData(column_ - 1, Qt::Horizontal).toString());
+    txtEdit->setText(model_->index(row_ - 1, column_ - 1).data().toString());
     if (!IsBlank(ToL1(txtEdit->text()))) {
         txtEdit->setFocus();
         txtEdit->selectAll();
@@ -188,8 +222,7 @@ void frmRecordManipulate::msfData_SelChange() {
 }
 
 void frmRecordManipulate::cmdSaveRecord_Click() {
-    const QModelIndex current = msfData->currentIndex();
-    if (!current.isValid()) return;
+    if (row_ < 1 || column_ < 1) return; // the row-number column takes no text
     const QString text = txtEdit->text();
     std::optional<std::string> problem;
     if (!FitsCodePage(text))
@@ -201,18 +234,20 @@ void frmRecordManipulate::cmdSaveRecord_Click() {
         txtEdit->setFocus();
         return;
     }
-    model_->SetCell(current.row(), current.column(), ToL1(text));
+    justBuilt_ = false;
+    model_->SetCell(row_ - 1, column_ - 1, ToL1(text));
 }
 
 void frmRecordManipulate::cmdDelete_Click() {
-    const QModelIndex current = msfData->currentIndex();
-    if (!current.isValid()) return;
-    if (!model_->RemoveRow(current.row())) {
+    if (row_ < 1) return;
+    justBuilt_ = false;
+    if (!model_->RemoveRow(row_ - 1)) {
         services_.Msg.Show("The grid keeps at least one row. Use \"Delete All Records\" to empty the table.",
                            "Error!", MsgIcon::Critical);
         return;
     }
     txtRecords->setText(L1(model_->Grid().RecordsText()));
+    ShowCurrentCell();
 }
 
 void frmRecordManipulate::cmdDeleteAll_Click() {
@@ -230,6 +265,7 @@ void frmRecordManipulate::cmdSave_Click() {
     txtRecords->setText(QString::number(model_->rowCount()));
     if (!SaveTable(state_, services_, kind)) return; // a store error ended the program
     model_->Build(state_, kind);                     // the grid now shows the table it wrote
+    ShowCurrentCell();
     services_.Msg.Show("Record Saved!", "Saved!", MsgIcon::Critical);
 }
 

@@ -26,6 +26,8 @@ public:
     void Form_Load();
     void cboRecord_Change();
     void msfData_SelChange();
+    // A click on a row number: that row becomes current, with the row-number column.
+    void msfData_RowNumberClick(int section);
     void cmdSaveRecord_Click();
     void cmdDelete_Click();
     void cmdDeleteAll_Click();
@@ -57,10 +59,17 @@ private:
     QHBoxLayout* BuildEditRow();
     QHBoxLayout* BuildButtons();
     void FillRecordTypes();
+    // Takes the view's current cell, or none, and shows it in the Record, caption and edit boxes.
+    void ShowCurrentCell();
 
     AppState& state_;
     Services& services_;
     RecordGridModel* model_;
+    // The grid's current cell: rows from 1, column 0 the row numbers, 0 and 0 for none.
+    int row_ = 0;
+    int column_ = 0;
+    // Built for the text shown and untouched since: choosing that type again has nothing to redo.
+    bool justBuilt_ = false;
 };
 
 } // namespace gallowsby

@@ -1,15 +1,17 @@
 #include "ui/tools/frmRecordManipulate.h"
 #include "core/store/CallerTags.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
 #include "ui/main/frmMain.h"
 #include "ui/tools/RecordGridModel.h"
-#include <QComboBox>
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>
@@ -40,7 +42,12 @@ protected:
 TEST_F(RecordToolTest, ShowsTheWordListAsAGrid) {
     EXPECT_EQ(tool->windowTitle(), "Data Formats - TESTING PURPOSES ONLY");
     EXPECT_EQ(tool->cboRecord->currentText(), "Click record layout");
-    EXPECT_EQ(tool->Model()->rowCount(), 0);
+    // The placeholder grid: one empty data cell.
+    EXPECT_EQ(tool->Model()->rowCount(), 1);
+    EXPECT_EQ(tool->Model()->columnCount(), 1);
+    EXPECT_EQ(tool->txtRecordType->text(), "1");
+    EXPECT_EQ(tool->txtRecords->text(), "0");
+    EXPECT_EQ(tool->Model()->index(0, 0).data().toString(), "");
     EXPECT_EQ(tool->lblFile->text(), QString::fromStdString("File: " + AppFolder()));
     tool->cboRecord->setCurrentText("PROHMWordList");
     EXPECT_EQ(tool->Model()->rowCount(), 3);
@@ -89,12 +96,69 @@ TEST_F(RecordToolTest, RefusalsAndTheLastRow) {
     EXPECT_EQ(tool->Model()->index(0, 0).data().toString(), "");
 }
 
+TEST_F(RecordToolTest, RowNumberClickMakesTheRowCurrentAndTakesNoText) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    test::Activate(tool.get());
+    Select(0, 0);
+    QHeaderView* numbers = tool->msfData->verticalHeader();
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {},
+                      QPoint(numbers->width() / 2, numbers->sectionViewportPosition(2) + numbers->sectionSize(2) / 2));
+    EXPECT_EQ(tool->txtRecord->text(), "3");
+    tool->txtEdit->setText("changed");
+    tool->cmdSaveRecord_Click();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_NE(tool->Model()->index(row, 0).data().toString(), "changed") << row;
+    tool->cmdDelete_Click();
+    EXPECT_EQ(tool->Model()->rowCount(), 2);
+    EXPECT_EQ(tool->Model()->index(1, 0).data().toString(), "two") << "the clicked row went";
+}
+
+TEST_F(RecordToolTest, ChoosingTheShownTypeAgainBuildsTheGridAfresh) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    Select(1, 0);
+    tool->txtEdit->setText("edited");
+    tool->cmdSaveRecord_Click();
+    ASSERT_EQ(tool->Model()->index(1, 0).data().toString(), "edited");
+    Q_EMIT tool->cboRecord->activated(tool->cboRecord->currentIndex());
+    EXPECT_EQ(tool->Model()->index(1, 0).data().toString(), "two");
+    EXPECT_EQ(tool->txtRecord->text(), "");
+    EXPECT_EQ(tool->lblEdit->text(), "");
+    EXPECT_EQ(tool->txtEdit->text(), "");
+}
+
+TEST_F(RecordToolTest, TypedTextIsNoSixthEntry) {
+    test::Activate(tool.get());
+    tool->cboRecord->setFocus();
+    tool->cboRecord->lineEdit()->selectAll();
+    QTest::keyClicks(tool->cboRecord, "PROHMOther");
+    QTest::keyClick(tool->cboRecord, Qt::Key_Return);
+    EXPECT_EQ(tool->cboRecord->count(), 5);
+}
+
+// After a deletion or a save the boxes show the cell now current, or nothing, so "Save To Grid"
+// never writes into a row that is no longer there.
+TEST_F(RecordToolTest, BoxesFollowTheCurrentCellAfterDeleteAndSave) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    Select(1, 0);
+    tool->cmdDelete_Click();
+    EXPECT_EQ(tool->txtEdit->text(), tool->msfData->currentIndex().data().toString());
+    EXPECT_EQ(tool->txtRecord->text(), QString::number(tool->msfData->currentIndex().row() + 1));
+    tool->cmdSave_Click();
+    EXPECT_FALSE(tool->msfData->currentIndex().isValid());
+    EXPECT_EQ(tool->txtRecord->text(), "");
+    EXPECT_EQ(tool->txtEdit->text(), "");
+    tool->txtEdit->setText("stale");
+    tool->cmdSaveRecord_Click();
+    for (int row = 0; row < tool->Model()->rowCount(); ++row)
+        EXPECT_NE(tool->Model()->index(row, 0).data().toString(), "stale") << row;
+}
+
 TEST_F(RecordToolTest, DeleteAllEmptiesTheCountAtOnce) {
     tool->cboRecord->setCurrentText("PROHMWordList");
     tool->cmdDeleteAll_Click();
     EXPECT_EQ(state.WordCount, 0);
     EXPECT_EQ(tool->cboRecord->currentText(), "Click record layout");
-    EXPECT_EQ(tool->Model()->rowCount(), 0);
+    EXPECT_EQ(tool->Model()->rowCount(), 1) << "the placeholder's one empty cell";
     EXPECT_FALSE(std::filesystem::exists(state.WordFile)) << "no file written";
 }
 
