@@ -6,6 +6,7 @@ import sys
 
 from Xlib import X
 
+import atspi
 from roster_flow import MAIN, create, log_in
 from xsession import read, run
 
@@ -29,9 +30,10 @@ def shows_error_notice(session, window):
 
 
 def overlong_first_word(session):
-    main_window = session.wait_for(MAIN, 30)
-    create(session, main_window, "ann", "annpass1")
-    log_in(session, main_window, 1, "annpass1")
+    session.wait_for(MAIN, 30)
+    main = atspi.window(session, atspi.application(session), MAIN)
+    create(session, main, "ann", "annpass1")
+    log_in(session, main, 1, "annpass1")
     first = session.wait_for(PROGRESS, 10)
     screens = session.find_all(PROGRESS)
     assert len(screens) == 1, "%d progress screens are open" % len(screens)
