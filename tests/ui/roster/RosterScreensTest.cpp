@@ -53,7 +53,8 @@ TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
 // Each key is decided by the character it types, as the window system reports it: Delete types
 // 127 there, which is no character, and Escape types 27, which the filter refuses.
 TEST_F(RosterScreenTest, NameFilterDecidesByTheTypedCharacter) {
-    frmAdd add(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
     test::Activate(&add);
     QTest::keyClicks(add.txtPlayer, "abc");
     auto press = [&add](Qt::Key key, const QString& text) {
