@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace gallowsby::test {
@@ -21,8 +23,12 @@ protected:
         qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString(dataHome.File(""))));
     }
     ~ScreenFixture() override {
+        // Guarded: deleting a window also deletes the popups it owns (menus), which are listed too.
+        QList<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets())
-            delete window;
+            windows.append(window);
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
     }
 
     // The data folder the program uses under the private data home.
