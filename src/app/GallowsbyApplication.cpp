@@ -2,9 +2,29 @@
 
 #include "ui/platform/AppIdentity.h"
 
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
 #include <exception>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gallowsby {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// Only async-signal-safe work here: one byte into the pipe.
+extern "C" void OnEndSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
 
 GallowsbyApplication::GallowsbyApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Gallowsby"));
@@ -20,6 +40,30 @@ bool GallowsbyApplication::notify(QObject* receiver, QEvent* event) {
         if (errorHandler_) errorHandler_();
         return false;
     }
+}
+
+void GallowsbyApplication::SetEndHandler(std::function<void()> handler) {
+    endHandler_ = std::move(handler);
+    connect(this, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { RunEndHandler(); });
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        RunEndHandler();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(sig, &action, nullptr);
+}
+
+void GallowsbyApplication::RunEndHandler() {
+    if (endHandler_) endHandler_();
 }
 
 } // namespace gallowsby

@@ -199,6 +199,15 @@ void Navigator::ShowRecordTool(QWidget* parent) {
     RunModal(Connected(*this, new frmRecordManipulate(state_, services_, parent)));
 }
 
+void Navigator::DropOpenScreens() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+}
+
 void Navigator::ErrorShutdown() {
     if (shutdown_ && state_.CallerTag == CallerTags::frmShutdownError) {
         // The error shutdown itself failed: nothing more can be saved safely.
@@ -206,13 +215,24 @@ void Navigator::ErrorShutdown() {
         return;
     }
     state_.CallerTag = CallerTags::frmShutdownError;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            window->hide();
-            window->deleteLater();
-        }
-    }
+    DropOpenScreens();
     ShowShutdown();
+}
+
+void Navigator::SaveAndEnd() {
+    if (shutdown_) {
+        // A save is under way: it now ends the program instead of going back to the main screen.
+        if (state_.CallerTag == CallerTags::frmShutdownQuickSave) state_.CallerTag = CallerTags::frmShutdown;
+        return;
+    }
+    if (state_.CallerTag.empty() || state_.CallerTag == CallerTags::frmSplash) {
+        // The stores are not loaded yet: saving now would write empty files over the user's.
+        services_.End.EndNow();
+        return;
+    }
+    state_.CallerTag = CallerTags::frmShutdown;
+    DropOpenScreens();
+    ShowShutdown()->tmrSave_Timer(); // at once: the session may not wait for the usual delay
 }
 
 } // namespace gallowsby

@@ -1,14 +1,35 @@
 #include "app/GallowsbyApplication.h"
 #include "app/Navigator.h"
-#include "ui/platform/QtServices.h"
 #include "core/store/AppState.h"
+#include "core/store/DataFolderLock.h"
+#include "core/store/FileFunctions.h"
+#include "ui/platform/DataFolders.h"
+#include "ui/platform/QtServices.h"
 
 int main(int argc, char** argv) {
     gallowsby::GallowsbyApplication app(argc, argv);
-    gallowsby::AppState state;
     gallowsby::QtServices services;
+
+    // One program per data folder: a second copy says so and touches nothing.
+    const std::string folder = gallowsby::UserDataFolder();
+    gallowsby::MakePath(folder);
+    const gallowsby::DataFolderLock lock(folder);
+    if (!lock.Held()) {
+        services.Get().Msg.Show(gallowsby::AlreadyRunningText(folder, lock.Holder()), "Gallowsby",
+                                gallowsby::MsgIcon::Exclamation);
+        return 1;
+    }
+
+    gallowsby::AppState state;
+    {
+        // What an interrupted save of the last run left beside the stores goes now.
+        gallowsby::AppState paths;
+        gallowsby::InitSettings(paths, folder);
+        gallowsby::RemoveStaleTempFiles({paths.PlayerFile, paths.StatsFile, paths.WordFile, paths.GameFile});
+    }
     gallowsby::Navigator navigator(state, services.Get());
     app.SetErrorHandler([&navigator] { navigator.ErrorShutdown(); });
+    app.SetEndHandler([&navigator] { navigator.SaveAndEnd(); });
     navigator.ShowSplash();
     return app.exec();
 }

@@ -24,10 +24,22 @@ public:
                    MsgButtons buttons) override {
         Calls.push_back({text, title, icon, buttons});
         if (OnShow) OnShow(Calls.back());
-        if (Answers.empty()) return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+        if (Answers.empty()) return DefaultAnswer(buttons);
         const MsgAnswer answer = Answers.front();
         Answers.pop_front();
         return answer;
+    }
+    // Unscripted: Yes, OK, or Cancel (so a failing save is never retried without end).
+    static MsgAnswer DefaultAnswer(MsgButtons buttons) {
+        switch (buttons) {
+        case MsgButtons::YesNo:
+            return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Cancel;
+        case MsgButtons::Ok:
+            break;
+        }
+        return MsgAnswer::Ok;
     }
     std::vector<MessageCall> Calls;
     std::deque<MsgAnswer> Answers;

@@ -38,4 +38,33 @@ inline std::string MakeWave(std::uint32_t rate, std::uint32_t frames, bool extra
     return file + body;
 }
 
+// Any header, for files a hostile or careless tool could write. dataBytes of data follow the
+// header unless declaredData says the chunk is longer than what the file holds.
+struct WaveSpec {
+    std::uint16_t Tag = 1;
+    std::uint16_t Channels = 1;
+    std::uint32_t Rate = 8000;
+    std::uint16_t BlockAlign = 2;
+    std::uint16_t Bits = 16;
+    std::uint32_t DataBytes = 16;
+    std::uint32_t DeclaredData = 0; // 0: the same as DataBytes
+};
+
+inline std::string MakeWave(const WaveSpec& w) {
+    std::string body = "WAVEfmt ";
+    Put32(body, 16);
+    Put16(body, w.Tag);
+    Put16(body, w.Channels);
+    Put32(body, w.Rate);
+    Put32(body, w.Rate * w.BlockAlign);
+    Put16(body, w.BlockAlign);
+    Put16(body, w.Bits);
+    body += "data";
+    Put32(body, w.DeclaredData != 0 ? w.DeclaredData : w.DataBytes);
+    body += std::string(w.DataBytes, '\x22');
+    std::string file = "RIFF";
+    Put32(file, static_cast<std::uint32_t>(body.size()));
+    return file + body;
+}
+
 } // namespace gallowsby::test

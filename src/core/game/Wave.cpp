@@ -24,16 +24,20 @@ std::uint16_t Read16(const std::string& bytes, std::size_t at) {
 
 struct Chunk {
     std::size_t Data; // offset of the chunk's data
-    std::uint32_t Size;
+    std::uint32_t Size;      // as declared
+    std::size_t Available;   // bytes of it inside the file
 };
 
-// Finds a sub-chunk between `from` and `end`, checking every size against the bounds.
+// Finds a sub-chunk between `from` and `end`, checking every size against the bounds. Only the
+// chunk found may run past `end` (a cut-off file); chunks passed over must fit.
 std::optional<Chunk> FindChunk(const std::string& bytes, std::size_t from, std::size_t end, const char* id) {
     std::size_t at = from;
     while (at + 8 <= end) {
         const std::uint32_t size = Read32(bytes, at + 4);
-        if (size > end - at - 8) return std::nullopt;
-        if (std::memcmp(bytes.data() + at, id, 4) == 0) return Chunk{at + 8, size};
+        const std::size_t room = end - at - 8;
+        if (std::memcmp(bytes.data() + at, id, 4) == 0)
+            return Chunk{at + 8, size, std::min<std::size_t>(size, room)};
+        if (size > room) return std::nullopt;
         at += 8 + size + (size & 1u);
     }
     return std::nullopt;
@@ -41,19 +45,30 @@ std::optional<Chunk> FindChunk(const std::string& bytes, std::size_t from, std::
 
 } // namespace
 
+bool IsPlayableFormat(const WaveFormat& f) {
+    const bool pcm = f.FormatTag == 1;
+    const bool rate = f.SamplesPerSec >= MinSampleRate && f.SamplesPerSec <= MaxSampleRate;
+    const bool channels = f.Channels == 1 || f.Channels == 2;
+    const bool bits = f.BitsPerSample == 8 || f.BitsPerSample == 16;
+    return pcm && rate && channels && bits && f.BlockAlign == f.Channels * f.BitsPerSample / 8;
+}
+
 std::optional<LoadedWave> ReadWaveFile(const std::string& path) {
     std::string bytes;
-    if (!ReadTextFile(path, bytes)) return std::nullopt;
+    if (ReadWholeFile(path, bytes, MaxWaveFileBytes).Status != ReadOutcome::Read) return std::nullopt;
     return ParseWave(bytes);
 }
 
 std::optional<LoadedWave> ParseWave(const std::string& bytes) {
     if (bytes.size() < 12) return std::nullopt;
     if (bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
-    const std::size_t end = std::min<std::size_t>(bytes.size(), std::size_t{8} + Read32(bytes, 4));
+    const std::uint32_t riffSize = Read32(bytes, 4);
+    // A RIFF size too small to hold anything is taken as unknown (some recorders never fill it in).
+    const std::size_t end =
+        riffSize < 4 ? bytes.size() : std::min<std::size_t>(bytes.size(), std::size_t{8} + riffSize);
 
     const auto fmt = FindChunk(bytes, 12, end, "fmt ");
-    if (!fmt || fmt->Size < 16) return std::nullopt;
+    if (!fmt || fmt->Size < 16 || fmt->Available < fmt->Size) return std::nullopt;
     LoadedWave wave;
     WaveFormat& f = wave.Format;
     f.FormatTag = Read16(bytes, fmt->Data);
@@ -63,12 +78,18 @@ std::optional<LoadedWave> ParseWave(const std::string& bytes) {
     f.BlockAlign = Read16(bytes, fmt->Data + 12);
     f.BitsPerSample = Read16(bytes, fmt->Data + 14);
     f.ExtraSize = fmt->Size >= 18 ? Read16(bytes, fmt->Data + 16) : 0; // plain PCM has none
-    if (f.BlockAlign == 0 || f.Channels == 0) return std::nullopt;
+    if (!IsPlayableFormat(f)) return std::nullopt;
 
     const auto data = FindChunk(bytes, 12, end, "data");
     if (!data) return std::nullopt;
-    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(data->Data);
-    wave.Samples.assign(first, first + static_cast<std::ptrdiff_t>(data->Size));
+    // A data chunk cut off by the end of the file plays what it holds, the rest silence; no more
+    // than the longest sound a game plays is kept, in whole frames.
+    const std::size_t longest = std::size_t{MaxWaveSeconds} * f.SamplesPerSec * f.BlockAlign;
+    std::size_t size = std::min<std::size_t>(data->Size, longest);
+    size -= size % f.BlockAlign;
+    wave.Samples.assign(size, f.BitsPerSample == 8 ? 0x80 : 0x00);
+    const std::size_t held = std::min(size, data->Available);
+    if (held > 0) std::memcpy(wave.Samples.data(), bytes.data() + data->Data, held);
     return wave;
 }
 

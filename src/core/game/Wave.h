@@ -3,6 +3,7 @@
 
 #include "core/services/Services.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +16,18 @@ struct LoadedWave {
     std::vector<std::uint8_t> Samples;
 };
 
-// Reads a RIFF/WAVE file: the "fmt " chunk (16 bytes or more) and the "data" chunk. Nothing when
-// the file is missing, malformed or a chunk runs past the end.
+// What the sound output accepts: PCM, 8,000-192,000 Hz, 1 or 2 channels, 8 or 16 bits, and a
+// BlockAlign that is channels x bits / 8. Anything else plays nothing: a hostile header can
+// neither divide by zero nor make the output wait for a frame that never completes.
+inline constexpr std::uint32_t MinSampleRate = 8000;
+inline constexpr std::uint32_t MaxSampleRate = 192000;
+inline constexpr std::uint32_t MaxWaveSeconds = 10;              // a game cuts every sound at 5 s
+inline constexpr std::size_t MaxWaveFileBytes = 64 * 1024 * 1024; // read no more of a file
+bool IsPlayableFormat(const WaveFormat& format);
+
+// Reads a RIFF/WAVE file: the "fmt " chunk (16 bytes or more) and the "data" chunk, trimmed to
+// whole frames. A data chunk that runs past the end of the file gives what it holds followed by
+// silence. Nothing when the file is missing, malformed or not in a playable format.
 std::optional<LoadedWave> ReadWaveFile(const std::string& path);
 // The same from the file's bytes (a sound built into the program).
 std::optional<LoadedWave> ParseWave(const std::string& bytes);

@@ -11,8 +11,8 @@
 namespace gallowsby {
 
 enum class MsgIcon { Critical, Exclamation, Information, Question };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgButtons { Ok, YesNo, RetryCancel };
+enum class MsgAnswer { Ok, Yes, No, Retry, Cancel };
 
 // A modal message box. Text and title are Windows-1252 bytes.
 class IMessageBox {

@@ -2,16 +2,45 @@
 
 #include "core/store/TextUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace gallowsby {
 namespace {
+
+constexpr const char* TempInfix = ".tmp-";
+constexpr std::size_t TempSuffixLength = 6; // the XXXXXX of mkostemp
+constexpr const char* BackupSuffix = ".bak";
+constexpr const char* BackupTempSuffix = ".bak.tmp";
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now; 0 or the errno of the failure.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
 
 // Writes all bytes, retrying short writes; 0 or the errno of the failure.
 int WriteAll(int fd, std::string_view bytes) {
@@ -26,51 +55,159 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+std::string FolderOf(const std::string& path) {
+    const auto last = path.rfind(PathSeparator);
+    return last == std::string::npos ? std::string("./") : path.substr(0, last + 1);
+}
+
+// Flushes a folder's entries, so a rename in it survives a power cut.
+void SyncFolder(const std::string& folder) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 int AppendFile(const std::string& path, std::string_view content) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    int error = WriteAll(fd, content);
-    if (::close(fd) != 0 && error == 0) error = errno;
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return errno;
+    const int error = WriteAll(fd.get(), content);
+    const int closed = fd.Close();
+    return error != 0 ? error : closed;
+}
+
+// The old behaviour, for a folder we may not write in: the file itself is overwritten. Without
+// truncating first, a text no longer than the old one needs no new disk space.
+int WriteInPlace(const std::string& path, std::string_view content) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0) return errno;
+    int error = WriteAll(fd.get(), content);
+    if (error == 0 && ::ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0) error = errno;
+    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+    const int closed = fd.Close();
+    return error != 0 ? error : closed;
+}
+
+// Copies a file's bytes to another name through a temporary file (for file systems without hard
+// links).
+int CopyFile(const std::string& from, const std::string& to) {
+    std::string bytes;
+    if (ReadWholeFile(from, bytes).Status != ReadOutcome::Read) return EIO;
+    const std::string temp = to + ".tmp";
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (fd.get() < 0) return errno;
+    int error = WriteAll(fd.get(), bytes);
+    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+    if (const int closed = fd.Close(); error == 0) error = closed;
+    if (error == 0 && ::rename(temp.c_str(), to.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temp.c_str());
     return error;
 }
 
+// Keeps the file as "<name>.bak" the first time it is replaced in this run.
+void KeepFirstBackup(const std::string& target, const struct stat& old) {
+    static std::set<std::string> done;
+    if (!done.insert(target).second) return;
+    const std::string backup = target + BackupSuffix;
+    const std::string temp = target + BackupTempSuffix;
+    ::unlink(temp.c_str());
+    // A hard link costs no copy; the rename makes the new .bak appear whole.
+    if (::link(target.c_str(), temp.c_str()) == 0) {
+        if (::rename(temp.c_str(), backup.c_str()) != 0) ::unlink(temp.c_str());
+    } else if (CopyFile(target, backup) == 0) {
+        ::chmod(backup.c_str(), old.st_mode & 07777);
+    }
+}
+
+// Gives the new file the old one's mode, and its owner and group where we may set them.
+void KeepModeAndOwner(int fd, const struct stat* old) {
+    if (old == nullptr) {
+        ::fchmod(fd, NewFileMode());
+        return;
+    }
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+        }
+    }
+    ::fchmod(fd, old->st_mode & 07777);
+}
+
 int ReplaceFile(const std::string& path, std::string_view content) {
-    std::string pattern = path + ".tmp-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = WriteAll(fd, content);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(name.data(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(name.data());
-    return error;
+    const std::string target = LinkTarget(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+
+    std::string name = target + TempInfix + std::string(TempSuffixLength, 'X');
+    Fd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int error = errno;
+        const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
+        if (folderClosed && exists && ::access(target.c_str(), W_OK) == 0) return WriteInPlace(target, content);
+        return error;
+    }
+    KeepModeAndOwner(fd.get(), exists ? &old : nullptr);
+    int error = WriteAll(fd.get(), content);
+    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+    if (const int closed = fd.Close(); error == 0) error = closed;
+    if (error == 0 && exists) KeepFirstBackup(target, old);
+    if (error == 0 && ::rename(name.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(name.c_str());
+        return error;
+    }
+    SyncFolder(FolderOf(target));
+    return 0;
+}
+
+bool IsTempSuffix(std::string_view rest) {
+    if (rest == std::string_view(BackupTempSuffix)) return true;
+    const std::string_view infix(TempInfix);
+    if (rest.size() != infix.size() + TempSuffixLength || rest.substr(0, infix.size()) != infix) return false;
+    for (const char c : rest.substr(infix.size())) {
+        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum) return false;
+    }
+    return true;
 }
 
 } // namespace
 
-bool ReadTextFile(const std::string& path, std::string& text) {
+ReadOutcome ReadWholeFile(const std::string& path, std::string& text, std::size_t limit) {
     text.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    auto failed = [](int error) {
+        if (error == ENOENT) return ReadOutcome{ReadOutcome::Missing, {}};
+        return ReadOutcome{ReadOutcome::Failed, std::strerror(error)};
+    };
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
-        std::string content(static_cast<std::size_t>(info.st_size), '\0');
-        std::size_t done = 0;
-        while (ok && done < content.size()) {
-            const ssize_t got = ::read(fd, content.data() + done, content.size() - done);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0)
-                ok = false; // an error, or the file shrank while being read
-            else
-                done += static_cast<std::size_t>(got);
-        }
-        if (ok) text = std::move(content);
+    if (::stat(path.c_str(), &info) != 0) return failed(errno);
+    if (!S_ISREG(info.st_mode))
+        return {ReadOutcome::Failed, S_ISDIR(info.st_mode) ? "Is a directory" : "Not a regular file"};
+    // Non-blocking, so a file swapped for a FIFO after the check above cannot make the open wait.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) return failed(errno);
+    if (::fstat(fd.get(), &info) != 0) return failed(errno);
+    if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, "Not a regular file"};
+
+    std::string content(std::min(static_cast<std::size_t>(info.st_size), limit), '\0');
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t got = ::read(fd.get(), content.data() + done, content.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed(errno);
+        if (got == 0) return {ReadOutcome::Failed, "The file changed while it was read"};
+        done += static_cast<std::size_t>(got);
     }
-    ::close(fd);
-    return ok;
+    text = std::move(content);
+    return {};
+}
+
+bool ReadTextFile(const std::string& path, std::string& text) {
+    return ReadWholeFile(path, text).Status == ReadOutcome::Read;
 }
 
 bool WriteTextFile(const std::string& path, std::string_view text, bool append, IMessageBox& msg) {
@@ -78,19 +215,23 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
     content.reserve(text.size() + 2);
     content.append(text).append("\r\n");
 
-    int error = append ? AppendFile(path, content) : ReplaceFile(path, content);
-    if (error == ENOENT) {
-        // A folder of the path is missing: create the chain and try once more.
-        MakePath(path);
-        error = append ? AppendFile(path, content) : ReplaceFile(path, content);
+    for (;;) {
+        int error = append ? AppendFile(path, content) : ReplaceFile(path, content);
+        if (error == ENOENT) {
+            // A folder of the path is missing: create the chain and try once more.
+            MakePath(path);
+            error = append ? AppendFile(path, content) : ReplaceFile(path, content);
+        }
+        if (error == 0) return true;
+        if (error == ENOMEDIUM) {
+            msg.Show("You don't have a disk in the disk drive!!", "Error", MsgIcon::Critical);
+            return false;
+        }
+        // The user may free space or fix the folder, then try again.
+        const MsgAnswer answer = msg.Show("Unable to save " + path + NewLines(1) + std::strerror(error), "Error!",
+                                          MsgIcon::Critical, MsgButtons::RetryCancel);
+        if (answer != MsgAnswer::Retry) return false;
     }
-    if (error == 0) return true;
-
-    if (error == ENOMEDIUM)
-        msg.Show("You don't have a disk in the disk drive!!", "Error", MsgIcon::Critical);
-    else
-        msg.Show("Unable to save " + path + NewLines(1) + std::strerror(error), "Error!", MsgIcon::Critical);
-    return false;
 }
 
 bool DeleteTextFile(const std::string& path) {
@@ -120,6 +261,42 @@ bool MakePath(std::string_view path) {
         ::mkdir(prefix.c_str(), 0777); // exists already, root, denied: ignored
     }
     return true;
+}
+
+std::string LinkTarget(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) { // a loop of links ends here
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::array<char, PATH_MAX> buffer{};
+        const ssize_t length = ::readlink(current.c_str(), buffer.data(), buffer.size() - 1);
+        if (length <= 0) return current;
+        std::string next(buffer.data(), static_cast<std::size_t>(length));
+        current = next.front() == PathSeparator ? next : FolderOf(current) + next;
+    }
+    return current;
+}
+
+int RemoveStaleTempFiles(const std::vector<std::string>& paths) {
+    int removed = 0;
+    for (const std::string& path : paths) {
+        const std::string target = LinkTarget(path);
+        const std::string folder = FolderOf(target);
+        const std::string base = target.substr(folder.size());
+        DIR* dir = ::opendir(folder.c_str());
+        if (dir == nullptr) continue;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name(entry->d_name);
+            if (name.size() <= base.size() || name.substr(0, base.size()) != base) continue;
+            if (!IsTempSuffix(name.substr(base.size()))) continue;
+            const std::string file = folder + std::string(name);
+            struct stat info {};
+            if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(file.c_str()) == 0)
+                ++removed;
+        }
+        ::closedir(dir);
+    }
+    return removed;
 }
 
 } // namespace gallowsby

@@ -1,24 +1,44 @@
 // Whole-file text input and output in single bytes, folder creation and path splitting.
-// The path separator is "/". Replacing a file is atomic: a temporary file in the same folder is
-// written, flushed to disk and renamed over the old one, so a failure leaves the old file whole.
+// The path separator is "/".
+//
+// Replacing a file keeps what the user set up and never leaves it half written: a temporary file
+// beside the file's real target (symbolic links are followed) is written, flushed to disk, given
+// the old file's mode (and owner where we may), renamed over the target, and the folder flushed.
+// The first replace of each file in a run keeps the old file as "<name>.bak". Where the folder is
+// not writable but the file is, the file is written in place.
 #pragma once
 
 #include "core/services/Services.h"
 
+#include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gallowsby {
 
 inline constexpr char PathSeparator = '/';
+
+// How a whole-file read went. Only Missing ("no such file") may be taken as an empty file.
+struct ReadOutcome {
+    enum Kind { Read, Missing, Failed };
+    Kind Status = Read;
+    std::string Reason; // the system's reason when Failed
+};
+
+// Reads the whole file (at most `limit` bytes) into text. A path that is not a regular file (a
+// folder, a FIFO, a device) is refused before it is opened, so a read never waits.
+ReadOutcome ReadWholeFile(const std::string& path, std::string& text,
+                          std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Reads the whole file into text; false (text empty) when it cannot be read. No message.
 bool ReadTextFile(const std::string& path, std::string& text);
 
 // Writes text and CR LF, replacing the file or appending to it. A missing folder chain is created
 // and the write tried once more. A failure is reported through msg ("Unable to save" with the file
-// and the system's reason) and gives false.
+// and the system's reason) with Retry and Cancel; Retry writes again. False when not written.
 bool WriteTextFile(const std::string& path, std::string_view text, bool append, IMessageBox& msg);
 
 // Deletes the file; false on any failure, a missing file included. No message.
@@ -33,5 +53,12 @@ bool SplitPath(std::string_view path, std::string& folder, std::span<std::string
 // Creates every folder of the path (a folder ending in the separator, or a file path).
 // Failures (exists, denied) are ignored; always true.
 bool MakePath(std::string_view path);
+
+// The file a path names once symbolic links are followed (the path itself when it is no link).
+std::string LinkTarget(const std::string& path);
+
+// Removes the temporary files an interrupted replace of these files left beside them. Only the
+// names this program makes ("<name>.tmp-XXXXXX", "<name>.bak.tmp") are touched. Returns how many.
+int RemoveStaleTempFiles(const std::vector<std::string>& paths);
 
 } // namespace gallowsby

@@ -4,8 +4,11 @@
 #include "core/store/TextUtils.h"
 #include "core/store/WordListText.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <exception>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace gallowsby {
 namespace {
@@ -32,15 +35,49 @@ bool IsDroppedOnRead(unsigned char code) {
 }
 
 // Shows the store's message and ends the program; false for the caller to stop on.
-bool Fail(Services& services, const char* message) {
+bool Fail(Services& services, const std::string& message) {
     services.Msg.Show(message, "Error!", MsgIcon::Critical);
     services.End.EndNow();
     return false;
 }
 
+// Answers every question with Cancel and shows nothing: the quiet save after a game.
+class NoMessages final : public IMessageBox {
+public:
+    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons buttons) override {
+        return buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
+    }
+};
+
+// How many fields a reader gets back from this plain text, as LoadStore would read it (scrambled
+// stores lose the characters that do not survive); -1 when the read would fail.
+std::int64_t FieldsReadBack(std::string_view plain, const StoreInfo& info) {
+    std::string kept;
+    if (info.Scrambled && !std::all_of(plain.begin(), plain.end(), SurvivesScrambling)) {
+        std::copy_if(plain.begin(), plain.end(), std::back_inserter(kept), SurvivesScrambling);
+        plain = kept;
+    }
+    const std::string_view content = TrimSpaces(plain);
+    std::int64_t tokens = 0;
+    std::int64_t linePos = 0;
+    std::string_view line;
+    while (GetToken(content, "\r\n", linePos, line)) {
+        if (line.size() < 2) continue;
+        // A line yields one token more than it has separators, less one when it ends with one.
+        const auto separators = static_cast<std::int64_t>(std::count(line.begin(), line.end(), ';'));
+        const std::int64_t onLine = separators + (line.back() == ';' ? 0 : 1);
+        if (onLine > info.TokenCapacity) return -1;
+        tokens += onLine;
+    }
+    return tokens;
+}
+
+enum class SaveMode { Normal, Quiet };
+
 template <class Record, std::int64_t Bound, class Count>
 bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text, const std::string& path,
-               const StoreInfo& info, Services& services) {
+               const StoreInfo& info, Services& services, SaveMode mode = SaveMode::Normal) {
+    const bool quiet = mode == SaveMode::Quiet;
     try {
         text.clear();
         if (count > Bound) throw RunTimeError("count exceeds the table");
@@ -57,9 +94,22 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
             }
             if (i < count) text += ';';
         }
+        // A field holding ";" or a line break, or a blank last field, would shift or drop records
+        // on the next load: the old file is kept instead.
+        if (FieldsReadBack(text, info) != static_cast<std::int64_t>(count) * FieldCount<Record>) {
+            if (!quiet)
+                services.Msg.Show(std::string(info.SaveMessage) + NewLines(1) + path + NewLines(1) +
+                                      "A record holds text this file cannot keep; the file was not changed.",
+                                  "Error!", MsgIcon::Critical);
+            return !quiet;
+        }
         if (info.Scrambled) text = Scramble(text);
     } catch (const std::exception&) {
-        return Fail(services, info.SaveMessage);
+        return quiet ? false : Fail(services, info.SaveMessage);
+    }
+    if (quiet) {
+        NoMessages none;
+        return WriteTextFile(path, text, false, none);
     }
     // A failed write is reported by WriteTextFile itself; the store goes on as saved.
     WriteTextFile(path, text, false, services.Msg);
@@ -119,7 +169,9 @@ template <class Record, std::int64_t Bound, class Count>
 bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
                const StoreInfo& info, Services& services) {
     try {
-        ReadTextFile(path, text); // a missing or unreadable file is an empty store
+        // Only a missing file is an empty store: any other failure must not be saved over.
+        if (const ReadOutcome read = ReadWholeFile(path, text); read.Status == ReadOutcome::Failed)
+            return Fail(services, info.LoadMessage + NewLines(1) + path + ": " + read.Reason);
     } catch (const std::exception&) {
         return Fail(services, info.LoadMessage);
     }
@@ -173,7 +225,9 @@ bool SaveWords(AppState& s, Services& sv) {
 }
 bool LoadWords(AppState& s, Services& sv) {
     // A fresh install plays from the shipped list; the first save writes the user's own copy.
-    if (!s.StarterWordText.empty() && ::access(s.WordFile.c_str(), F_OK) != 0) {
+    struct stat info {};
+    const bool missing = ::lstat(s.WordFile.c_str(), &info) != 0 && errno == ENOENT;
+    if (!s.StarterWordText.empty() && missing) {
         s.WordText = s.StarterWordText;
         return LoadStoreText(s.WordTable, s.WordCount, s.WordText, WordStore, sv);
     }
@@ -184,6 +238,13 @@ bool SaveGames(AppState& s, Services& sv) {
 }
 bool LoadGames(AppState& s, Services& sv) {
     return LoadStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
+}
+
+bool SaveFinishedGame(AppState& s, Services& sv) {
+    const bool games = SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv, SaveMode::Quiet);
+    const bool stats =
+        SaveStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, sv, SaveMode::Quiet);
+    return games && stats;
 }
 
 bool WordTextIsReadable(const std::string& text) {

@@ -5,6 +5,9 @@
 // Every procedure traps its own errors (a table overflow, a line with too many tokens, a
 // character that cannot be scrambled): it shows the store's message and ends the program at once.
 // They return false only in that case, which a test double of IProgramEnd lets a caller see.
+// Only a missing file is an empty store: a file that cannot be read (no permission, a folder, a
+// FIFO) ends the program with the store's message, the file and the reason, before anything is
+// written. A save whose text would not read back to the same number of records keeps the old file.
 #pragma once
 
 #include "core/services/Services.h"
@@ -36,6 +39,11 @@ bool SaveWords(AppState& state, Services& services);
 bool LoadWords(AppState& state, Services& services);
 bool SaveGames(AppState& state, Services& services);
 bool LoadGames(AppState& state, Services& services);
+
+// Writes the game and statistics stores at once after a finished game: no progress screen and no
+// message; a failure leaves the old files and is reported by the next normal save. True when both
+// were written.
+bool SaveFinishedGame(AppState& state, Services& services);
 
 // True when text, read as a word file, would load without a store error.
 bool WordTextIsReadable(const std::string& text);

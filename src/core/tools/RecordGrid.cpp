@@ -1,5 +1,6 @@
 #include "core/tools/RecordGrid.h"
 
+#include "core/roster/Passwords.h"
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
 
@@ -16,6 +17,24 @@ template <class Record> std::vector<int> AllFields() {
     std::vector<int> fields(static_cast<std::size_t>(FieldCount<Record>));
     std::iota(fields.begin(), fields.end(), 0);
     return fields;
+}
+
+constexpr int PasswordField = 2; // of a PlayerRecord
+
+int FieldCountOf(RecordKind kind) {
+    switch (kind) {
+    case RecordKind::Game:
+        return FieldCount<GameRecord>;
+    case RecordKind::Player:
+        return FieldCount<PlayerRecord>;
+    case RecordKind::Stats:
+        return FieldCount<StatsRecord>;
+    case RecordKind::Word:
+        return FieldCount<WordRecord>;
+    case RecordKind::None:
+        break;
+    }
+    return 0;
 }
 
 std::int64_t CountOf(const AppState& state, RecordKind kind) {
@@ -109,6 +128,18 @@ std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& t
     return std::nullopt;
 }
 
+std::optional<std::string> CellTextProblem(RecordKind kind, int column, const std::string& text) {
+    if (auto problem = CellTextProblem(kind, text)) return problem;
+    const GridColumns& columns = ColumnsOf(kind);
+    if (column < 1 || column > static_cast<int>(columns.Fields.size())) return std::nullopt;
+    const int field = columns.Fields[static_cast<std::size_t>(column - 1)];
+    const bool lastField = field + 1 == FieldCountOf(kind);
+    if (lastField && IsBlank(text))
+        return "The " + columns.Captions[static_cast<std::size_t>(column - 1)] +
+               " cell cannot be blank: the file could not give the record back.";
+    return std::nullopt;
+}
+
 void EmptyTable(AppState& state, RecordKind kind) {
     switch (kind) {
     case RecordKind::Game:
@@ -195,8 +226,14 @@ void RecordGrid::SaveTo(AppState& state) const {
         // record it has already replaced.
         for (int column = 1; column <= Columns(); ++column)
             row[static_cast<std::size_t>(column - 1)] = Cell(i, column);
-        for (std::size_t c = 0; c < row.size(); ++c)
-            FieldText(state, kind_, i, columns.Fields[c]) = std::move(row[c]);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            std::string& field = FieldText(state, kind_, i, columns.Fields[c]);
+            field = std::move(row[c]);
+            // A password typed into the grid is kept only as its hash.
+            if (kind_ == RecordKind::Player && columns.Fields[c] == PasswordField && !field.empty() &&
+                !IsPasswordHash(field))
+                field = HashPassword(field);
+        }
     }
     switch (kind_) {
     case RecordKind::Game:

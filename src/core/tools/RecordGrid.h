@@ -31,6 +31,9 @@ const GridColumns& ColumnsOf(RecordKind kind);
 // Why a cell cannot hold this text, or nothing: a ";" or a line break would break the store
 // file, and the scrambled stores lose some characters.
 std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& text);
+// The same for the cell in grid column `column` (from 1), and a blank record's last field, which
+// the file could not give back (a line's empty last token is not read).
+std::optional<std::string> CellTextProblem(RecordKind kind, int column, const std::string& text);
 
 // Sets the count of the kind's table to 0 ("Delete All Records"); records keep their text.
 void EmptyTable(AppState& state, RecordKind kind);
@@ -53,7 +56,8 @@ public:
     bool RemoveRow(std::int64_t row);
     // The "number of records" text: rows, or for a single row "1" or "0" by whether it holds text.
     std::string RecordsText() const;
-    // Copies every row into the table's records 1..rows and sets the count.
+    // Copies every row into the table's records 1..rows and sets the count. A player's password
+    // that is not yet a hash is stored as its hash.
     void SaveTo(AppState& state) const;
 
 private:

@@ -8,6 +8,7 @@
 #include "core/store/CodePage.h"
 #include "core/store/Formats.h"
 #include "core/store/Steps.h"
+#include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
 #include "core/words/WordList.h"
 #include "ui/platform/ClickLabel.h"
@@ -385,6 +386,7 @@ void frmGame::Form_KeyPress(int code) {
 
 void frmGame::RecordOutcome() {
     RecordFinishedGame(state_, round_, Today());
+    SaveFinishedGame(state_, services_); // a crash or power cut now loses at most the next word
     RefreshScorePanel();
     lblNewGame->show();
     PlayGameSound(round_.Status() == RoundStatus::Won ? 3 : 2);
@@ -477,7 +479,10 @@ void frmGame::closeEvent(QCloseEvent* event) {
 
 void frmGame::Form_Unload() {
     StopPlayingSound();
-    if (round_.Status() == RoundStatus::InProgress) RecordQuitGame(state_, round_, Today());
+    if (round_.Status() == RoundStatus::InProgress) {
+        RecordQuitGame(state_, round_, Today());
+        SaveFinishedGame(state_, services_);
+    }
     round_.Clear();
     state_.CallerTag = CallerTags::frmMain;
     Q_EMIT RequestMain();

@@ -2,6 +2,8 @@
 #include "ui/platform/Latin1.h"
 #include "core/store/Formats.h"
 
+#include "core/game/Wave.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -9,16 +11,19 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QSettings>
+#include <QThread>
 #include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace gallowsby {
 namespace {
@@ -64,6 +69,11 @@ MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    if (buttons == MsgButtons::RetryCancel) {
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Retry);
+        return box.exec() == QMessageBox::Retry ? MsgAnswer::Retry : MsgAnswer::Cancel;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -144,61 +154,134 @@ bool QtWebPage::Open(const std::string& url) {
 
 namespace gallowsby {
 
+// What the game last asked the sound output to do. The GUI thread only replaces it; the worker
+// thread carries out the newest one, so a stuck sound server never piles up work or blocks a
+// handler.
+struct SoundRequest {
+    bool Play = false;
+    WaveFormat Format;
+    QByteArray Samples;
+};
+
+// Lives on the sound thread: every call into Qt Multimedia (device list, sink start, stop and
+// destruction, any of which can wait on the sound server) happens here.
+class SoundWorker : public QObject {
+public:
+    void Post(SoundRequest request) {
+        {
+            const std::lock_guard lock(mutex_);
+            pending_ = std::move(request);
+            if (queued_) return;
+            queued_ = true;
+        }
+        QMetaObject::invokeMethod(this, &SoundWorker::Apply, Qt::QueuedConnection);
+    }
+
+    void Shutdown() {
+        Stop();
+        QThread::currentThread()->quit();
+    }
+
+private:
+    void Apply() {
+        SoundRequest request;
+        {
+            const std::lock_guard lock(mutex_);
+            request = std::move(pending_);
+            queued_ = false;
+        }
+        Stop();
+        if (request.Play) Start(request);
+    }
+
+    void Stop() {
+        if (sink_) sink_->stop();
+        sink_.reset();
+        buffer_.reset();
+    }
+
+    void Start(const SoundRequest& request) {
+        const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+        if (output.isNull()) return; // no device: silence
+        QAudioFormat wanted;
+        wanted.setSampleRate(static_cast<int>(request.Format.SamplesPerSec));
+        wanted.setChannelCount(request.Format.Channels);
+        wanted.setSampleFormat(request.Format.BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        if (!wanted.isValid() || !output.isFormatSupported(wanted)) return;
+        data_ = request.Samples;
+        buffer_ = std::make_unique<QBuffer>(&data_); // made here, so it belongs to this thread
+        buffer_->open(QIODevice::ReadOnly);
+        sink_ = std::make_unique<QAudioSink>(output, wanted);
+        sink_->start(buffer_.get());
+    }
+
+    std::mutex mutex_;
+    SoundRequest pending_;
+    bool queued_ = false;
+    QByteArray data_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QAudioSink> sink_;
+};
+
 struct QtWaveOut::Device {
-    std::unique_ptr<QAudioSink> Sink;
-    QByteArray Data;
-    QBuffer Buffer;
+    QThread* Thread = nullptr; // not owned when it had to be left running (see ~QtWaveOut)
+    SoundWorker* Worker = nullptr;
+    WaveFormat Format;
+    bool Open = false;
 };
 
 QtWaveOut::QtWaveOut() : device_(std::make_unique<Device>()) {}
 
 QtWaveOut::~QtWaveOut() {
-    Close();
+    if (!device_->Thread) return;
+    QMetaObject::invokeMethod(device_->Worker, &SoundWorker::Shutdown, Qt::QueuedConnection);
+    if (device_->Thread->wait(QDeadlineTimer(500))) {
+        delete device_->Worker;
+        delete device_->Thread;
+    }
+    // Otherwise the sound server holds the thread: it is left to the end of the process rather
+    // than holding up the program's end.
+}
+
+void QtWaveOut::Post(bool play, std::span<const std::uint8_t> samples) {
+    if (!device_->Thread) {
+        if (!play) return; // nothing was ever played: nothing to stop
+        device_->Thread = new QThread;
+        device_->Thread->setObjectName(QStringLiteral("sound"));
+        device_->Worker = new SoundWorker;
+        device_->Worker->moveToThread(device_->Thread);
+        device_->Thread->start();
+    }
+    SoundRequest request;
+    request.Play = play;
+    request.Format = device_->Format;
+    if (play)
+        request.Samples = QByteArray(reinterpret_cast<const char*>(samples.data()),
+                                     static_cast<qsizetype>(samples.size()));
+    device_->Worker->Post(std::move(request));
 }
 
 bool QtWaveOut::Open(const WaveFormat& format) {
     Close();
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) return false; // no device: silence
-    QAudioFormat wanted;
-    wanted.setSampleRate(static_cast<int>(format.SamplesPerSec));
-    wanted.setChannelCount(format.Channels);
-    const bool pcm = format.FormatTag == 1;
-    const bool ieeeFloat = format.FormatTag == 3;
-    if (pcm && format.BitsPerSample == 8)
-        wanted.setSampleFormat(QAudioFormat::UInt8);
-    else if (pcm && format.BitsPerSample == 16)
-        wanted.setSampleFormat(QAudioFormat::Int16);
-    else if (pcm && format.BitsPerSample == 32)
-        wanted.setSampleFormat(QAudioFormat::Int32);
-    else if (ieeeFloat && format.BitsPerSample == 32)
-        wanted.setSampleFormat(QAudioFormat::Float);
-    else
-        return false;
-    if (!wanted.isValid() || !output.isFormatSupported(wanted)) return false;
-    device_->Sink = std::make_unique<QAudioSink>(output, wanted);
+    if (!IsPlayableFormat(format)) return false;
+    device_->Format = format;
+    device_->Open = true;
     return true;
 }
 
 bool QtWaveOut::Write(std::span<const std::uint8_t> samples) {
-    if (!device_->Sink) return false;
-    device_->Buffer.close();
-    device_->Data =
-        QByteArray(reinterpret_cast<const char*>(samples.data()), static_cast<qsizetype>(samples.size()));
-    device_->Buffer.setData(device_->Data);
-    device_->Buffer.open(QIODevice::ReadOnly);
-    device_->Sink->start(&device_->Buffer);
-    return device_->Sink->error() == QAudio::NoError;
+    if (!device_->Open) return false;
+    Post(true, samples);
+    return true;
 }
 
 void QtWaveOut::Reset() {
-    if (device_->Sink) device_->Sink->stop();
+    Post(false, {});
 }
 
 void QtWaveOut::Close() {
-    if (device_->Sink) device_->Sink->stop();
-    device_->Sink.reset();
-    device_->Buffer.close();
+    if (device_->Open) Post(false, {});
+    device_->Open = false;
 }
 
 } // namespace gallowsby

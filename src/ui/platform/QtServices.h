@@ -54,7 +54,9 @@ public:
     bool Open(const std::string& url) override;
 };
 
-// QAudioSink on the default output device, playing from a buffer in memory.
+// QAudioSink on the default output device, playing from a buffer in memory. Every call into the
+// audio system runs on a thread of its own, so none can block the user interface; a missing or
+// stuck sound server leaves the game silent.
 class QtWaveOut final : public IWaveOut {
 public:
     QtWaveOut();
@@ -65,6 +67,8 @@ public:
     void Close() override;
 
 private:
+    void Post(bool play, std::span<const std::uint8_t> samples);
+
     struct Device;
     std::unique_ptr<Device> device_;
 };

@@ -335,21 +335,81 @@ TEST(WaveTest, ReadsPlainAndExtendedFormatChunks) {
 
 TEST(WaveTest, RefusesMalformedFiles) {
     test::TempDir dir;
-    std::string truncated = test::MakeWave(8000, 100);
-    truncated.resize(truncated.size() - 10);
     std::string noData = test::MakeWave(8000, 0);
     noData.replace(noData.find("data"), 4, "junk");
     std::string zeroAlign = test::MakeWave(8000, 4);
     zeroAlign[32] = 0;
+    std::string cutFormat = test::MakeWave(8000, 4).substr(0, 30);
     for (const auto& [name, bytes] :
-         std::initializer_list<std::pair<const char*, std::string>>{{"truncated", truncated},
-                                                                    {"nodata", noData},
+         std::initializer_list<std::pair<const char*, std::string>>{{"nodata", noData},
                                                                     {"zeroalign", zeroAlign},
+                                                                    {"cutformat", cutFormat},
                                                                     {"text", "hello world!"}}) {
         test::WriteBytes(dir.File(name), bytes);
         EXPECT_FALSE(ReadWaveFile(dir.File(name)).has_value()) << name;
     }
     EXPECT_FALSE(ReadWaveFile(dir.File("missing")).has_value());
+}
+
+// Headers that once crashed or froze the sound output play nothing; only plain PCM that the
+// output can frame is accepted.
+struct HeaderCase {
+    const char* Name;
+    test::WaveSpec Spec;
+    bool Playable;
+};
+
+class WaveHeaderTest : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(WaveHeaderTest, OnlyFrameablePcmIsRead) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("s.wav"), test::MakeWave(GetParam().Spec));
+    EXPECT_EQ(ReadWaveFile(dir.File("s.wav")).has_value(), GetParam().Playable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaveHeaderTest,
+    testing::Values(HeaderCase{"Mono16", {1, 1, 8000, 2, 16, 16, 0}, true},
+                    HeaderCase{"Stereo8At192k", {1, 2, 192000, 2, 8, 16, 0}, true},
+                    HeaderCase{"Rate40Hz", {1, 1, 40, 2, 16, 16, 0}, false},
+                    HeaderCase{"Rate1Hz", {1, 1, 1, 2, 16, 16, 0}, false},
+                    HeaderCase{"Rate7999", {1, 1, 7999, 2, 16, 16, 0}, false},
+                    HeaderCase{"Rate192001", {1, 1, 192001, 2, 16, 16, 0}, false},
+                    HeaderCase{"StereoBlockAlign1", {1, 2, 22050, 1, 16, 15, 0}, false},
+                    HeaderCase{"ThreeChannels", {1, 3, 8000, 6, 16, 12, 0}, false},
+                    HeaderCase{"Bits24", {1, 1, 8000, 3, 24, 12, 0}, false},
+                    HeaderCase{"FloatTag", {3, 1, 8000, 4, 32, 16, 0}, false}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.Name); });
+
+TEST(WaveTest, OddDataIsTrimmedToWholeFrames) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("s.wav"), test::MakeWave({1, 2, 8000, 4, 16, 15, 0}));
+    const auto wave = ReadWaveFile(dir.File("s.wav"));
+    ASSERT_TRUE(wave.has_value());
+    EXPECT_EQ(wave->Samples.size(), 12u);
+}
+
+// A data chunk cut off by the end of the file plays what it holds, then silence; a declared
+// size of gigabytes keeps no more than the longest sound a game plays.
+TEST(WaveTest, CutOffDataPlaysWhatItHolds) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("cut.wav"), test::MakeWave({1, 1, 8000, 2, 16, 10, 40}));
+    const auto cut = ReadWaveFile(dir.File("cut.wav"));
+    ASSERT_TRUE(cut.has_value());
+    ASSERT_EQ(cut->Samples.size(), 40u);
+    EXPECT_EQ(cut->Samples[9], 0x22);
+    EXPECT_EQ(cut->Samples[10], 0x00);
+    EXPECT_EQ(cut->Samples[39], 0x00);
+
+    test::WriteBytes(dir.File("eight.wav"), test::MakeWave({1, 1, 8000, 1, 8, 4, 8}));
+    const auto eight = ReadWaveFile(dir.File("eight.wav"));
+    ASSERT_TRUE(eight.has_value());
+    EXPECT_EQ(eight->Samples[7], 0x80) << "8-bit silence is the middle value";
+
+    test::WriteBytes(dir.File("huge.wav"), test::MakeWave({1, 1, 8000, 2, 16, 10, 0xFFFFFFF0u}));
+    const auto huge = ReadWaveFile(dir.File("huge.wav"));
+    ASSERT_TRUE(huge.has_value());
+    EXPECT_EQ(huge->Samples.size(), std::size_t{MaxWaveSeconds} * 8000 * 2);
 }
 
 TEST(WaveTest, PlayerPlaysOnlyWhatLoaded) {

@@ -1,6 +1,8 @@
 #include "core/store/FileFunctions.h"
 
+#include "core/store/DataFolderLock.h"
 #include "support/Doubles.h"
+#include "support/OtherUser.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gallowsby {
 namespace {
@@ -37,8 +41,9 @@ TEST(WriteTextFileTest, ReplacesOrAppends) {
     EXPECT_EQ(ReadBytes(path), "new\r\n");
     ASSERT_TRUE(WriteTextFile(path, "more", true, msg));
     EXPECT_EQ(ReadBytes(path), "new\r\nmore\r\n");
-    // Nothing but the file itself is left in the folder.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Folder()), {}), 1);
+    // Nothing but the file itself and the safety copy of its first replace is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Folder()), {}), 2);
+    EXPECT_EQ(ReadBytes(path + ".bak"), "old content that is longer");
 }
 
 TEST(WriteTextFileTest, FailedOpenIsReportedWithFileAndReason) {
@@ -88,6 +93,140 @@ TEST(ReadTextFileTest, ReadsBytesOrGivesEmptyText) {
     EXPECT_FALSE(ReadTextFile(dir.File("missing"), text));
     EXPECT_EQ(text, "");
     EXPECT_FALSE(ReadTextFile(dir.Folder(), text)) << "a folder is not a text file";
+}
+
+// Only "no such file" may be taken as empty; a path that is not a regular file is refused before
+// it is opened, so a FIFO cannot make the read wait.
+TEST(ReadWholeFileTest, TellsMissingFromUnreadable) {
+    TempDir dir;
+    std::string text;
+    EXPECT_EQ(ReadWholeFile(dir.File("missing"), text).Status, ReadOutcome::Missing);
+    const ReadOutcome folder = ReadWholeFile(dir.Folder(), text);
+    EXPECT_EQ(folder.Status, ReadOutcome::Failed);
+    EXPECT_EQ(folder.Reason, "Is a directory");
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    const ReadOutcome fifo = ReadWholeFile(dir.File("fifo"), text);
+    EXPECT_EQ(fifo.Status, ReadOutcome::Failed);
+    EXPECT_EQ(fifo.Reason, "Not a regular file");
+
+    WriteBytes(dir.File("locked"), "secret");
+    ::chmod(dir.File("locked").c_str(), 0);
+    ::chmod(dir.Folder().c_str(), 0755);
+    const int result = test::RunAsOrdinaryUser([&] {
+        std::string bytes;
+        const ReadOutcome read = ReadWholeFile(dir.File("locked"), bytes);
+        return read.Status == ReadOutcome::Failed && read.Reason == "Permission denied" ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+
+    WriteBytes(dir.File("long"), "0123456789");
+    EXPECT_EQ(ReadWholeFile(dir.File("long"), text, 4).Status, ReadOutcome::Read);
+    EXPECT_EQ(text, "0123");
+}
+
+// Replacing keeps what the user set up: the mode, a symbolic link (its target is replaced), and
+// the old file once as "<name>.bak" per run.
+TEST(WriteTextFileTest, KeepsModeLinkAndOneBackup) {
+    TempDir dir;
+    test::RecordingMessageBox msg;
+    const std::string real = dir.Folder() + "elsewhere/game.ini";
+    WriteBytes(real, "first");
+    ::chmod(real.c_str(), 0640);
+    const std::string link = dir.File("game.ini");
+    std::filesystem::create_symlink("elsewhere/game.ini", link);
+
+    ASSERT_TRUE(WriteTextFile(link, "second", false, msg));
+    ASSERT_TRUE(WriteTextFile(link, "third", false, msg));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "third\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(real + ".bak"), "first") << "the .bak is the file as the run found it";
+    EXPECT_FALSE(std::filesystem::exists(link + ".bak"));
+    EXPECT_TRUE(msg.Calls.empty());
+}
+
+TEST(WriteTextFileTest, RootKeepsTheOwnerOfTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempDir dir;
+    test::RecordingMessageBox msg;
+    const std::string path = dir.File("stats1.ini");
+    WriteBytes(path, "x");
+    ASSERT_EQ(::chown(path.c_str(), test::NobodyId, test::NobodyId), 0);
+    ASSERT_TRUE(WriteTextFile(path, "y", false, msg));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, test::NobodyId);
+    EXPECT_EQ(info.st_gid, test::NobodyId);
+}
+
+// A folder we may not write in, holding a file we may: the file is written in place.
+TEST(WriteTextFileTest, WritesInPlaceWhenOnlyTheFileIsWritable) {
+    TempDir dir;
+    const std::string path = dir.File("player1.ini");
+    WriteBytes(path, "a longer old content");
+    ::chown(path.c_str(), test::NobodyId, test::NobodyId);
+    ::chmod(dir.Folder().c_str(), 0555);
+    const int result = test::RunAsOrdinaryUser([&] {
+        test::RecordingMessageBox box;
+        return WriteTextFile(path, "new", false, box) && box.Calls.empty() ? 0 : 1;
+    });
+    ::chmod(dir.Folder().c_str(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+}
+
+// Retry writes again after the user mended the cause; Cancel gives up.
+TEST(WriteTextFileTest, RetryWritesAgain) {
+    TempDir dir;
+    test::RecordingMessageBox msg;
+    WriteBytes(dir.File("blocker"), "a file where a folder must be");
+    const std::string path = dir.File("blocker") + "/game.ini";
+    msg.Answers = {MsgAnswer::Retry};
+    msg.OnShow = [&](const test::MessageCall&) { std::filesystem::remove(dir.File("blocker")); };
+    EXPECT_TRUE(WriteTextFile(path, "g", false, msg));
+    ASSERT_EQ(msg.Calls.size(), 1u);
+    EXPECT_EQ(msg.Calls[0].Buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(ReadBytes(path), "g\r\n");
+}
+
+TEST(RemoveStaleTempFilesTest, RemovesOnlyOurOwnNames) {
+    TempDir dir;
+    const std::string game = dir.File("game.ini");
+    for (const char* name : {"game.ini", "game.ini.tmp-a1B2c3", "game.ini.bak.tmp", "game.ini.bak",
+                             "game.ini.tmp-abc", "game.ini.tmp-abc!23", "other.tmp-a1B2c3", "words.tmp-zzzzzz"})
+        WriteBytes(dir.File(name), "x");
+    EXPECT_EQ(RemoveStaleTempFiles({game, dir.File("missing/words.txt")}), 2);
+    for (const char* name : {"game.ini", "game.ini.bak", "game.ini.tmp-abc", "game.ini.tmp-abc!23",
+                             "other.tmp-a1B2c3", "words.tmp-zzzzzz"})
+        EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("game.ini.tmp-a1B2c3")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("game.ini.bak.tmp")));
+}
+
+TEST(DataFolderLockTest, SecondCopyIsRefusedAndADeadHolderDoesNotBlock) {
+    TempDir dir;
+    {
+        const DataFolderLock first(dir.Folder());
+        ASSERT_TRUE(first.Held());
+        const DataFolderLock second(dir.Folder());
+        EXPECT_FALSE(second.Held());
+        ASSERT_TRUE(second.Holder().has_value());
+        EXPECT_EQ(second.Holder()->rfind("process " + std::to_string(::getpid()) + " on ", 0), 0u);
+        EXPECT_NE(AlreadyRunningText(dir.Folder(), second.Holder()).find(dir.Folder()), std::string::npos);
+    }
+    EXPECT_TRUE(DataFolderLock(dir.Folder()).Held()) << "a closed copy leaves the folder free";
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const DataFolderLock held(dir.Folder());
+        ::kill(::getpid(), SIGKILL); // dies holding the lock
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(DataFolderLock(dir.Folder()).Held()) << "a copy killed with -9 leaves the folder free";
 }
 
 TEST(DeleteTextFileTest, DeletesOnceThenFails) {

@@ -1,12 +1,14 @@
 #include "core/store/Stores.h"
 
 #include "support/Doubles.h"
+#include "support/OtherUser.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace gallowsby {
 namespace {
@@ -210,6 +212,83 @@ TEST_F(StoresTest, FailedWriteIsReportedAndTheStoreGoesOn) {
     EXPECT_TRUE(SaveGames(state, sv));
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Text.rfind("Unable to save " + state.GameFile, 0), 0u);
+    EXPECT_EQ(services.End.Count, 0);
+}
+
+// A store file that exists but cannot be read is never taken as empty (and so never saved over):
+// the store's message names the file and the reason, and the program ends.
+TEST_F(StoresTest, UnreadableFileEndsTheProgramAndIsKept) {
+    std::filesystem::create_directories(state.GameFile);
+    EXPECT_FALSE(LoadGames(state, sv));
+    ASSERT_TRUE(::mkfifo(state.StatsFile.c_str(), 0600) == 0);
+    EXPECT_FALSE(LoadStats(state, sv));
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to read HMGame settings!\r\n" + state.GameFile + ": Is a directory");
+    EXPECT_EQ(services.Msg.Calls[1].Text,
+              "Unable to read HMStats settings!\r\n" + state.StatsFile + ": Not a regular file");
+    EXPECT_EQ(services.End.Count, 2);
+
+    WriteBytes(state.PlayerFile, Scramble("a;1/1/2026;pw;ACTIVE;Newbie") + "\r\n");
+    ::chmod(state.PlayerFile.c_str(), 0);
+    ::chmod(dir.Folder().c_str(), 0755);
+    const int result = test::RunAsOrdinaryUser([this] {
+        AppState other;
+        InitSettings(other, dir.Folder());
+        test::TestServices quiet;
+        const bool went_on = LoadPlayers(other, quiet.Bundle);
+        const bool told = quiet.Msg.Calls.size() == 1 &&
+                          quiet.Msg.Calls[0].Text ==
+                              "Unable to read HMPL settings!\r\n" + other.PlayerFile + ": Permission denied";
+        return !went_on && told && quiet.End.Count == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A composed text must read back to as many records as the table holds, or the old file stays.
+TEST_F(StoresTest, SaveThatWouldNotReadBackKeepsTheOldFile) {
+    WriteBytes(state.PlayerFile, "old\r\n");
+    WriteBytes(state.WordFile, "old\r\n");
+    state.PlayerTable[1] = {"ann", "1/1/2026", "pw", "ACTIVE", ""}; // a blank last field
+    state.PlayerCount = 1;
+    state.WordTable[1] = {"a;b", "THING"};
+    state.WordCount = 1;
+    EXPECT_TRUE(SavePlayers(state, sv));
+    EXPECT_TRUE(SaveWords(state, sv));
+    EXPECT_EQ(ReadBytes(state.PlayerFile), "old\r\n");
+    EXPECT_EQ(ReadBytes(state.WordFile), "old\r\n");
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(services.Msg.Calls[0].Text.rfind("Unable to save HMPL settings!\r\n" + state.PlayerFile, 0), 0u);
+    EXPECT_EQ(services.Msg.Calls[1].Text.rfind("Unable to save HMWL settings!\r\n" + state.WordFile, 0), 0u);
+    EXPECT_EQ(services.End.Count, 0);
+
+    state.PlayerTable[1].Experience = "Newbie";
+    EXPECT_TRUE(SavePlayers(state, sv));
+    AppState back;
+    InitSettings(back, dir.Folder());
+    ASSERT_TRUE(LoadPlayers(back, sv));
+    EXPECT_EQ(back.PlayerCount, 1);
+}
+
+TEST_F(StoresTest, FinishedGameIsSavedQuietly) {
+    state.GameTable[1] = {"12/9/26", "ox", "ann", "WON"};
+    state.GameCount = 1;
+    state.StatsTable[1].Player = "ann";
+    InitStatsRecord(state, 1);
+    state.StatsTable[1].Player = "ann";
+    state.StatsCount = 1;
+    EXPECT_TRUE(SaveFinishedGame(state, sv));
+    EXPECT_EQ(ReadBytes(state.GameFile), "12/9/26;ox;ann;WON\r\n");
+    AppState back;
+    InitSettings(back, dir.Folder());
+    ASSERT_TRUE(LoadStats(back, sv));
+    EXPECT_EQ(back.StatsCount, 1);
+    EXPECT_EQ(back.StatsTable[1].Player, "ann");
+    EXPECT_FALSE(std::filesystem::exists(state.PlayerFile));
+
+    std::filesystem::remove(state.GameFile);
+    std::filesystem::create_directories(state.GameFile);
+    EXPECT_FALSE(SaveFinishedGame(state, sv));
+    EXPECT_TRUE(services.Msg.Calls.empty()) << "the quiet save never asks";
     EXPECT_EQ(services.End.Count, 0);
 }
 

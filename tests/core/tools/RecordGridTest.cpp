@@ -2,6 +2,7 @@
 #include "support/Doubles.h"
 #include "support/TempDir.h"
 
+#include "core/roster/Passwords.h"
 #include "core/store/Stores.h"
 #include <filesystem>
 
@@ -69,6 +70,32 @@ TEST_F(RecordGridTest, StatsGridLeavesWordLengthAlone) {
     EXPECT_EQ(state.StatsCount, 1);
     EXPECT_EQ(state.StatsTable[1].Player, "p2");
     EXPECT_EQ(state.StatsTable[1].Sum_WordLength, "100") << "not shown, not written";
+}
+
+// A blank last field would be lost on the next load (the reader takes no empty last token), so
+// the tool refuses it there and nowhere else.
+TEST_F(RecordGridTest, BlankLastFieldIsRefused) {
+    EXPECT_TRUE(CellTextProblem(RecordKind::Player, 5, "").has_value());
+    EXPECT_TRUE(CellTextProblem(RecordKind::Word, 2, "  ").has_value());
+    EXPECT_TRUE(CellTextProblem(RecordKind::Stats, 21, "").has_value()) << "WrongGuesses is the last field";
+    EXPECT_FALSE(CellTextProblem(RecordKind::Player, 4, "").has_value());
+    EXPECT_FALSE(CellTextProblem(RecordKind::Stats, 20, "").has_value());
+    EXPECT_FALSE(CellTextProblem(RecordKind::Player, 5, "Newbie").has_value());
+    EXPECT_TRUE(CellTextProblem(RecordKind::Word, 1, "a;b").has_value()) << "the other checks still hold";
+}
+
+TEST_F(RecordGridTest, TypedPasswordIsSavedAsItsHash) {
+    state.PlayerTable[1] = {"ann", "1/1/2026", "old", "ACTIVE", "Newbie"};
+    state.PlayerCount = 1;
+    grid.Build(state, RecordKind::Player);
+    grid.SetCell(1, 3, "s3cret");
+    grid.SaveTo(state);
+    const std::string stored = state.PlayerTable[1].Password;
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_TRUE(VerifyPassword(stored, "s3cret"));
+    grid.Build(state, RecordKind::Player);
+    grid.SaveTo(state);
+    EXPECT_EQ(state.PlayerTable[1].Password, stored) << "a hash is kept as it is";
 }
 
 TEST_F(RecordGridTest, EmptyAndSaveTheChosenTable) {
