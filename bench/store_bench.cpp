@@ -104,6 +104,13 @@ void BM_SaveBaseline(benchmark::State& run, const Store& store) {
     std::remove(copy.c_str());
 }
 
+// The save after each finished game: games and statistics, each flushed to disk. Target: 20 ms.
+void BM_QuietSaveAfterGame(benchmark::State& run) {
+    StoreFiles& files = Files();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(SaveFinishedGame(files.state, files.services.Get()));
+}
+
 using StoreBenchmark = void (*)(benchmark::State&, const Store&);
 
 // One row per store, named after it: BM_Load/players, BM_Load/statistics, ...
@@ -120,6 +127,7 @@ bool RegisterStoreBenchmarks() {
 }
 
 const bool registered = RegisterStoreBenchmarks();
+BENCHMARK(BM_QuietSaveAfterGame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gallowsby::bench

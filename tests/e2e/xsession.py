@@ -26,11 +26,14 @@ def start_xvfb():
 
 
 class Session:
-    def __init__(self, program, env=None, files=None):
+    def __init__(self, program, env=None, files=None, prepare=None, wrapper=()):
         """env: variables to set (None as a value removes one); files: {path below the data folder:
-        bytes} written before the program starts."""
+        bytes} written before the program starts; prepare(folder) does anything else there first;
+        wrapper runs the program through another command (as another user)."""
         self.server, self.name = start_xvfb()
+        self.program = program
         self.root = tempfile.mkdtemp(prefix="gallowsby-e2e-")
+        os.chmod(self.root, 0o755)  # another user may need to reach the data folder
         self.data_home = os.path.join(self.root, "data")
         self.config_home = os.path.join(self.root, "config")
         homes = self.private_homes()
@@ -39,6 +42,9 @@ class Session:
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as handle:
                 handle.write(content)
+        if prepare is not None:
+            os.makedirs(self.folder, exist_ok=True)
+            prepare(self.folder)
         # Accessibility on, for the tests that find controls as a screen reader does; the test runs on
         # a private D-Bus session (dbus-run-session), so nothing reaches the desktop's own bus.
         merged = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -49,7 +55,9 @@ class Session:
                 merged.pop(key, None)
             else:
                 merged[key] = value
-        self.game = subprocess.Popen([program], env=merged)
+        self.env = merged
+        self.wrapper = list(wrapper)
+        self.game = self.start()
         self.disp = display.Display(self.name)
 
     def private_homes(self):
@@ -60,6 +68,10 @@ class Session:
             os.makedirs(os.path.join(self.root, name))
         return {variable: os.path.join(self.root, name) for variable, name in homes.items()}
 
+    def start(self):
+        """Starts (another copy of) the program on this session's display and data folder."""
+        return subprocess.Popen(self.wrapper + [self.program], env=self.env)
+
     @property
     def folder(self):
         return os.path.join(self.data_home, "Gallowsby")
@@ -67,6 +79,7 @@ class Session:
     def close(self):
         if self.game.poll() is None:
             self.game.kill()
+            self.game.wait()
         self.server.terminate()
         self.server.wait()
         shutil.rmtree(self.root, ignore_errors=True)

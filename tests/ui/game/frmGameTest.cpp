@@ -110,6 +110,11 @@ TEST_F(GameScreenTest, KeysFillCellsOrBuildTheFigureThenTheWinIsRecorded) {
     EXPECT_EQ(game->lblSaves->text(), "Saves: 1");
     EXPECT_EQ(game->lblPct->text(), "Pct: 100.00");
     EXPECT_EQ(game->lblCSaves->text(), "Saves: 1");
+    // Saved at once, without the progress screen: a crash now loses nothing of this game.
+    EXPECT_EQ(test::ReadBytes(state.GameFile), "12/9/26;Rome;ann;W\r\n");
+    EXPECT_TRUE(std::filesystem::exists(state.StatsFile));
+    EXPECT_FALSE(std::filesystem::exists(state.PlayerFile)) << "only games and statistics";
+    EXPECT_TRUE(services.Msg.Calls.empty());
 }
 
 // Accented letters come as the key's text (a layout that has them) or as text the input method
@@ -192,6 +197,7 @@ TEST_F(GameScreenTest, ClosingMidGameRecordsAQuitAndStopsTheSound) {
     EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"reset", "close"}));
     ASSERT_EQ(state.GameCount, 1);
     EXPECT_EQ(state.GameTable[1].WinLoss, "quit");
+    EXPECT_EQ(test::ReadBytes(state.GameFile).substr(0, 10), "12/9/26;ox") << "the quit record is saved at once";
     EXPECT_EQ(state.StatsTable[1].GamesCancelled, "1");
     EXPECT_EQ(state.StatsTable[1].RightGuesses, "0");
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);

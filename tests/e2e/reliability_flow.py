@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Nothing lost, whatever happens, on the real program: a second copy on the same data folder,
+SIGTERM after a finished game, a store file the user cannot read, a FIFO where a store should be,
+and hostile sound files."""
+import os
+import shutil
+import signal
+import stat
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from xsession import Session, read, unscramble
+
+MAIN = " Gallowsby 2003 Version"
+GAME = "Gallowsby 2003 Version"
+NOBODY = 65534
+
+# Places on the main screen (its layout is fixed by the program).
+CREATE_PLAYER = (476, 122)
+PLAYER_BOX = (230, 88)
+PASSWORD_BOX = (230, 120)
+PLAY_A_GAME = (160, 153)
+
+
+def new_player_plays_one_word(session):
+    """Creates "ann", logs in and plays one word to its end; returns the game window."""
+    main_window = session.wait_for(MAIN, 30)
+    session.click(main_window, *CREATE_PLAYER)
+    session.wait_for(" Add A Player", 10)
+    session.type("ann")
+    session.key("Tab")
+    session.type("annpass1")
+    session.key("Tab")
+    session.type("annpass1")
+    session.key("Return")
+    session.answer("New Player Added, GO PLAY!")
+    session.wait_gone(" Add A Player")
+    session.click(main_window, *PLAYER_BOX)
+    session.key("Down")
+    session.key("Return")
+    session.click(main_window, *PASSWORD_BOX)
+    session.type("annpass1")
+    session.click(main_window, *PLAY_A_GAME)
+    game = session.wait_for(GAME, 10)
+    session.type("etaoinshrdlucmfwypvbgkqjxz")  # won, or lost at the tenth wrong guess
+    time.sleep(0.5)
+    return game
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    raise AssertionError(what)
+
+
+def second_copy_refused(session):
+    session.wait_for(MAIN, 30)
+    before = sorted(os.listdir(session.folder))
+    other = session.start()
+    try:
+        session.answer("Gallowsby")  # "already running for this data folder"
+        code = other.wait(timeout=15)
+    finally:
+        if other.poll() is None:
+            other.kill()
+    assert code == 1, "the second copy ended with %d" % code
+    assert session.game.poll() is None, "the first copy still runs"
+    assert sorted(os.listdir(session.folder)) == before, "the second copy wrote nothing"
+    session.close_window(session.wait_for(MAIN, 10))
+    assert session.wait_exit() == 0
+    assert read(os.path.join(session.folder, "game.ini")) == b"\r\n"
+
+
+def sigterm_after_a_game_saves(session):
+    new_player_plays_one_word(session)
+    game_file = os.path.join(session.folder, "game.ini")
+    # The finished word is on disk at once, before any shutdown.
+    wait_until(lambda: os.path.exists(game_file) and b";ann;" in read(game_file), 5,
+               "the finished game was not saved at once")
+    session.game.send_signal(signal.SIGTERM)
+    code = session.wait_exit(30)
+    assert code == 0, "exit code %d" % code
+    players = unscramble(read(os.path.join(session.folder, "player1.ini")))
+    assert players.startswith(b"ann;"), "SIGTERM ran the normal save: %r" % players
+    assert unscramble(read(os.path.join(session.folder, "stats1.ini"))).startswith(b"ann;")
+    assert os.path.isfile(os.path.join(session.folder, "words", "words.txt"))
+
+
+def unreadable_store_is_kept(folder_bytes, session):
+    session.answer("Error!")  # "Unable to read HMStats settings!" with the file and the reason
+    code = session.wait_exit(15)
+    assert code == 0, "exit code %d" % code
+    for name, content in folder_bytes.items():
+        path = os.path.join(session.folder, name)
+        info = os.lstat(path)
+        if stat.S_ISREG(info.st_mode):
+            assert read(path) == content, name + " changed"
+    left = sorted(set(os.listdir(session.folder)) - {"gallowsby.lock"})
+    assert left == sorted(folder_bytes), "files were added: %r" % left
+
+
+def hostile_sounds_do_nothing(session):
+    game = new_player_plays_one_word(session)
+    session.key("Return")  # the next word, with the hostile start sound again
+    time.sleep(0.5)
+    session.type("ea")
+    assert session.game.poll() is None, "the program died on a sound file"
+    session.close_window(game)
+    session.close_window(session.wait_for(MAIN, 10))
+    assert session.wait_exit(30) == 0
+    games = read(os.path.join(session.folder, "game.ini")).split(b";")
+    assert len(games) == 8 and games[7] == b"quit\r\n", games
+
+
+def wave(rate, channels, block_align, bits, data):
+    fmt = struct.pack("<HHIIHH", 1, channels, rate, rate * block_align, block_align, bits)
+    body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def private_sound_server(work):
+    """A private PulseAudio with a null sink, so the sound output is really used; None without one."""
+    if shutil.which("pulseaudio") is None:
+        return None
+    runtime = os.path.join(work, "run")
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=work)
+    env.pop("PULSE_SERVER", None)
+    subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--use-pid-file=yes",
+                    "--load=module-null-sink sink_name=test", "--load=module-native-protocol-unix"],
+                   env=env, stderr=subprocess.DEVNULL, check=False)
+    return env
+
+
+def as_other_user():
+    """The command prefix that runs the program as an ordinary user, and the uid it runs as."""
+    if os.geteuid() != 0:
+        return [], os.geteuid()
+    if shutil.which("setpriv") is None:
+        return None, None
+    return ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups"], NOBODY
+
+
+def main():
+    program = sys.argv[1]
+    results = []
+
+    def check(name, body, **session_args):
+        session = Session(program, **session_args)
+        try:
+            body(session)
+            results.append((name, None))
+        except AssertionError as failure:
+            results.append((name, str(failure)))
+        finally:
+            session.close()
+
+    check("second copy", second_copy_refused)
+    check("SIGTERM", sigterm_after_a_game_saves)
+
+    wrapper, uid = as_other_user()
+    if wrapper is None:
+        print("SKIP: unreadable store: running as root without setpriv, no ordinary user to try it as")
+    else:
+        files = {"player1.ini": bytes(b - 7 for b in b"ann;1/1/2026;pw;ACTIVE;Newbie") + b"\r\n",
+                 "stats1.ini": b"private\r\n", "game.ini": b"1/1/26;ox;ann;W\r\n"}
+
+        def prepare(folder):
+            for name, content in files.items():
+                with open(os.path.join(folder, name), "wb") as handle:
+                    handle.write(content)
+            for path in [os.path.dirname(folder), folder] + [os.path.join(folder, n) for n in files]:
+                os.chown(path, uid, uid)
+            os.chmod(os.path.join(folder, "stats1.ini"), 0)
+
+        home = tempfile.mkdtemp(prefix="gallowsby-e2e-home-")
+        os.chown(home, uid, uid)
+        check("unreadable store", lambda s: unreadable_store_is_kept(files, s), prepare=prepare,
+              wrapper=wrapper, extra_env={"HOME": home, "XDG_CONFIG_HOME": home, "XDG_RUNTIME_DIR": ""})
+        shutil.rmtree(home, ignore_errors=True)
+
+    check("FIFO store", lambda s: unreadable_store_is_kept({"stats1.ini": None}, s),
+          prepare=lambda folder: os.mkfifo(os.path.join(folder, "stats1.ini")))
+
+    work = tempfile.mkdtemp(prefix="gallowsby-e2e-pulse-")
+    sound_env = private_sound_server(work)
+
+    def hostile(folder):
+        sounds = os.path.join(folder, "sounds")
+        os.makedirs(sounds)
+        odd = wave(22050, 2, 1, 16, b"\x01" * 4001)  # BlockAlign 1 for 16-bit stereo, odd length
+        for name, content in {"START_GAME.wav": wave(40, 1, 2, 16, b"\x10" * 4000),
+                              "WIN_GAME.wav": wave(1, 1, 2, 16, b"\x10" * 400),
+                              "LOSS_GAME.wav": odd, "CORRECT_LETTER.wav": odd, "WRONG_LETTER1.wav": odd}.items():
+            with open(os.path.join(sounds, name), "wb") as handle:
+                handle.write(content)
+
+    env = {k: sound_env[k] for k in ("XDG_RUNTIME_DIR",)} if sound_env else {}
+    try:
+        check("hostile sounds", hostile_sounds_do_nothing, prepare=hostile, extra_env=env)
+    finally:
+        if sound_env:
+            subprocess.run(["pulseaudio", "--kill"], env=sound_env, stderr=subprocess.DEVNULL, check=False)
+        shutil.rmtree(work, ignore_errors=True)
+
+    failed = [(name, why) for name, why in results if why]
+    for name, why in failed:
+        print("FAIL: %s: %s" % (name, why))
+    print("%d passed, %d failed" % (len(results) - len(failed), len(failed)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
