@@ -44,9 +44,10 @@ bool GallowsbyApplication::notify(QObject* receiver, QEvent* event) {
 
 void GallowsbyApplication::SetEndHandler(std::function<void()> handler) {
     endHandler_ = std::move(handler);
+    if (signalPipe[0] >= 0) return; // watched already
     connect(this, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { RunEndHandler(); });
-    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];

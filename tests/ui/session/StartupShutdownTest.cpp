@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <csignal>
 #include <filesystem>
 
 namespace gallowsby {
@@ -213,6 +214,39 @@ TEST_F(ShutdownTest, ErrorEscapingAHandlerTakesTheErrorShutdown) {
     ASSERT_NE(navigator.Shutdown(), nullptr);
     EXPECT_TRUE(navigator.Shutdown()->lblError->isVisible());
     EXPECT_FALSE(screen->isVisible());
+}
+
+// SIGTERM, SIGHUP and SIGINT run the normal save at once and end; before the stores are loaded
+// they end without writing, so an empty table never replaces a file.
+TEST_F(ShutdownTest, EndSignalsSaveOnlyWhatWasLoaded) {
+    UseDataFolder();
+    auto* app = static_cast<GallowsbyApplication*>(QApplication::instance());
+    app->SetEndHandler([this] { navigator.SaveAndEnd(); });
+    auto deliver = [this](int sig) {
+        const int before = services.End.Count;
+        ::raise(sig);
+        for (int i = 0; i < 200 && services.End.Count == before; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+
+    state.CallerTag = "frmSplash";
+    deliver(SIGTERM);
+    EXPECT_EQ(services.End.Count, 1);
+    EXPECT_FALSE(std::filesystem::exists(state.PlayerFile));
+
+    state.CallerTag = "frmMain";
+    state.PlayerTable[1] = {"ann", "1/1/2026", "pw", "ACTIVE", "Newbie"};
+    state.PlayerCount = 1;
+    frmMain* screen = navigator.ShowMain();
+    deliver(SIGHUP);
+    app->SetEndHandler(nullptr);
+    EXPECT_EQ(services.End.Count, 2);
+    EXPECT_EQ(Unscramble(ReadBytes(state.PlayerFile)), "ann;1/1/2026;pw;ACTIVE;Newbie");
+    for (const std::string* file : {&state.StatsFile, &state.WordFile, &state.GameFile})
+        EXPECT_TRUE(std::filesystem::exists(*file)) << *file;
+    EXPECT_FALSE(screen->isVisible());
+    ASSERT_NE(navigator.Shutdown(), nullptr);
+    EXPECT_EQ(state.CallerTag, "frmShutdown");
 }
 
 } // namespace
