@@ -24,6 +24,8 @@ TEST_PACKAGES=(
   appstream desktop-file-utils
   # sound test clients (pactl, parec): client tools only, no server
   pulseaudio-utils
+  # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
+  clang libclang-rt-14-dev
 )
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils)
 

@@ -41,7 +41,10 @@ std::string SectionE() {
            "Player -> Select player whose password you would like to change." + NewLines(2) +
            "Old -> Enter old password." + NewLines(2) + "New -> Enter new password." + NewLines(2) +
            "New Again -> Enter new password again for verification purposes." + NewLines(2) +
-           "*** Two players cannot have the same password.";
+           "*** Two players cannot have the same password." + NewLines(2) +
+           "*** A password keeps players apart at this computer, and the access word keeps the word list "
+           "tools from players. Neither protects the game's files: anyone who can read the files of this "
+           "computer account can read or change them.";
 }
 
 std::string SectionF() {

@@ -55,6 +55,16 @@ TEST(HelpTextTest, MainHelpHoldsAllSixSectionsInOrder) {
                        CrLf + CrLf + CrLf));
 }
 
+TEST(HelpTextTest, PasswordHelpSaysWhatPasswordsDoNotProtect) {
+    const std::string text = ComposeHelpText("frmCommonText-frmPassword");
+    EXPECT_NE(text.find("*** Two players cannot have the same password." + CrLf + CrLf +
+                        "*** A password keeps players apart at this computer"),
+              std::string::npos);
+    EXPECT_NE(text.find("anyone who can read the files of this computer account can read or change them." + CrLf +
+                        CrLf + CrLf),
+              std::string::npos);
+}
+
 TEST(HelpTextTest, CallerNameIsTheKeyWithoutItsPrefix) {
     EXPECT_EQ(HelpCallerName(CallerTags::HelpFromAdd), CallerTags::frmAdd);
     EXPECT_EQ(HelpCallerName(CallerTags::HelpFromMain), CallerTags::frmMain);

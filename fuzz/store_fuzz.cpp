@@ -1,0 +1,69 @@
+// One store reader fed any bytes: load, save, load again. Whatever loads must come back with the
+// same number of records, and a save that is refused must leave the file as it was. Built once per
+// store (FUZZ_STORE 0 players, 1 statistics, 2 words, 3 games).
+#include "core/store/FileFunctions.h"
+#include "core/store/Stores.h"
+#include "support/Doubles.h"
+#include "ScratchFolder.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace gallowsby;
+
+struct Store {
+    bool (*Load)(AppState&, Services&);
+    bool (*Save)(AppState&, Services&);
+    std::string AppState::*File;
+    std::int64_t (*Count)(const AppState&);
+};
+
+constexpr Store Stores[] = {
+    {LoadPlayers, SavePlayers, &AppState::PlayerFile, [](const AppState& s) -> std::int64_t { return s.PlayerCount; }},
+    {LoadStats, SaveStats, &AppState::StatsFile, [](const AppState& s) -> std::int64_t { return s.StatsCount; }},
+    {LoadWords, SaveWords, &AppState::WordFile, [](const AppState& s) -> std::int64_t { return s.WordCount; }},
+    {LoadGames, SaveGames, &AppState::GameFile, [](const AppState& s) -> std::int64_t { return s.GameCount; }},
+};
+constexpr const Store& TheStore = Stores[FUZZ_STORE];
+
+const std::string& Folder() {
+    static const fuzz::ScratchFolder folder("gallowsby-fuzz");
+    static const bool made = std::filesystem::create_directories(folder.Path + "words");
+    (void)made;
+    return folder.Path;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::string text;
+    ReadTextFile(path, text);
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    AppState state;
+    InitSettings(state, Folder());
+    const std::string& path = state.*TheStore.File;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
+
+    test::TestServices services;
+    if (!TheStore.Load(state, services.Bundle)) return 0; // a store error ends the program
+    const std::int64_t count = TheStore.Count(state);
+    if (!TheStore.Save(state, services.Bundle)) return 0; // a store error, nothing written
+    if (!services.Msg.Calls.empty()) {
+        // Refused: the old file must be whole.
+        if (ReadAll(path) != input) std::abort();
+        return 0;
+    }
+    AppState back;
+    InitSettings(back, Folder());
+    if (!TheStore.Load(back, services.Bundle) || TheStore.Count(back) != count) std::abort();
+    return 0;
+}
