@@ -33,8 +33,7 @@ constexpr const Store& TheStore = Stores[FUZZ_STORE];
 
 const std::string& Folder() {
     static const fuzz::ScratchFolder folder("gallowsby-fuzz");
-    static const bool made = std::filesystem::create_directories(folder.Path + "words");
-    (void)made;
+    [[maybe_unused]] static const bool made = std::filesystem::create_directories(folder.Path + "words");
     return folder.Path;
 }
 

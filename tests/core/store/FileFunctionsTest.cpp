@@ -9,6 +9,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -189,6 +190,38 @@ TEST(WriteTextFileTest, RetryWritesAgain) {
     ASSERT_EQ(msg.Calls.size(), 1u);
     EXPECT_EQ(msg.Calls[0].Buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(ReadBytes(path), "g\r\n");
+}
+
+// A real full disk: a small RAM disk. The old file stays whole and the message offers Retry;
+// after the user frees space, Retry writes the file.
+TEST(WriteTextFileTest, FullDiskKeepsTheOldFileAndRetryWritesAfterSpaceIsFreed) {
+    TempDir dir;
+    const std::string disk = dir.File("disk");
+    std::filesystem::create_directory(disk);
+    if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=64k tmpfs " + disk + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "needs root and mount to make a small RAM disk";
+    struct Unmount {
+        std::string Path;
+        ~Unmount() { [[maybe_unused]] const int ignored = std::system(("umount " + Path).c_str()); }
+    } unmount{disk};
+
+    const std::string path = disk + "/game.ini";
+    WriteBytes(path, "old\r\n");
+    WriteBytes(disk + "/filler", std::string(60 * 1024, 'f'));
+    test::RecordingMessageBox msg;
+    std::string seen;
+    msg.Answers = {MsgAnswer::Retry};
+    msg.OnShow = [&](const test::MessageCall&) {
+        seen = ReadBytes(path);
+        std::filesystem::remove(disk + "/filler");
+    };
+    EXPECT_TRUE(WriteTextFile(path, std::string(30 * 1024, 'g'), false, msg));
+    ASSERT_EQ(msg.Calls.size(), 1u);
+    EXPECT_EQ(msg.Calls[0].Text, "Unable to save " + path + "\r\nNo space left on device");
+    EXPECT_EQ(seen, "old\r\n") << "the full disk left the old file whole";
+    EXPECT_EQ(ReadBytes(path).size(), 30u * 1024 + 2);
+    EXPECT_EQ(ReadBytes(path + ".bak"), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 2) << "no temporary file left";
 }
 
 TEST(RemoveStaleTempFilesTest, RemovesOnlyOurOwnNames) {
