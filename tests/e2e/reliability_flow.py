@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Nothing lost, whatever happens, on the real program: a second copy on the same data folder,
 SIGTERM after a finished game, a store file the user cannot read, a FIFO where a store should be,
-and hostile sound files."""
+hostile sound files and a sound server that never answers."""
 import os
 import shutil
 import signal
+import socket
 import stat
 import struct
 import subprocess
@@ -118,6 +119,16 @@ def hostile_sounds_do_nothing(session):
     assert len(games) == 8 and games[7] == b"quit\r\n", games
 
 
+def stuck_sound_server_does_not_block(session):
+    new_player_plays_one_word(session)
+    game_file = os.path.join(session.folder, "game.ini")
+    wait_until(lambda: os.path.exists(game_file) and b";ann;" in read(game_file), 5,
+               "the game stopped while the sound server hung")
+    session.close_window(session.wait_for(GAME, 5))
+    session.close_window(session.wait_for(MAIN, 10))
+    assert session.wait_exit(30) == 0
+
+
 def wave(rate, channels, block_align, bits, data):
     fmt = struct.pack("<HHIIHH", 1, channels, rate, rate * block_align, block_align, bits)
     body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data
@@ -208,6 +219,18 @@ def main():
         if sound_env:
             subprocess.run(["pulseaudio", "--kill"], env=sound_env, stderr=subprocess.DEVNULL, check=False)
         shutil.rmtree(work, ignore_errors=True)
+
+    # A sound server that takes the connection and never answers: the game goes on silently.
+    stuck_dir = tempfile.mkdtemp(prefix="gallowsby-e2e-stuck-")
+    stuck = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    stuck.bind(os.path.join(stuck_dir, "native"))
+    stuck.listen(64)
+    try:
+        check("stuck sound server", stuck_sound_server_does_not_block,
+              extra_env={"PULSE_SERVER": "unix:" + os.path.join(stuck_dir, "native")})
+    finally:
+        stuck.close()
+        shutil.rmtree(stuck_dir, ignore_errors=True)
 
     failed = [(name, why) for name, why in results if why]
     for name, why in failed:
