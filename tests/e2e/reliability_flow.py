@@ -13,24 +13,23 @@ import sys
 import tempfile
 import time
 
+import atspi
 from xsession import Session, read, unscramble
 
 MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
 NOBODY = 65534
 
-# Places on the main screen (its layout is fixed by the program).
-CREATE_PLAYER = (476, 122)
-PLAYER_BOX = (230, 88)
-PASSWORD_BOX = (230, 120)
-PLAY_A_GAME = (160, 153)
+ADD = " Add A Player"
 
 
 def new_player_plays_one_word(session):
-    """Creates "ann", logs in and plays one word to its end; returns the game window."""
-    main_window = session.wait_for(MAIN, 30)
-    session.click(main_window, *CREATE_PLAYER)
-    session.wait_for(" Add A Player", 10)
+    """Creates "ann", logs in and plays one word to its end; returns the game window's accessible."""
+    session.wait_for(MAIN, 30)
+    app = atspi.application(session)
+    main = atspi.window(session, app, MAIN)
+    atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
+    atspi.window(session, app, ADD, 10)
     session.type("ann")
     session.key("Tab")
     session.type("annpass1")
@@ -38,16 +37,18 @@ def new_player_plays_one_word(session):
     session.type("annpass1")
     session.key("Return")
     session.answer("New Player Added, GO PLAY!")
-    session.wait_gone(" Add A Player")
-    session.click(main_window, *PLAYER_BOX)
+    atspi.wait_gone(session, app, ADD)
+    atspi.click(session, atspi.control(session, main, role="combo box"))
     session.key("Down")
     session.key("Return")
-    session.click(main_window, *PASSWORD_BOX)
+    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
+    atspi.click(session, atspi.control(session, main, "Password", "password text"))
     session.type("annpass1")
-    session.click(main_window, *PLAY_A_GAME)
-    game = session.wait_for(GAME, 10)
+    atspi.click(session, atspi.control(session, main, "PLAY A GAME", "push button"))
+    game = atspi.window(session, app, GAME, 10)
     session.type("etaoinshrdlucmfwypvbgkqjxz")  # won, or lost at the tenth wrong guess
-    time.sleep(0.5)
+    atspi.wait_until(lambda: game.description.endswith(("You won.", "You lost.")), "the end of the word", 10,
+                     session)
     return game
 
 
@@ -109,10 +110,10 @@ def unreadable_store_is_kept(folder_bytes, session):
 def hostile_sounds_do_nothing(session):
     game = new_player_plays_one_word(session)
     session.key("Return")  # the next word, with the hostile start sound again
-    time.sleep(0.5)
+    atspi.wait_until(lambda: " 0 of 10 wrong guesses" in game.description, "the next word", 10, session)
     session.type("ea")
     assert session.game.poll() is None, "the program died on a sound file"
-    session.close_window(game)
+    session.close_window(session.wait_for(GAME))
     session.close_window(session.wait_for(MAIN, 10))
     assert session.wait_exit(30) == 0
     games = read(os.path.join(session.folder, "game.ini")).split(b";")
