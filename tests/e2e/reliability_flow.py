@@ -194,7 +194,7 @@ def main():
         home = tempfile.mkdtemp(prefix="gallowsby-e2e-home-")
         os.chown(home, uid, uid)
         check("unreadable store", lambda s: unreadable_store_is_kept(files, s), prepare=prepare,
-              wrapper=wrapper, extra_env={"HOME": home, "XDG_CONFIG_HOME": home, "XDG_RUNTIME_DIR": ""})
+              wrapper=wrapper, env={"HOME": home, "XDG_CONFIG_HOME": home, "XDG_RUNTIME_DIR": ""})
         shutil.rmtree(home, ignore_errors=True)
 
     check("FIFO store", lambda s: unreadable_store_is_kept({"stats1.ini": None}, s),
@@ -215,7 +215,7 @@ def main():
 
     env = {k: sound_env[k] for k in ("XDG_RUNTIME_DIR",)} if sound_env else {}
     try:
-        check("hostile sounds", hostile_sounds_do_nothing, prepare=hostile, extra_env=env)
+        check("hostile sounds", hostile_sounds_do_nothing, prepare=hostile, env=env)
     finally:
         if sound_env:
             subprocess.run(["pulseaudio", "--kill"], env=sound_env, stderr=subprocess.DEVNULL, check=False)
@@ -228,7 +228,7 @@ def main():
     stuck.listen(64)
     try:
         check("stuck sound server", stuck_sound_server_does_not_block,
-              extra_env={"PULSE_SERVER": "unix:" + os.path.join(stuck_dir, "native")})
+              env={"PULSE_SERVER": "unix:" + os.path.join(stuck_dir, "native")})
     finally:
         stuck.close()
         shutil.rmtree(stuck_dir, ignore_errors=True)
