@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::TestServices services;
     if (!TheStore.Load(state, services.Bundle)) return 0; // a store error ends the program
     const std::int64_t count = TheStore.Count(state);
+    services.Msg.Calls.clear(); // a load may tell of skipped lines; only the save's messages count below
     if (!TheStore.Save(state, services.Bundle)) return 0; // a store error, nothing written
     if (!services.Msg.Calls.empty()) {
         // Refused: the old file must be whole.

@@ -1,5 +1,6 @@
 #include "core/store/Stores.h"
 
+#include "core/store/CodePage.h"
 #include "core/store/FileFunctions.h"
 #include "core/store/TextUtils.h"
 #include "core/store/WordListText.h"
@@ -50,11 +51,16 @@ public:
 };
 
 // How many fields a reader gets back from this plain text, as LoadStore would read it (scrambled
-// stores lose the characters that do not survive); -1 when the read would fail.
+// stores lose the characters that do not survive; the word file is read as an editor's text, so a
+// lone line end splits a line and valid UTF-8 is converted); -1 when the read would fail.
 std::int64_t FieldsReadBack(std::string_view plain, const StoreInfo& info) {
     std::string kept;
     if (info.Scrambled && !std::all_of(plain.begin(), plain.end(), SurvivesScrambling)) {
         std::copy_if(plain.begin(), plain.end(), std::back_inserter(kept), SurvivesScrambling);
+        plain = kept;
+    }
+    if (info.FromEditors) {
+        kept = ToPageText(std::string(plain) + "\r\n").Text;
         plain = kept;
     }
     const std::string_view content = TrimSpaces(plain);
