@@ -228,7 +228,7 @@ void frmRecordManipulate::cmdSaveRecord_Click() {
     if (!FitsCodePage(text))
         problem = "Use only Western European characters.";
     else
-        problem = CellTextProblem(model_->Grid().Kind(), current.column() + 1, ToL1(text));
+        problem = CellTextProblem(model_->Grid().Kind(), column_, ToL1(text));
     if (problem) {
         services_.Msg.Show(*problem, "Error!", MsgIcon::Critical);
         txtEdit->setFocus();
