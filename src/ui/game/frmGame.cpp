@@ -62,7 +62,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services), player_(services.WaveOut) {
     setObjectName(QStringLiteral("frmGame"));
     setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
-    SetBackColor(this, 0xF8F4EE);
+    SetScreenColors(this, 0xF8F4EE);
     setFixedSize(Twips(9000, this), Twips(7920, this));
     setFocusPolicy(Qt::StrongFocus);
     // Dead keys and compose sequences arrive from the input method as committed text.

@@ -22,6 +22,7 @@ Label* Place(Label* label, const char* name, int left, int top, int width, int h
 frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Gallowsby 2003 Version"));
+    SetScreenColors(this, ColorButtonFace);
     Label1 = Place(new QLabel(QStringLiteral("Gallowsby 2003"), this), "Label1", 240, 240, 3735, 375);
     QFont title(QStringLiteral("Verdana"), 12, QFont::Bold);
     title.setUnderline(true);

@@ -1,4 +1,5 @@
 #include "ui/help/frmCommonText.h"
+#include "ui/platform/Colors.h"
 
 #include "core/help/HelpText.h"
 #include "ui/platform/Latin1.h"
@@ -15,6 +16,7 @@ namespace gallowsby {
 frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
     setObjectName(QStringLiteral("frmCommonText"));
     setWindowTitle(QStringLiteral("Gallowsby Help"));
+    SetScreenColors(this, ColorButtonFace);
     menuBar = new QMenuBar(this);
     mnuFile = menuBar->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));

@@ -64,7 +64,7 @@ frmMain::frmMain(AppState& state, Services& services, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral(" Gallowsby 2003 Version"));
     setMouseTracking(true);
-    SetBackColor(this, ColorWhite);
+    SetScreenColors(this, ColorWhite);
 
     tmrInternetDelay = new QTimer(this);
     tmrInternetDelay->setObjectName(QStringLiteral("tmrInternetDelay"));

@@ -21,6 +21,7 @@ frmAdd::frmAdd(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmAdd"));
     setWindowTitle(QStringLiteral(" Add A Player"));
+    SetScreenColors(this, ColorButtonFace);
     auto* form = new QFormLayout(this);
     txtPlayer = new QLineEdit(this);
     txtPlayer->setObjectName(QStringLiteral("txtPlayer"));

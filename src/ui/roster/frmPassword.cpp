@@ -31,6 +31,7 @@ frmPassword::frmPassword(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Change Password"));
+    SetScreenColors(this, ColorButtonFace);
     auto* form = new QFormLayout(this);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));

@@ -22,6 +22,7 @@ frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmRemove"));
     setWindowTitle(QStringLiteral(" Retire A Player"));
+    SetScreenColors(this, ColorButtonFace);
     auto* form = new QFormLayout(this);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));

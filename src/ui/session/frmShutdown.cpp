@@ -18,6 +18,7 @@ frmShutdown::frmShutdown(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmShutdown"));
     setWindowTitle(QStringLiteral("Gallowsby"));
+    SetScreenColors(this, ColorButtonFace);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
 
     auto* outer = new QVBoxLayout(this);
@@ -34,8 +35,10 @@ frmShutdown::frmShutdown(AppState& state, Services& services, QWidget* parent)
                          QStringLiteral("Please wait until the saving process is complete"), Verdana(10));
     lblError = MakeCentredLabel(Shape1, QStringLiteral("lblError"),
                                 QStringLiteral("An Error Has Occurred!!!"), Verdana(12));
-    lblError->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: bold;").arg(ColorFromNumber(ColorDarkRed).name()));
+    SetForeColor(lblError, ColorDarkRed);
+    QFont bold = lblError->font();
+    bold.setBold(true);
+    lblError->setFont(bold);
     lblSaving = MakeCentredLabel(Shape1, QStringLiteral("lblSaving"), QStringLiteral("Save Display Screen"),
                                  Verdana(10));
     for (QLabel* label : {lblShutdown, lblNotify, lblError, lblSaving})

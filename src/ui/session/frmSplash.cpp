@@ -1,4 +1,5 @@
 #include "ui/session/frmSplash.h"
+#include "ui/platform/Colors.h"
 #include "core/store/CallerTags.h"
 
 #include "core/services/Services.h"
@@ -23,7 +24,7 @@ frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Gallowsby"));
-    setStyleSheet(QStringLiteral("frmSplash { background: #fdf6e3; }"));
+    SetScreenColors(this, 0xE3F6FD);
     setAutoFillBackground(true);
 
     auto* outer = new QVBoxLayout(this);

@@ -57,6 +57,7 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QW
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmRecordManipulate"));
     setWindowTitle(QStringLiteral("Data Formats - TESTING PURPOSES ONLY"));
+    SetScreenColors(this, ColorButtonFace);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(MakeWarning(this, "Label4"));

@@ -35,16 +35,17 @@ constexpr int MaxWordLength = 100;
 struct IndicatorLook {
     const char* Name;
     std::array<const char*, 3> Captions;
-    QColor Back;
-    QColor Text;
+    long Back;
+    long Text;
 };
 
 const std::array<IndicatorLook, 5> Looks{
-    {{"lblIdle", {"AWAITING", "SEARCH -OR-", "ADD WORD"}, QColor(180, 180, 180), Qt::white},
-     {"lblFound", {"", "FOUND", ""}, Qt::white, Qt::black},
-     {"lblNotFound", {"", "NOT FOUND", ""}, Qt::black, Qt::white},
-     {"lblFailure", {"", "FAILURE", ""}, QColor(192, 0, 0), Qt::white},
-     {"lblSuccess", {"", "SUCCESS", ""}, QColor(0, 128, 0), Qt::white}}};
+    // The idle back stands for the system's active border colour: a grey dark enough for white text.
+    {{"lblIdle", {"AWAITING", "SEARCH -OR-", "ADD WORD"}, 0x696969, ColorWhite},
+     {"lblFound", {"", "FOUND", ""}, ColorWhite, 0},
+     {"lblNotFound", {"", "NOT FOUND", ""}, 0, ColorWhite},
+     {"lblFailure", {"", "FAILURE", ""}, 0x0000C0, ColorWhite},
+     {"lblSuccess", {"", "SUCCESS", ""}, 0x008000, ColorWhite}}};
 
 } // namespace
 
@@ -52,6 +53,7 @@ frmAddWords::frmAddWords(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmAddWords"));
     setWindowTitle(QStringLiteral("Add Words - Admin Control"));
+    SetScreenColors(this, ColorButtonFace);
     setFont(Verdana(8.25));
     setFixedSize(Twips(8865, this), Twips(5550, this));
 
@@ -158,11 +160,8 @@ void frmAddWords::BuildIndicators() {
             SetTwipsGeometry(label, 6600, 4320 + 360 * i, 2175, 375);
             label->setFont(Verdana(14.25, true));
             label->setAlignment(Qt::AlignCenter);
-            label->setAutoFillBackground(true);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, look.Back);
-            palette.setColor(QPalette::WindowText, look.Text);
-            label->setPalette(palette);
+            SetForeColor(label, look.Text);
+            SetBackColor(label, look.Back);
             label->setVisible(a == 0);
             (*arrays[a])[static_cast<std::size_t>(i)] = label;
         }
