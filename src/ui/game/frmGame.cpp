@@ -25,8 +25,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 namespace gallowsby {
 namespace {
@@ -56,6 +59,16 @@ QString CodeText(int code) {
     return code == 0 ? QString() : L1(std::string(1, static_cast<char>(code)));
 }
 
+// A cell shows its letter in capitals, whether the player found it or the loss revealed it.
+QString CellText(int code) {
+    if (code > 0 && code <= 0xFF) code = static_cast<unsigned char>(UpperLatin1(static_cast<char>(code)));
+    return CodeText(code);
+}
+
+// The letter buttons lie under the score panel, in two rows of 13; the window grows to hold them.
+constexpr int LetterTop = 7800, LetterWidth = 600, LetterHeight = 540, LetterStep = 655, LettersPerRow = 13;
+constexpr int WindowHeight = 9060;
+
 } // namespace
 
 frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
@@ -63,7 +76,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     setObjectName(QStringLiteral("frmGame"));
     setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
     SetScreenColors(this, 0xF8F4EE);
-    setFixedSize(Twips(9000, this), Twips(7920, this));
+    setFixedSize(Twips(9000, this), Twips(WindowHeight, this));
     setFocusPolicy(Qt::StrongFocus);
     // Dead keys and compose sequences arrive from the input method as committed text.
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -106,6 +119,8 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
 
     BuildPanel();
     BuildAccentSwitch();
+    BuildLetterButtons();
+    BuildSoundSwitch();
 
     for (const int index : {1, 3, 5}) {
         auto* timer = new QTimer(this);
@@ -214,6 +229,64 @@ void frmGame::chkAccents_Click() {
     round_.SetLetterMatch(on ? LetterMatch::PlainRevealsAccents : LetterMatch::Exact);
 }
 
+void frmGame::BuildLetterButtons() {
+    for (int i = 0; i < 26; ++i) {
+        const QChar letter(u'A' + i);
+        auto* button = new QPushButton(QString(letter), this);
+        button->setObjectName(QStringLiteral("cmdLetter%1").arg(letter));
+        SetTwipsGeometry(button, 240 + (i % LettersPerRow) * LetterStep,
+                         LetterTop + (i / LettersPerRow) * LetterStep, LetterWidth, LetterHeight);
+        button->setFont(Font(13, true));
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, [this, letter] { Form_KeyPress(letter.unicode()); });
+        cmdLetter[static_cast<std::size_t>(i)] = button;
+    }
+}
+
+void frmGame::BuildSoundSwitch() {
+    cmdSound = new QToolButton(this);
+    cmdSound->setObjectName(QStringLiteral("cmdSound"));
+    cmdSound->setCheckable(true);
+    cmdSound->setAutoRaise(true);
+    SetTwipsGeometry(cmdSound, 8280, 540, 480, 420); // under the accent switch, above the gallows
+    cmdSound->setChecked(services_.Settings.Flag(SettingKeys::SoundOn, SettingKeys::SoundOnDefault));
+    ShowSoundSwitch();
+    connect(cmdSound, &QToolButton::toggled, this, &frmGame::cmdSound_Click);
+}
+
+void frmGame::ShowSoundSwitch() {
+    const bool on = cmdSound->isChecked();
+    cmdSound->setIcon(style()->standardIcon(on ? QStyle::SP_MediaVolume : QStyle::SP_MediaVolumeMuted));
+    cmdSound->setToolTip(on ? QStringLiteral("Sound is on: click to turn it off")
+                            : QStringLiteral("Sound is off: click to turn it on"));
+    cmdSound->setAccessibleName(QStringLiteral("Sound"));
+    cmdSound->setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+// The speaker switch: the choice is kept for the next games; turning sound off stops what plays.
+void frmGame::cmdSound_Click(bool on) {
+    services_.Settings.SetFlag(SettingKeys::SoundOn, on);
+    if (!on) StopPlayingSound();
+    ShowSoundSwitch();
+}
+
+// A letter the player has tried (found or wrong) cannot be tried again from its button; with no game
+// in progress no button takes a guess.
+void frmGame::ShowUsedLetters() {
+    const bool playing = round_.Status() == RoundStatus::InProgress;
+    std::array<bool, 26> used{};
+    auto markUsed = [&used](int code) {
+        if (code >= 'A' && code <= 'Z') used[static_cast<std::size_t>(code - 'A')] = true;
+    };
+    for (int n = 1; n <= round_.WrongCount(); ++n)
+        markUsed(round_.GuessCode(n));
+    if (playing)
+        for (std::size_t i = 0; i < round_.Layout().Shown.size(); ++i)
+            markUsed(round_.CellCode(i));
+    for (std::size_t i = 0; i < cmdLetter.size(); ++i)
+        cmdLetter[i]->setEnabled(playing && !used[i]);
+}
+
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
     switch (board) {
     case BoardSize::Large:
@@ -258,6 +331,7 @@ void frmGame::lblNewGame_Click() {
     for (QFrame* frame : {fraXL, fraL, fraS})
         frame->hide();
     round_.Clear();
+    ShowUsedLetters();
     for (int i = 1; i <= MaxWrongGuesses; ++i)
         GuessLetter[static_cast<std::size_t>(i)]->setText(QStringLiteral("-"));
     for (QWidget* label : std::initializer_list<QWidget*>{lblLost, lblWon, lblNewGame})
@@ -287,6 +361,7 @@ void frmGame::lblNewGame_Click() {
     }
     ShowBoard();
     DescribeForScreenReaders();
+    ShowUsedLetters();
     PlayGameSound(1);
     unsetCursor();
 }
@@ -339,7 +414,7 @@ void frmGame::ShowCells() {
     std::vector<QLabel*>& cells = CellsOf(layout.Board);
     for (std::size_t i = 0; i < layout.Shown.size(); ++i) {
         QLabel* cell = cells[static_cast<std::size_t>(layout.Shown[i])];
-        cell->setText(CodeText(round_.CellCode(i)));
+        cell->setText(CellText(round_.CellCode(i)));
         if (round_.CellRevealed(i)) SetBackColor(cell, ColorLightYellow);
     }
 }
@@ -352,7 +427,12 @@ void frmGame::ShowGuesses() {
 }
 
 void frmGame::Form_KeyPress(int code) {
-    switch (round_.KeyPress(code)) {
+    ShowKeyOutcome(round_.KeyPress(code));
+    ShowUsedLetters();
+}
+
+void frmGame::ShowKeyOutcome(KeyOutcome outcome) {
+    switch (outcome) {
     case KeyOutcome::Ignored:
         return;
     case KeyOutcome::NewGame:
@@ -430,7 +510,7 @@ void frmGame::StopPlayingSound() {
 
 void frmGame::PlayGameSound(int code) {
     const auto event = SoundOf(code);
-    if (!event) return;
+    if (!event || !cmdSound->isChecked()) return; // sound off: no file is read and no device opened
     RunSteps(SkipFailure, [this] { StopPlayingSound(); });
     QTimer* timer = tmrPlaySound[static_cast<std::size_t>(event->Timer)];
     timer->setInterval(event->IntervalMs);

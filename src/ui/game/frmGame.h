@@ -5,6 +5,8 @@
 //   key or input method text -> page code (a character the page cannot hold is no guess)
 //   Form_KeyPress -> GameRound::KeyPress -> cells, wrong-letter slots, figure, sounds; at the end
 //       the game is recorded and the panel refreshed
+//   letter buttons A-Z -> Form_KeyPress, exactly as typing the letter; a used letter's button is off
+//   speaker switch -> the sound setting; with sound off no sound is loaded or played
 //   Form_Unload -> sound stopped, an unfinished game recorded as "quit", back to the main screen
 #pragma once
 
@@ -19,7 +21,9 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QTimer;
+class QToolButton;
 
 namespace gallowsby {
 
@@ -41,6 +45,7 @@ public:
     void tmrPlaySound_Timer(int index);
     void ShowFigurePart(int stage);
     void chkAccents_Click();
+    void cmdSound_Click(bool on);
 
     QFrame* fraXL;
     QFrame* fraL;
@@ -68,6 +73,8 @@ public:
     QCheckBox* chkAccents;                 // a plain letter also reveals its accented forms
     std::array<QTimer*, 6> tmrPlaySound{}; // 1, 3 and 5
     GallowsFigure* Figure;
+    std::array<QPushButton*, 26> cmdLetter{}; // A..Z
+    QToolButton* cmdSound;
 
     const GameRound& Round() const { return round_; }
     const WavePlayer& Sound() const { return player_; }
@@ -89,8 +96,13 @@ private:
     void BuildPanel();
     void BuildAccentSwitch();
     void TypeCharacter(char32_t character);
+    void BuildLetterButtons();
+    void BuildSoundSwitch();
+    void ShowSoundSwitch();
+    void ShowUsedLetters();
     void Form_Unload();
     void RefreshScorePanel();
+    void ShowKeyOutcome(KeyOutcome outcome);
     void ShowBoard();
     void ShowCells();
     void ShowGuesses();

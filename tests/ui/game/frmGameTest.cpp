@@ -8,6 +8,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/GallowsFigure.h"
+#include "ui/platform/Twips.h"
 #include "ui/session/frmShutdown.h"
 
 #include <QAccessible>
@@ -16,8 +17,10 @@
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <filesystem>
 
@@ -56,6 +59,13 @@ protected:
     static void Type(frmGame* game, const char* keys) {
         for (const char* k = keys; *k != '\0'; ++k)
             QTest::keyClick(game, *k);
+    }
+    static QPushButton* LetterButton(frmGame* game, char letter) {
+        return game->cmdLetter[static_cast<std::size_t>(letter - 'A')];
+    }
+    static void Click(frmGame* game, const char* letters) {
+        for (const char* l = letters; *l != '\0'; ++l)
+            QTest::mouseClick(LetterButton(game, *l), Qt::LeftButton);
     }
 };
 
@@ -165,7 +175,7 @@ TEST_F(GameScreenTest, TenthWrongGuessLosesAndRevealsOnLightYellow) {
     Type(game, "abcefhijkl");
     EXPECT_TRUE(Visible(game->lblLost));
     EXPECT_TRUE(game->Figure->PartVisible(10));
-    EXPECT_EQ(game->XLLetter[1]->text(), "d");
+    EXPECT_EQ(game->XLLetter[1]->text(), "D") << "revealed letters in capitals, like the found ones";
     EXPECT_EQ(BackColorOf(game->XLLetter[1]), ColorLightYellow);
     EXPECT_EQ(BackColorOf(game->XLLetter[2]), ColorWhite) << "found by the player";
     EXPECT_EQ(LastRate(), LossRate) << "the loss sound cuts the wrong-letter sound off";
@@ -328,6 +338,101 @@ TEST_F(GameScreenTest, CtrlWLeavesTheGameForTheMainScreen) {
     EXPECT_EQ(state.GameCount, 1) << "the unfinished word is recorded as quit";
     ASSERT_NE(navigator.Main(), nullptr);
     EXPECT_TRUE(navigator.Main()->isVisible());
+}
+
+// A player with a mouse alone: the letter buttons guess as the keys do, a tried letter's button is
+// off, and "New Game??" starts the next word.
+TEST_F(GameScreenTest, LetterButtonsPlayAWordAsTheKeysDo) {
+    AddWord("dog", "THING");
+    AddWord("ox", "THING");
+    services.Random.Values = {0.0, 0.9};
+    frmGame* game = Open();
+    game->show();
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        EXPECT_TRUE(Visible(LetterButton(game, letter))) << letter;
+        EXPECT_TRUE(LetterButton(game, letter)->isEnabled()) << letter;
+    }
+    Click(game, "O");
+    EXPECT_EQ(game->XLLetter[2]->text(), "O");
+    EXPECT_EQ(game->Round().RightCount(), 1);
+    EXPECT_EQ(LastRate(), RightRate);
+    Click(game, "Z");
+    EXPECT_EQ(game->GuessLetter[1]->text(), "Z");
+    EXPECT_TRUE(game->Figure->PartVisible(1));
+    EXPECT_FALSE(LetterButton(game, 'O')->isEnabled()) << "found: shown as used";
+    EXPECT_FALSE(LetterButton(game, 'Z')->isEnabled()) << "wrong: shown as used";
+    Click(game, "Z");
+    EXPECT_EQ(game->Round().WrongCount(), 1) << "a used button takes no click";
+    Click(game, "DG");
+    EXPECT_TRUE(Visible(game->lblWon));
+    EXPECT_EQ(state.GameTable[1].WinLoss, "W");
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        EXPECT_FALSE(LetterButton(game, letter)->isEnabled()) << "the game has ended: " << letter;
+    QTest::mouseClick(game->lblNewGame, Qt::LeftButton);
+    EXPECT_EQ(game->lblWord->text(), "Word 2 Out Of 2");
+    EXPECT_TRUE(LetterButton(game, 'O')->isEnabled());
+    EXPECT_TRUE(LetterButton(game, 'Z')->isEnabled());
+}
+
+// The letter buttons and the speaker sit where no board, banner, slot, panel or switch reaches:
+// every control the window had before keeps its place, and none lies under a new one.
+TEST_F(GameScreenTest, LetterButtonsCoverNoOtherControl) {
+    AddWord("ox", "THING");
+    frmGame* game = Open();
+    QList<QWidget*> placed{game->fraXL,        game->fraL,       game->fraS,        game->lblWon,
+                           game->lblLost,      game->lblNewGame, game->lblCategory, game->lblWord,
+                           game->lblGreetings, game->chkAccents};
+    placed << game->findChild<QWidget*>(QStringLiteral("fraScore"))
+           << game->findChild<QWidget*>(QStringLiteral("lblWrongLetters"));
+    for (int i = 1; i <= MaxWrongGuesses; ++i)
+        placed << game->GuessLetter[static_cast<std::size_t>(i)];
+    QList<QWidget*> added{game->cmdSound};
+    for (QPushButton* button : game->cmdLetter)
+        added << button;
+    for (QWidget* button : added) {
+        EXPECT_TRUE(game->rect().contains(button->geometry())) << button->objectName().toStdString();
+        for (QWidget* other : placed) {
+            ASSERT_NE(other, nullptr);
+            EXPECT_FALSE(button->geometry().intersects(other->geometry()))
+                << button->objectName().toStdString() << " over " << other->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(placed[10]->geometry().top(), Twips(5820, game)) << "the panel stays where it was";
+}
+
+// Sound off: no file is read and the wave output is never opened; the choice is kept.
+TEST_F(GameScreenTest, SoundSwitchKeepsTheChoiceAndSilencesEverything) {
+    AddWord("banana", "THING");
+    AddWord("ox", "THING");
+    AddWord("yak", "THING");
+    frmGame* game = Open();
+    EXPECT_TRUE(game->cmdSound->isChecked()) << "sound is on by default";
+    EXPECT_FALSE(game->cmdSound->toolTip().isEmpty());
+    EXPECT_EQ(game->cmdSound->accessibleName(), "Sound");
+    Type(game, "b");
+    services.WaveOut.Calls.clear();
+    game->cmdSound->click(); // off while a sound plays: it stops at once
+    EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"reset", "close"}));
+    EXPECT_EQ(services.Settings.Values["SoundOn"], "false");
+    services.WaveOut.Calls.clear();
+    Type(game, "zan"); // a wrong letter, a right one, the win
+    ASSERT_TRUE(Visible(game->lblWon));
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_TRUE(services.WaveOut.Calls.empty()) << "letters, a loss or win, a new game: all silent";
+    for (const int index : {1, 3, 5})
+        EXPECT_FALSE(game->tmrPlaySound[static_cast<std::size_t>(index)]->isActive()) << index;
+    game->close();
+
+    services.Random.Values = {0.9};
+    frmGame* again = Open();
+    ASSERT_EQ(again->Round().CurrentWord(), "yak");
+    EXPECT_FALSE(again->cmdSound->isChecked()) << "the next game window keeps the choice";
+    EXPECT_TRUE(services.WaveOut.Calls.empty());
+    again->cmdSound->click();
+    EXPECT_EQ(services.Settings.Values["SoundOn"], "true");
+    Type(again, "y");
+    EXPECT_EQ(services.WaveOut.Calls, (std::vector<std::string>{"open", "write"}));
+    EXPECT_EQ(LastRate(), RightRate);
 }
 
 } // namespace
