@@ -1,6 +1,7 @@
 #include "app/GallowsbyApplication.h"
 
 #include "ui/platform/AppIdentity.h"
+#include "ui/platform/ProgramStyle.h"
 
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -31,6 +32,7 @@ GallowsbyApplication::GallowsbyApplication(int& argc, char** argv) : QApplicatio
     setApplicationVersion(QStringLiteral("1.0.0"));
     setDesktopFileName(QString::fromLatin1(AppId));
     setWindowIcon(AppIcon());
+    InstallProgramStyle();
 }
 
 bool GallowsbyApplication::notify(QObject* receiver, QEvent* event) {

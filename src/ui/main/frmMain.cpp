@@ -13,6 +13,7 @@
 #include "ui/platform/GallowsFigure.h"
 #include "ui/platform/Latin1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,6 +24,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace gallowsby {
 namespace {
@@ -41,9 +44,11 @@ constexpr std::array<OptionText, 8> Options{{{"", ""},
                                              {"Load Words", "Load new word version (saved as text file)"},
                                              {"Save and Continue", "Save Gallowsby"}}};
 
-// The small round pictures beside the help and about hotspots.
-QPixmap BadgePixmap(const QString& glyph, const QColor& color) {
-    QPixmap pixmap(40, 40);
+// The small round pictures beside the help and about hotspots, drawn for the screen's pixel density.
+QPixmap BadgePixmap(const QString& glyph, const QColor& color, qreal pixelRatio) {
+    const int side = static_cast<int>(std::ceil(40 * pixelRatio));
+    QPixmap pixmap(side, side);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -174,7 +179,7 @@ void frmMain::BuildFooter() {
                                       const QString& tip) {
         picture = MakeLink(this, QLatin1String(pictureName), QString());
         picture->setFocusPolicy(Qt::NoFocus); // the hotspot over it takes the focus
-        picture->setPixmap(BadgePixmap(glyph, color));
+        picture->setPixmap(BadgePixmap(glyph, color, qApp->devicePixelRatio()));
         picture->setFixedSize(48, 48);
         picture->setAlignment(Qt::AlignCenter);
         picture->setToolTip(tip);

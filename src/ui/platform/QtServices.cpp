@@ -48,7 +48,10 @@ void QtSettings::SetText(std::string_view key, std::string_view value) {
 
 MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
-    QMessageBox box;
+    // Over the window that asks: the modal dialog in front, else the active window.
+    QWidget* asking = QApplication::activeModalWidget();
+    if (asking == nullptr) asking = QApplication::activeWindow();
+    QMessageBox box(asking);
     box.setWindowTitle(L1(title));
     box.setText(L1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {

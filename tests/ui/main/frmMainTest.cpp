@@ -234,6 +234,7 @@ TEST_F(MainScreenTest, AccessWordRevealsTheTestFrame) {
     screen->txtTesting->clear();
     EXPECT_EQ(screen->txtTesting->echoMode(), QLineEdit::Password) << "masked from the first change";
     QTest::keyClicks(screen->txtTesting, "Brindle");
+    EXPECT_EQ(screen->txtTesting->displayText(), "*******") << "masked with stars";
     EXPECT_FALSE(screen->fraTest->isVisibleTo(screen));
     screen->txtTesting->setText("brindlex");
     EXPECT_FALSE(screen->fraTest->isVisibleTo(screen));

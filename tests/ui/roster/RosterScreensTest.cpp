@@ -34,6 +34,23 @@ protected:
     frmMain* main = nullptr;
 };
 
+// Every password box of the program shows a star for each character typed.
+TEST_F(RosterScreenTest, PasswordBoxesMaskWithStars) {
+    frmAdd add(state, sv, navigator, main);
+    frmRemove remove(state, sv, navigator, main);
+    frmPassword change(state, sv, navigator, main);
+    int boxes = 0;
+    for (QWidget* screen : std::initializer_list<QWidget*>{main, &add, &remove, &change}) {
+        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+            if (box->window() != screen || box->echoMode() != QLineEdit::Password) continue;
+            box->setText(QStringLiteral("pa55"));
+            EXPECT_EQ(box->displayText(), "****") << box->objectName().toStdString();
+            ++boxes;
+        }
+    }
+    EXPECT_EQ(boxes, 7) << "the main screen's one, two to add, one to retire, three to change";
+}
+
 TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
     frmAdd add(state, sv, main);
     navigator.Connect(add);
