@@ -18,9 +18,9 @@ PACKAGES=(
 )
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # end-to-end tests (AT-SPI on a private D-Bus session finds the controls), desktop file and
-  # metainfo checks
-  xvfb xauth python3 python3-xlib dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
+  # end-to-end tests (AT-SPI on a private D-Bus session finds the controls; qt6ct gives a real
+  # dark desktop palette), desktop file and metainfo checks
+  xvfb xauth python3 python3-xlib dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool qt6ct
   appstream desktop-file-utils
   # sound test clients (pactl, parec): client tools only, no server
   pulseaudio-utils

@@ -188,6 +188,15 @@ class Session:
         """Types the character of a keysym the keyboard map may lack (eacute), as xdotool does."""
         subprocess.run(["xdotool", "key", name], env=dict(os.environ, DISPLAY=self.name), check=True)
 
+    def grab(self, window):
+        """The window's pixels as rows of (red, green, blue)."""
+        geometry = window.get_geometry()
+        image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data if isinstance(image.data, bytes) else image.data.encode("latin-1")
+        stride = len(data) // geometry.height
+        return [[(data[y * stride + 4 * x + 2], data[y * stride + 4 * x + 1], data[y * stride + 4 * x])
+                 for x in range(geometry.width)] for y in range(geometry.height)]
+
     def close_window(self, window):
         """Closes a window the way a window manager does: WM_DELETE_WINDOW."""
         protocols = self.disp.intern_atom("WM_PROTOCOLS")

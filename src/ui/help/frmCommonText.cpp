@@ -35,7 +35,6 @@ frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent,
     font.setPointSizeF(9.75);
     font.setBold(true);
     txtMessage->setFont(font);
-    txtMessage->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
     txtMessage->setAccessibleName(QStringLiteral("Help text"));
     setMinimumSize(Twips(2000, this), Twips(2000, this));
     // Escape or Ctrl+W closes the help, as its close button does.
