@@ -12,6 +12,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/QtServices.h"
 #include "ui/roster/frmAdd.h"
 #include "ui/roster/frmPassword.h"
 #include "ui/roster/frmRemove.h"
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -278,6 +280,26 @@ TEST_F(ScreenColorsTest, UnavailableOptionsAreGreyOnWhite) {
     ClickLabel* create = main->lblOption[MainOption::CreatePlayer];
     ASSERT_TRUE(create->isEnabled());
     EXPECT_EQ(QColor(Measure(create->grab(create->contentsRect()).toImage()).Ink), QColor(0, 0, 255));
+}
+
+// A message box opens over the window that asks, keeps the desktop's own colours (it is no screen
+// of ours), and answers with the button pressed.
+TEST_F(ScreenColorsTest, MessageBoxOpensOverTheAskingWindow) {
+    frmAdd add(state, sv, navigator);
+    test::Activate(&add);
+    QWidget* owner = nullptr;
+    QPalette boxPalette;
+    QTimer::singleShot(0, &add, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        owner = box->parentWidget();
+        boxPalette = box->palette();
+        box->button(QMessageBox::No)->click();
+    });
+    QtMessageBox messages;
+    EXPECT_EQ(messages.Show("Sure?", "Question", MsgIcon::Question, MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(owner, &add);
+    EXPECT_EQ(boxPalette.color(QPalette::Window), DarkPalette().color(QPalette::Window));
 }
 
 } // namespace
