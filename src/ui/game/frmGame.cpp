@@ -61,7 +61,7 @@ QString CodeText(int code) {
 
 // A cell shows its letter in capitals, whether the player found it or the loss revealed it.
 QString CellText(int code) {
-    if (code > 0 && code <= 0xFF) code = static_cast<unsigned char>(UpperLatin1(static_cast<char>(code)));
+    if (code > 0 && code <= 0xFF) code = static_cast<unsigned char>(UpperCase(static_cast<char>(code)));
     return CodeText(code);
 }
 
@@ -274,17 +274,14 @@ void frmGame::cmdSound_Click(bool on) {
 // in progress no button takes a guess.
 void frmGame::ShowUsedLetters() {
     const bool playing = round_.Status() == RoundStatus::InProgress;
-    std::array<bool, 26> used{};
-    auto markUsed = [&used](int code) {
-        if (code >= 'A' && code <= 'Z') used[static_cast<std::size_t>(code - 'A')] = true;
-    };
-    for (int n = 1; n <= round_.WrongCount(); ++n)
-        markUsed(round_.GuessCode(n));
-    if (playing)
-        for (std::size_t i = 0; i < round_.Layout().Shown.size(); ++i)
-            markUsed(round_.CellCode(i));
     for (std::size_t i = 0; i < cmdLetter.size(); ++i)
-        cmdLetter[i]->setEnabled(playing && !used[i]);
+        cmdLetter[i]->setEnabled(playing && !tried_[i]);
+}
+
+void frmGame::MarkTried(int code) {
+    if (code <= 0 || code > 0xFF) return;
+    const int upper = static_cast<unsigned char>(UpperCase(static_cast<char>(code)));
+    if (upper >= 'A' && upper <= 'Z') tried_[static_cast<std::size_t>(upper - 'A')] = true;
 }
 
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
@@ -331,6 +328,7 @@ void frmGame::lblNewGame_Click() {
     for (QFrame* frame : {fraXL, fraL, fraS})
         frame->hide();
     round_.Clear();
+    tried_.fill(false);
     ShowUsedLetters();
     for (int i = 1; i <= MaxWrongGuesses; ++i)
         GuessLetter[static_cast<std::size_t>(i)]->setText(QStringLiteral("-"));
@@ -427,7 +425,9 @@ void frmGame::ShowGuesses() {
 }
 
 void frmGame::Form_KeyPress(int code) {
-    ShowKeyOutcome(round_.KeyPress(code));
+    const KeyOutcome outcome = round_.KeyPress(code);
+    if (outcome != KeyOutcome::Ignored && outcome != KeyOutcome::NewGame) MarkTried(code);
+    ShowKeyOutcome(outcome);
     ShowUsedLetters();
 }
 

@@ -374,6 +374,17 @@ TEST_F(GameScreenTest, LetterButtonsPlayAWordAsTheKeysDo) {
     EXPECT_TRUE(LetterButton(game, 'Z')->isEnabled());
 }
 
+// With plain letters revealing accented ones, the E button that found an É is used up too.
+TEST_F(GameScreenTest, LetterButtonThatRevealedAnAccentIsUsed) {
+    AddWord("caf\xE9", "thing");
+    frmGame* game = Open();
+    game->chkAccents->click();
+    Click(game, "E");
+    EXPECT_EQ(game->XLLetter[4]->text(), QString(QChar(0xC9)));
+    EXPECT_FALSE(LetterButton(game, 'E')->isEnabled());
+    EXPECT_TRUE(LetterButton(game, 'C')->isEnabled());
+}
+
 // The letter buttons and the speaker sit where no board, banner, slot, panel or switch reaches:
 // every control the window had before keeps its place, and none lies under a new one.
 TEST_F(GameScreenTest, LetterButtonsCoverNoOtherControl) {
