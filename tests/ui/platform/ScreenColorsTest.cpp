@@ -211,13 +211,13 @@ TEST_F(ScreenColorsTest, GameScreenPlayingWonAndLost) {
 }
 
 TEST_F(ScreenColorsTest, RosterScreens) {
-    frmAdd add(state, sv, navigator);
+    frmAdd add(state, sv);
     add.findChildren<QLineEdit*>().value(0)->setText(QStringLiteral("cat"));
     EXPECT_GE(ExpectReadable(&add), 4);
-    frmRemove remove(state, sv, navigator);
+    frmRemove remove(state, sv);
     remove.Form_Load();
     EXPECT_GE(ExpectReadable(&remove), 3);
-    frmPassword change(state, sv, navigator);
+    frmPassword change(state, sv);
     change.Form_Load();
     for (QLineEdit* box : change.findChildren<QLineEdit*>())
         box->setText(QStringLiteral("pass"));
@@ -240,24 +240,24 @@ TEST_F(ScreenColorsTest, StatisticsHelpAndAbout) {
 
 TEST_F(ScreenColorsTest, AdministrationScreens) {
     state.CallerTag = CallerTags::frmAddWords;
-    auto editor = std::make_unique<frmAddWords>(state, sv, navigator);
+    auto editor = std::make_unique<frmAddWords>(state, sv);
     editor->Form_Load();
     EXPECT_GE(ExpectReadable(editor.get()), 10);
     editor->ShowIndicator(QStringLiteral("lblFailure"), QString());
     EXPECT_GE(ExpectReadable(editor.get()), 10);
     editor->ShowIndicator(QStringLiteral("lblSuccess"), QString());
     EXPECT_GE(ExpectReadable(editor.get()), 10);
-    frmRecordManipulate tool(state, sv, navigator);
+    frmRecordManipulate tool(state, sv);
     tool.Form_Load();
     EXPECT_GE(ExpectReadable(&tool), 3);
 }
 
 TEST_F(ScreenColorsTest, SplashAndProgressScreens) {
-    frmSplash splash(state, sv, navigator);
+    frmSplash splash(state, sv);
     splash.Timer1->stop(); // no loading: only its looks
     EXPECT_GE(ExpectReadable(&splash), 4);
     state.CallerTag = CallerTags::frmShutdownError;
-    frmShutdown progress(state, sv, navigator);
+    frmShutdown progress(state, sv);
     progress.tmrSave->stop(); // no saving: only its looks
     progress.Form_Load();
     EXPECT_GE(ExpectReadable(&progress), 3);
@@ -285,7 +285,7 @@ TEST_F(ScreenColorsTest, UnavailableOptionsAreGreyOnWhite) {
 // A message box opens over the window that asks, keeps the desktop's own colours (it is no screen
 // of ours), and answers with the button pressed.
 TEST_F(ScreenColorsTest, MessageBoxOpensOverTheAskingWindow) {
-    frmAdd add(state, sv, navigator);
+    frmAdd add(state, sv);
     test::Activate(&add);
     QWidget* owner = nullptr;
     QPalette boxPalette;
