@@ -236,7 +236,7 @@ void frmGame::BuildLetterButtons() {
         button->setObjectName(QStringLiteral("cmdLetter%1").arg(letter));
         SetTwipsGeometry(button, 240 + (i % LettersPerRow) * LetterStep,
                          LetterTop + (i / LettersPerRow) * LetterStep, LetterWidth, LetterHeight);
-        button->setFont(Font(13, true));
+        button->setFont(Arial(13, true));
         button->setEnabled(false);
         connect(button, &QPushButton::clicked, this, [this, letter] { Form_KeyPress(letter.unicode()); });
         cmdLetter[static_cast<std::size_t>(i)] = button;

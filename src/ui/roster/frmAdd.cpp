@@ -6,6 +6,7 @@
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
 #include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
 #include "ui/platform/Latin1.h"
 #include "ui/roster/RosterScreen.h"
 

@@ -5,6 +5,7 @@
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "ui/platform/ClickLabel.h"
+#include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Latin1.h"
 #include "ui/roster/RosterScreen.h"
