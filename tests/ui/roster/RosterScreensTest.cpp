@@ -36,9 +36,9 @@ protected:
 
 // Every password box of the program shows a star for each character typed.
 TEST_F(RosterScreenTest, PasswordBoxesMaskWithStars) {
-    frmAdd add(state, sv, navigator, main);
-    frmRemove remove(state, sv, navigator, main);
-    frmPassword change(state, sv, navigator, main);
+    frmAdd add(state, sv, main);
+    frmRemove remove(state, sv, main);
+    frmPassword change(state, sv, main);
     int boxes = 0;
     for (QWidget* screen : std::initializer_list<QWidget*>{main, &add, &remove, &change}) {
         for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
