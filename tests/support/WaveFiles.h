@@ -40,7 +40,7 @@ inline std::string MakeWave(std::uint32_t rate, std::uint32_t frames, bool extra
 
 // Any header, for files a hostile or careless tool could write. dataBytes of data follow the
 // header unless declaredData says the chunk is longer than what the file holds.
-struct WaveSpec {
+struct WaveShape {
     std::uint16_t Tag = 1;
     std::uint16_t Channels = 1;
     std::uint32_t Rate = 8000;
@@ -50,7 +50,7 @@ struct WaveSpec {
     std::uint32_t DeclaredData = 0; // 0: the same as DataBytes
 };
 
-inline std::string MakeWave(const WaveSpec& w) {
+inline std::string MakeWave(const WaveShape& w) {
     std::string body = "WAVEfmt ";
     Put32(body, 16);
     Put16(body, w.Tag);

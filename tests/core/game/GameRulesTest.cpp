@@ -355,7 +355,7 @@ TEST(WaveTest, RefusesMalformedFiles) {
 // output can frame is accepted.
 struct HeaderCase {
     const char* Name;
-    test::WaveSpec Spec;
+    test::WaveShape Shape;
     bool Playable;
 };
 
@@ -363,7 +363,7 @@ class WaveHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(WaveHeaderTest, OnlyFrameablePcmIsRead) {
     test::TempDir dir;
-    test::WriteBytes(dir.File("s.wav"), test::MakeWave(GetParam().Spec));
+    test::WriteBytes(dir.File("s.wav"), test::MakeWave(GetParam().Shape));
     EXPECT_EQ(ReadWaveFile(dir.File("s.wav")).has_value(), GetParam().Playable);
 }
 
