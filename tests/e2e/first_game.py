@@ -14,7 +14,6 @@ from xsession import read, run
 
 MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
-ADD = " Add A Player"
 FRESH_BOARD = re.compile(r"^_( (_|space))*\. 0 of 10 wrong guesses\.$")
 
 
@@ -28,24 +27,7 @@ def first_game(session):
     version = atspi.control(session, main, lambda name: name.startswith("Word Version"), "label")
     assert version.name != "Word Version 0.0.0.0.0", "no words loaded: " + version.name
 
-    atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
-    atspi.window(session, app, ADD, 10)
-    session.type("ann")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Return")
-    session.answer("New Player Added, GO PLAY!")
-    atspi.wait_gone(session, app, ADD)
-    atspi.click(session, atspi.control(session, main, role="combo box"))
-    session.key("Down")
-    session.key("Return")
-    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
-    atspi.click(session, atspi.control(session, main, "Password", "password text"))
-    session.type("annpass1")
-    atspi.click(session, atspi.control(session, main, "PLAY A GAME", "push button"))
-    game = atspi.window(session, app, GAME, 10)
+    app, game = atspi.new_player_game(session, "ann", "annpass1")
     atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "a fresh board", 10, session)
     time.sleep(2.0)  # the start sound plays out: it has no state to wait on
     session.close_window(session.wait_for(GAME))

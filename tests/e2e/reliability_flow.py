@@ -20,32 +20,11 @@ MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
 NOBODY = 65534
 
-ADD = " Add A Player"
 
 
 def new_player_plays_one_word(session):
     """Creates "ann", logs in and plays one word to its end; returns the game window's accessible."""
-    session.wait_for(MAIN, 30)
-    app = atspi.application(session)
-    main = atspi.window(session, app, MAIN)
-    atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
-    atspi.window(session, app, ADD, 10)
-    session.type("ann")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Return")
-    session.answer("New Player Added, GO PLAY!")
-    atspi.wait_gone(session, app, ADD)
-    atspi.click(session, atspi.control(session, main, role="combo box"))
-    session.key("Down")
-    session.key("Return")
-    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
-    atspi.click(session, atspi.control(session, main, "Password", "password text"))
-    session.type("annpass1")
-    atspi.click(session, atspi.control(session, main, "PLAY A GAME", "push button"))
-    game = atspi.window(session, app, GAME, 10)
+    app, game = atspi.new_player_game(session, "ann", "annpass1")
     session.type("etaoinshrdlucmfwypvbgkqjxz")  # won, or lost at the tenth wrong guess
     atspi.wait_until(lambda: game.description.endswith(("You won.", "You lost.")), "the end of the word", 10,
                      session)

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -31,5 +32,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1800, &app, &QCoreApplication::quit);
     app.exec();
     out.Close();
-    return 0;
+    // Ends as the program does, at once: the sound thread's library state is not torn down after
+    // main, which the program never does either.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
