@@ -11,7 +11,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
 import atspi
 from xsession import Session, read, unscramble
@@ -29,15 +28,6 @@ def new_player_plays_one_word(session):
     atspi.wait_until(lambda: game.description.endswith(("You won.", "You lost.")), "the end of the word", 10,
                      session)
     return game
-
-
-def wait_until(condition, seconds, what):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if condition():
-            return
-        time.sleep(0.1)
-    raise AssertionError(what)
 
 
 def second_copy_refused(session):
@@ -62,8 +52,8 @@ def sigterm_after_a_game_saves(session):
     new_player_plays_one_word(session)
     game_file = os.path.join(session.folder, "game.ini")
     # The finished word is on disk at once, before any shutdown.
-    wait_until(lambda: os.path.exists(game_file) and b";ann;" in read(game_file), 5,
-               "the finished game was not saved at once")
+    atspi.wait_until(lambda: os.path.exists(game_file) and b";ann;" in read(game_file),
+                     "the finished game on disk at once", 5, session)
     session.game.send_signal(signal.SIGTERM)
     code = session.wait_exit(30)
     assert code == 0, "exit code %d" % code
@@ -102,8 +92,8 @@ def hostile_sounds_do_nothing(session):
 def stuck_sound_server_does_not_block(session):
     new_player_plays_one_word(session)
     game_file = os.path.join(session.folder, "game.ini")
-    wait_until(lambda: os.path.exists(game_file) and b";ann;" in read(game_file), 5,
-               "the game stopped while the sound server hung")
+    atspi.wait_until(lambda: os.path.exists(game_file) and b";ann;" in read(game_file),
+                     "the finished game on disk while the sound server hangs", 5, session)
     session.close_window(session.wait_for(GAME, 5))
     session.close_window(session.wait_for(MAIN, 10))
     assert session.wait_exit(30) == 0
