@@ -5,6 +5,7 @@
 #include "core/store/AppState.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -17,6 +18,10 @@ inline void Activate(QWidget* window) {
     window->activateWindow();
     QApplication::processEvents();
 }
+
+// True once a window is hidden or gone: a closed window that deletes itself on close may already
+// be freed when the event loop has run since.
+inline bool IsClosed(const QPointer<QWidget>& window) { return window.isNull() || !window->isVisible(); }
 
 inline void AddRosterEntry(AppState& state, const std::string& name, const std::string& password,
                            const std::string& status = "ACTIVE") {

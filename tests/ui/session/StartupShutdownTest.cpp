@@ -6,6 +6,7 @@
 #include "core/store/Stores.h"
 #include "ui/platform/DataFolders.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenHelpers.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -204,16 +205,16 @@ TEST_F(ShutdownTest, ClosingMainScreenStartsShutdownOnlyFromMain) {
 TEST_F(ShutdownTest, ErrorEscapingAHandlerTakesTheErrorShutdown) {
     UseDataFolder();
     state.CallerTag = CallerTags::frmMain;
-    frmMain* screen = navigator.ShowMain();
+    const QPointer<QWidget> screen = navigator.ShowMain();
     auto* app = static_cast<GallowsbyApplication*>(QApplication::instance());
     app->SetErrorHandler([this] { navigator.ErrorShutdown(); });
-    QTimer::singleShot(0, screen, [] { throw RunTimeError("boom"); });
+    QTimer::singleShot(0, screen.data(), [] { throw RunTimeError("boom"); });
     QApplication::processEvents();
     app->SetErrorHandler(nullptr);
     EXPECT_EQ(state.CallerTag, CallerTags::frmShutdownError);
     ASSERT_NE(navigator.Shutdown(), nullptr);
     EXPECT_TRUE(navigator.Shutdown()->lblError->isVisible());
-    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(test::IsClosed(screen));
 }
 
 // SIGTERM, SIGHUP and SIGINT run the normal save at once and end; before the stores are loaded
@@ -229,24 +230,24 @@ TEST_F(ShutdownTest, EndSignalsSaveOnlyWhatWasLoaded) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     };
 
-    state.CallerTag = "frmSplash";
+    state.CallerTag = CallerTags::frmSplash;
     deliver(SIGTERM);
     EXPECT_EQ(services.End.Count, 1);
     EXPECT_FALSE(std::filesystem::exists(state.PlayerFile));
 
-    state.CallerTag = "frmMain";
+    state.CallerTag = CallerTags::frmMain;
     state.PlayerTable[1] = {"ann", "1/1/2026", "pw", "ACTIVE", "Newbie"};
     state.PlayerCount = 1;
-    frmMain* screen = navigator.ShowMain();
+    const QPointer<QWidget> screen = navigator.ShowMain();
     deliver(SIGHUP);
     app->SetEndHandler(nullptr);
     EXPECT_EQ(services.End.Count, 2);
     EXPECT_EQ(Unscramble(ReadBytes(state.PlayerFile)), "ann;1/1/2026;pw;ACTIVE;Newbie");
     for (const std::string* file : {&state.StatsFile, &state.WordFile, &state.GameFile})
         EXPECT_TRUE(std::filesystem::exists(*file)) << *file;
-    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(test::IsClosed(screen));
     ASSERT_NE(navigator.Shutdown(), nullptr);
-    EXPECT_EQ(state.CallerTag, "frmShutdown");
+    EXPECT_EQ(state.CallerTag, CallerTags::frmShutdown);
 }
 
 } // namespace
