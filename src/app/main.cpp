@@ -20,13 +20,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // What an interrupted save of the last run left beside the stores goes now.
+    const gallowsby::StoreFiles files = gallowsby::StoreFilesIn(folder);
+    gallowsby::RemoveStaleTempFiles({files.Player, files.Stats, files.Word, files.Game});
+
     gallowsby::AppState state;
-    {
-        // What an interrupted save of the last run left beside the stores goes now.
-        gallowsby::AppState paths;
-        gallowsby::InitSettings(paths, folder);
-        gallowsby::RemoveStaleTempFiles({paths.PlayerFile, paths.StatsFile, paths.WordFile, paths.GameFile});
-    }
     gallowsby::Navigator navigator(state, services.Get());
     app.SetErrorHandler([&navigator] { navigator.ErrorShutdown(); });
     app.SetEndHandler([&navigator] { navigator.SaveAndEnd(); });

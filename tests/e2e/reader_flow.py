@@ -19,7 +19,10 @@ def reader(session):
     app = atspi.application(session)
     main = atspi.window(session, app, MAIN)
 
-    buttons = {node.name: node for node in atspi.find_all(main, "push button")}
+    found = atspi.find_all(main, "push button")
+    buttons = {node.name: node for node in found}
+    names = [node.name for node in found]
+    assert names.count("Help") == 1 and names.count("About Gallowsby") == 1, "each badge is one button: %r" % names
     missing = [name for name in OPTIONS if name not in buttons]
     assert not missing, "options not found by name: %r (seen %r)" % (missing, sorted(buttons))
     enabled = [name for name in OPTIONS if atspi.sensitive(buttons[name])]

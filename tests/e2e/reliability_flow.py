@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Nothing lost, whatever happens, on the real program: a second copy on the same data folder,
-SIGTERM after a finished game, a store file the user cannot read, a FIFO where a store should be,
+"""Nothing lost, whatever happens, on the real program: temp files of an interrupted save, a second
+copy on the same data folder, SIGTERM after a finished game, a store file the user cannot read, a FIFO where a store should be,
 hostile sound files and a sound server that never answers."""
 import os
 import shutil
@@ -30,8 +30,23 @@ def new_player_plays_one_word(session):
     return game
 
 
+STALE = ["game.ini.tmp-Ab12Cd", "player1.ini.bak.tmp"]  # what an interrupted save leaves
+FOREIGN = "game.ini.tmp-mine"  # not a name the game makes: the user's own file
+
+
+def leave_temp_files(folder):
+    for name in STALE + [FOREIGN]:
+        with open(os.path.join(folder, name), "wb") as handle:
+            handle.write(b"half")
+
+
 def second_copy_refused(session):
     session.wait_for(MAIN, 30)
+    names = os.listdir(session.folder)
+    assert not set(STALE) & set(names), "the start removes stale temp files: %r" % names
+    assert FOREIGN in names, "the start keeps files it did not make"
+    # A temp file that appears while the first copy runs is not the second copy's to remove.
+    leave_temp_files(session.folder)
     before = sorted(os.listdir(session.folder))
     other = session.start()
     try:
@@ -142,7 +157,7 @@ def main():
         finally:
             session.close()
 
-    check("second copy", second_copy_refused)
+    check("second copy", second_copy_refused, prepare=leave_temp_files)
     check("SIGTERM", sigterm_after_a_game_saves)
 
     wrapper, uid = as_other_user()

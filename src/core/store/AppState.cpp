@@ -1,15 +1,23 @@
 #include "core/store/AppState.h"
 
+#include <utility>
+
 namespace gallowsby {
+
+StoreFiles StoreFilesIn(const std::string& appFolder) {
+    return {appFolder + "player1.ini", appFolder + "stats1.ini", appFolder + "words/words.txt",
+            appFolder + "game.ini"};
+}
 
 void InitSettings(AppState& state, const std::string& appFolder) {
     state.AppTitle = "Gallowsby";
     state.AppFolder = appFolder;
     state.SoundFolder = appFolder + "sounds/";
-    state.PlayerFile = appFolder + "player1.ini";
-    state.StatsFile = appFolder + "stats1.ini";
-    state.WordFile = appFolder + "words/words.txt";
-    state.GameFile = appFolder + "game.ini";
+    StoreFiles files = StoreFilesIn(appFolder);
+    state.PlayerFile = std::move(files.Player);
+    state.StatsFile = std::move(files.Stats);
+    state.WordFile = std::move(files.Word);
+    state.GameFile = std::move(files.Game);
 }
 
 } // namespace gallowsby

@@ -63,6 +63,15 @@ struct AppState {
     std::string CallerTag;
 };
 
+// The four store files below a data folder: players, statistics, words, games.
+struct StoreFiles {
+    std::string Player;
+    std::string Stats;
+    std::string Word;
+    std::string Game;
+};
+StoreFiles StoreFilesIn(const std::string& appFolder);
+
 // Sets AppTitle, AppFolder and the paths below it. appFolder must end with the path separator.
 void InitSettings(AppState& state, const std::string& appFolder);
 

@@ -13,24 +13,30 @@ namespace {
 
 // What a screen reader sees of a click label: a button named by its accessible name, else its
 // caption, else its tooltip (the picture hotspots have no caption), that can be pressed.
+// A picture that only lies under a focusable hotspot is an unnamed pane, so that the badge is
+// announced once, as the hotspot's button.
 class ClickLabelAccessible : public QAccessibleWidget {
 public:
     explicit ClickLabelAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QAccessible::Role role() const override { return IsBackdrop() ? QAccessible::Pane : QAccessible::Button; }
 
     QString text(QAccessible::Text kind) const override {
         const auto* label = static_cast<const ClickLabel*>(widget());
         if (kind != QAccessible::Name || !label->accessibleName().isEmpty())
             return QAccessibleWidget::text(kind);
+        if (IsBackdrop()) return {};
         const QString caption = label->text().trimmed();
         return caption.isEmpty() ? label->toolTip() : caption;
     }
 
     QStringList actionNames() const override {
+        if (IsBackdrop()) return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
-        if (action != pressAction()) {
+        if (action != pressAction() || IsBackdrop()) {
             QAccessibleWidget::doAction(action);
             return;
         }
@@ -43,8 +49,16 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction()) return {QStringLiteral("Space")};
+        if (action == pressAction() && !IsBackdrop()) return {QStringLiteral("Space")};
         return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    bool IsBackdrop() const {
+        const QWidget* label = widget();
+        if (label->focusPolicy() != Qt::NoFocus) return false;
+        const auto* hotspot = label->findChild<const ClickLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        return hotspot != nullptr && hotspot->focusPolicy() != Qt::NoFocus;
     }
 };
 

@@ -112,5 +112,26 @@ TEST(ClickLabelTest, ScreenReadersSeeAButtonTheyCanPress) {
     EXPECT_EQ(clicks.count(), 1) << "an unavailable option cannot be pressed";
 }
 
+TEST(ClickLabelTest, APictureUnderAHotspotIsAnnouncedOnceAsTheHotspot) {
+    ClickLabel picture;
+    picture.setToolTip(QStringLiteral("Help"));
+    picture.setFocusPolicy(Qt::NoFocus);
+    auto* hotspot = new ClickLabel(QString(), &picture);
+    hotspot->setToolTip(QStringLiteral("Help"));
+    picture.show();
+
+    QAccessibleInterface* backdrop = QAccessible::queryAccessibleInterface(&picture);
+    EXPECT_EQ(backdrop->role(), QAccessible::Pane);
+    EXPECT_EQ(backdrop->text(QAccessible::Name), "");
+    EXPECT_FALSE(backdrop->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(hotspot);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "Help");
+
+    hotspot->setFocusPolicy(Qt::NoFocus);
+    EXPECT_EQ(backdrop->role(), QAccessible::Button) << "without a hotspot to take over, the picture is the button";
+    EXPECT_EQ(backdrop->text(QAccessible::Name), "Help");
+}
+
 } // namespace
 } // namespace gallowsby
