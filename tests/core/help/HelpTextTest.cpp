@@ -56,7 +56,7 @@ TEST(HelpTextTest, MainHelpHoldsAllSixSectionsInOrder) {
 }
 
 TEST(HelpTextTest, PasswordHelpSaysWhatPasswordsDoNotProtect) {
-    const std::string text = ComposeHelpText("frmCommonText-frmPassword");
+    const std::string text = ComposeHelpText(CallerTags::HelpFromPassword);
     EXPECT_NE(text.find("*** Two players cannot have the same password." + CrLf + CrLf +
                         "*** A password keeps players apart at this computer"),
               std::string::npos);
