@@ -89,25 +89,22 @@ def find_all(root, role):
     return [node for node in descendants(root) if node.getRoleName() == role and showing(node)]
 
 
+def showing_window(app, title):
+    """The program's showing top-level window with this title, or None."""
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == title and showing(child):
+            return child
+    return None
+
+
 def window(session, app, title, seconds=15):
     """A showing top-level window of the program, by its title."""
-    def look():
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child is not None and child.name == title and showing(child):
-                return child
-        return None
-    return wait_until(look, "window %r" % title, seconds, session)
+    return wait_until(lambda: showing_window(app, title), "window %r" % title, seconds, session)
 
 
 def wait_gone(session, app, title, seconds=15):
-    def gone():
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child is not None and child.name == title and showing(child):
-                return False
-        return True
-    wait_until(gone, "closing of %r" % title, seconds, session)
+    wait_until(lambda: showing_window(app, title) is None, "closing of %r" % title, seconds, session)
 
 
 def control(session, root, name=None, role=None, where=None, seconds=15):
@@ -151,6 +148,17 @@ GAME = "Gallowsby 2003 Version"
 ADD = " Add A Player"
 
 
+def fill_new_player(session, name, password):
+    """Types name and password twice into the focused New Player window, confirms, and takes the notice."""
+    session.type(name)
+    session.key("Tab")
+    session.type(password)
+    session.key("Tab")
+    session.type(password)
+    session.key("Return")  # OK is the default button
+    session.answer("New Player Added, GO PLAY!")
+
+
 def new_player_game(session, name, password):
     """On a fresh main screen: creates a player, logs in and returns (application, game window)."""
     session.wait_for(MAIN, 30)
@@ -158,13 +166,7 @@ def new_player_game(session, name, password):
     main = window(session, app, MAIN)
     click(session, control(session, main, "Create A Player", "push button"))
     window(session, app, ADD, 10)
-    session.type(name)
-    session.key("Tab")
-    session.type(password)
-    session.key("Tab")
-    session.type(password)
-    session.key("Return")
-    session.answer("New Player Added, GO PLAY!")
+    fill_new_player(session, name, password)
     wait_gone(session, app, ADD)
 
     click(session, control(session, main, role="combo box"))

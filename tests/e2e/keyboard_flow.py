@@ -33,13 +33,7 @@ def keyboard(session):
     add = atspi.window(session, app, ADD, 10)
     atspi.wait_until(lambda: atspi.find(add, "New Player", where=atspi.focused), "focus in the name box", 5,
                      session)
-    session.type("ann")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Tab")
-    session.type("annpass1")
-    session.key("Return")  # OK is the default button
-    session.answer("New Player Added, GO PLAY!")
+    atspi.fill_new_player(session, "ann", "annpass1")  # Enter on OK, the default button
     atspi.wait_gone(session, app, ADD)
     session.focus(MAIN)
 

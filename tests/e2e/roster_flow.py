@@ -21,13 +21,7 @@ def option(session, main, name):
 def create(session, main, name, password):
     option(session, main, "Create A Player")
     session.wait_for(" Add A Player", 10)
-    session.type(name)
-    session.key("Tab")
-    session.type(password)
-    session.key("Tab")
-    session.type(password)
-    session.key("Return")
-    session.answer("New Player Added, GO PLAY!")
+    atspi.fill_new_player(session, name, password)
 
 
 def log_in(session, main, downs, password):

@@ -272,7 +272,6 @@ TEST_F(StoresTest, SaveThatWouldNotReadBackKeepsTheOldFile) {
 TEST_F(StoresTest, FinishedGameIsSavedQuietly) {
     state.GameTable[1] = {"12/9/26", "ox", "ann", "WON"};
     state.GameCount = 1;
-    state.StatsTable[1].Player = "ann";
     InitStatsRecord(state, 1);
     state.StatsTable[1].Player = "ann";
     state.StatsCount = 1;
