@@ -29,9 +29,12 @@ def application(session, seconds=30):
     def look():
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == APPLICATION:
-                return app
+            try:  # an entry of a program that went away raises: skip it and look at the rest
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == APPLICATION:
+                    return app
+            except Exception:
+                continue
         return None
     return wait_until(look, "accessible application", seconds, session)
 

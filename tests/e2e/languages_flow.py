@@ -76,14 +76,16 @@ def main():
     checks = [(accents, {}, {os.path.join("words", "words.txt"): WORDS}), (french_first_start, french, {})]
     failed = 0
     for check, env, files in checks:
-        session = Session(program, env, files)
+        session = None
         try:
+            session = Session(program, env, files)
             check(session)
         except AssertionError as failure:
             print("FAIL:", check.__name__, failure)
             failed += 1
         finally:
-            session.close()
+            if session is not None:
+                session.close()
     print("%d passed, %d failed" % (len(checks) - failed, failed))
     return 1 if failed else 0
 

@@ -148,14 +148,16 @@ def main():
     results = []
 
     def check(name, body, **session_args):
-        session = Session(program, **session_args)
+        session = None
         try:
+            session = Session(program, **session_args)
             body(session)
             results.append((name, None))
         except AssertionError as failure:
             results.append((name, str(failure)))
         finally:
-            session.close()
+            if session is not None:
+                session.close()
 
     check("second copy", second_copy_refused, prepare=leave_temp_files)
     check("SIGTERM", sigterm_after_a_game_saves)

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Plays the start sound through the program's wave output into a private sound server with a
-# null sink, records the sink's monitor, and checks the samples arrived.
+# Runs a command (the sound probe, or an end-to-end game) with a private sound server with a null
+# sink as the default output, records the sink's monitor, and checks the samples arrived.
 set -euo pipefail
-probe=$1
-sound=$2
 
 work=$(mktemp -d)
-# A home of its own: neither the sound server nor the probe sees the user's files.
+# A home of its own: neither the sound server nor the command sees the user's files.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
     XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
@@ -16,7 +14,7 @@ trap 'stop_sound_server; rm -rf "$work"' EXIT
 
 start_sound_server
 start_recording
-QT_QPA_PLATFORM=offscreen "$probe" "$sound"
+QT_QPA_PLATFORM=offscreen "$@"
 stop_recording
 check_recording
 echo "1 passed, 0 failed"

@@ -30,9 +30,17 @@ class Session:
         """env: variables to set (None as a value removes one); files: {path below the data folder:
         bytes} written before the program starts; prepare(folder) does anything else there first;
         wrapper runs the program through another command (as another user)."""
+        self.game = None
         self.server, self.name = start_xvfb()
         self.program = program
         self.root = tempfile.mkdtemp(prefix="gallowsby-e2e-")
+        try:
+            self._set_up(env, files, prepare, wrapper)
+        except BaseException:
+            self.close()  # a failed start leaves no X server or folder behind
+            raise
+
+    def _set_up(self, env, files, prepare, wrapper):
         os.chmod(self.root, 0o755)  # another user may need to reach the data folder
         self.data_home = os.path.join(self.root, "data")
         self.config_home = os.path.join(self.root, "config")
@@ -77,12 +85,14 @@ class Session:
         return os.path.join(self.data_home, "Gallowsby")
 
     def close(self):
-        if self.game.poll() is None:
-            self.game.kill()
-            self.game.wait()
-        self.server.terminate()
-        self.server.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
+        try:
+            if self.game is not None and self.game.poll() is None:
+                self.game.kill()
+                self.game.wait()
+        finally:
+            self.server.terminate()
+            self.server.wait()
+            shutil.rmtree(self.root, ignore_errors=True)
 
     def title(self, window):
         prop = window.get_full_property(self.disp.intern_atom("_NET_WM_NAME"), self.disp.intern_atom("UTF8_STRING"))
@@ -213,14 +223,16 @@ class Session:
 def run(check, env=None, files=None):
     """Runs check(session) on the program named on the command line; prints the closing line."""
     import sys
-    session = Session(sys.argv[1], env, files)
+    session = None
     try:
+        session = Session(sys.argv[1], env, files)
         check(session)
     except AssertionError as failure:
         print("FAIL:", failure)
         return 1
     finally:
-        session.close()
+        if session is not None:
+            session.close()
     print("1 passed, 0 failed")
     return 0
 

@@ -1,5 +1,6 @@
-// Main of the widget tests: an offscreen QApplication, the C locale, and a private home, data and
-// settings folder, so that no test reads or writes the user's own files.
+// Main of the widget tests: an offscreen QApplication, the C locale, and a private home, data,
+// settings and runtime folder, so that no test reads or writes the user's own files or meets the
+// sockets of other programs.
 #include "app/GallowsbyApplication.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         QDir().mkpath(folder);
         qputenv(variable, QFile::encodeName(folder));
     }
+    const QTemporaryDir runtime; // made with mode 0700, as a runtime folder must be
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     gallowsby::GallowsbyApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

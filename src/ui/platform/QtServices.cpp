@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 namespace gallowsby {
 namespace {
@@ -167,7 +168,13 @@ struct SoundRequest {
 };
 
 // Lives on the sound thread: every call into Qt Multimedia (device list, sink start, stop and
-// destruction, any of which can wait on the sound server) happens here.
+// destruction, any of which can wait on the sound server) happens here, and the sink and the
+// buffer it reads are made, stopped and freed here only.
+//
+// Destroying a PulseAudio sink runs the thread's pending events (Qt 6.4 does so in the sink's
+// destructor), so Apply and Shutdown can be entered again from inside Stop. A nested call never
+// touches the sink or buffer that the outer one is tearing down: it leaves the request to the
+// outer call's loop, and every sink is stopped and destroyed before the buffer it reads.
 class SoundWorker : public QObject {
 public:
     void Post(SoundRequest request) {
@@ -181,26 +188,46 @@ public:
     }
 
     void Shutdown() {
+        quitting_ = true;
+        if (applying_) return; // the running Apply finishes the shutdown
+        applying_ = true;
         Stop();
+        applying_ = false;
         QThread::currentThread()->quit();
     }
 
 private:
     void Apply() {
-        SoundRequest request;
-        {
-            const std::lock_guard lock(mutex_);
-            request = std::move(pending_);
-            queued_ = false;
+        if (applying_) return; // entered from inside Stop: the outer loop takes the request
+        applying_ = true;
+        while (auto request = TakePending()) {
+            Stop();
+            if (request->Play && !quitting_) Start(*request);
         }
-        Stop();
-        if (request.Play) Start(request);
+        applying_ = false;
+        if (quitting_) Shutdown();
+    }
+
+    // The newest request, or none; when none is left the next Post queues Apply again.
+    std::optional<SoundRequest> TakePending() {
+        const std::lock_guard lock(mutex_);
+        if (!pending_) {
+            queued_ = false;
+            return std::nullopt;
+        }
+        std::optional<SoundRequest> request = std::move(pending_);
+        pending_.reset();
+        return request;
     }
 
     void Stop() {
-        if (sink_) sink_->stop();
-        sink_.reset();
-        buffer_.reset();
+        // Taken out of the members first: a nested Start fills them with a new sink and buffer,
+        // which this call must leave alone.
+        std::unique_ptr<QAudioSink> sink = std::move(sink_);
+        std::unique_ptr<QBuffer> buffer = std::move(buffer_);
+        if (sink) sink->stop();
+        sink.reset(); // the sink goes before the buffer it reads
+        buffer.reset();
     }
 
     void Start(const SoundRequest& request) {
@@ -211,17 +238,20 @@ private:
         wanted.setChannelCount(request.Format.Channels);
         wanted.setSampleFormat(request.Format.BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
         if (!wanted.isValid() || !output.isFormatSupported(wanted)) return;
-        data_ = request.Samples;
-        buffer_ = std::make_unique<QBuffer>(&data_); // made here, so it belongs to this thread
-        buffer_->open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(output, wanted);
-        sink_->start(buffer_.get());
+        auto buffer = std::make_unique<QBuffer>(); // made here, so it belongs to this thread
+        buffer->setData(request.Samples);          // the buffer holds its own samples
+        buffer->open(QIODevice::ReadOnly);
+        auto sink = std::make_unique<QAudioSink>(output, wanted);
+        sink->start(buffer.get());
+        buffer_ = std::move(buffer);
+        sink_ = std::move(sink);
     }
 
     std::mutex mutex_;
-    SoundRequest pending_;
+    std::optional<SoundRequest> pending_;
     bool queued_ = false;
-    QByteArray data_;
+    bool applying_ = false; // sound thread only
+    bool quitting_ = false; // sound thread only
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QAudioSink> sink_;
 };
