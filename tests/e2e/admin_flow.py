@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """As an administrator would, on the real program: reveal the test frame with the access word, edit
 a cell of the word list in the record layout tool, then in the word list editor add a category and
-a word, be refused a duplicate, search, delete the word and close; the word file keeps it all.
+a word, be refused a duplicate, search (typing goes on in the word box), delete the word and close; the word file keeps it all.
 Controls are found by their accessible names."""
 import os
 import sys
@@ -77,7 +77,13 @@ def admin(session):
     session.type("ZEBRA")
     session.key("backslash")  # refused: "Word already exists"
     atspi.control(session, editor, lambda name: name.startswith("Status: FAILURE"))
+    word_box = atspi.control(session, editor, "Word", "text")
+    typed_before = word_box.queryText().getText(0, -1)
     click(session, editor, "Search", "push button")
+    session.type("q")  # a click on a link leaves the focus in the box
+    atspi.wait_until(lambda: word_box.queryText().getText(0, -1) == typed_before + "q", "typing after Search",
+                     5, session)
+    session.key("BackSpace")
     found = atspi.control(session, editor, "Words", "list")
     atspi.wait_until(lambda: len(atspi.find_all(found, "list item")) == 1, "one word found", 5, session)
     atspi.click(session, atspi.control(session, found, "zebra", "list item"))

@@ -7,6 +7,7 @@
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Steps.h"
+#include "ui/platform/BusyPointer.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
@@ -283,7 +284,7 @@ void frmMain::lblOption_Click(int index) {
 
 void frmMain::StartOptionDelay() {
     services_.Random.Reseed();
-    setCursor(Qt::WaitCursor);
+    busyPointer_.Show();
     tmrInternetDelay->setInterval(OptionDelayMs(services_.Random.Uniform()));
     tmrInternetDelay->start(); // a second click restarts it: only the last click is acted on
 }
@@ -317,13 +318,13 @@ void frmMain::tmrInternetDelay_Timer() {
             break;
         }
     });
-    if (!pointerHandled) RunSteps(SkipFailure, [this] { unsetCursor(); });
+    if (!pointerHandled) RunSteps(SkipFailure, [this] { busyPointer_.Hide(); });
 }
 
 void frmMain::DoLogin() {
     const LoginResult result = Login(state_, ToL1(cboPlayer->currentText()), ToL1(txtPassword->text()));
     if (result == LoginResult::NotFound) {
-        unsetCursor();
+        busyPointer_.Hide();
         services_.Msg.Show("Password does not correlate with player login!", "Error!", MsgIcon::Critical);
         txtPassword->setFocus();
         txtPassword->selectAll();
@@ -332,10 +333,10 @@ void frmMain::DoLogin() {
     if (result == LoginResult::Retired) {
         services_.Msg.Show("Player retired from play, please chose another player!", "Error!",
                            MsgIcon::Critical);
-        unsetCursor();
+        busyPointer_.Hide();
         return;
     }
-    unsetCursor();
+    busyPointer_.Hide();
     state_.CallerTag = CallerTags::frmGame;
     // Closed before the game loads: a game that ends at once through the error shutdown has set
     // CallerTag back to "frmMain" by the time ShowGame returns, and closing then would start a
@@ -348,7 +349,7 @@ void frmMain::DoWordImport() {
     const ImportOutcome outcome = ImportWordFile(state_, services_);
     if (outcome == ImportOutcome::Ended) return;
     if (outcome != ImportOutcome::Replaced) {
-        unsetCursor();
+        busyPointer_.Hide();
         return;
     }
     state_.CallerTag = CallerTags::frmShutdown;
@@ -427,10 +428,10 @@ void frmMain::pctHelp_MouseMove() {
 }
 
 void frmMain::ShowHelp() {
-    setCursor(Qt::WaitCursor);
+    busyPointer_.Show();
     state_.CallerTag = CallerTags::HelpFromMain;
     Q_EMIT RequestHelp();
-    unsetCursor();
+    busyPointer_.Hide();
 }
 
 void frmMain::lblHelp_Click() {

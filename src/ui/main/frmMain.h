@@ -7,6 +7,8 @@
 //   UpdatefrmMainSettings: player list, option availability, game memory, word version
 #pragma once
 
+#include "ui/platform/BusyPointer.h"
+
 #include <QWidget>
 
 #include <array>
@@ -100,6 +102,7 @@ private:
 
     AppState& state_;
     Services& services_;
+    BusyPointer busyPointer_{*this};
 };
 
 } // namespace gallowsby

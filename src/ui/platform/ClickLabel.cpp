@@ -77,7 +77,8 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     }();
     Q_UNUSED(factoryInstalled)
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a click acts without moving the focus, as a link does.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ClickLabel::Activate() {

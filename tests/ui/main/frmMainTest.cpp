@@ -112,6 +112,23 @@ TEST_F(MainScreenTest, WrongPasswordSaysSoAndSelectsThePassword) {
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
 }
 
+TEST_F(MainScreenTest, TheBusyPointerCoversTheOptionsUntilTheDelayEnds) {
+    AddRosterEntry(state, "ann", "annpass");
+    frmMain* screen = Open();
+    QLabel* option = screen->lblOption[MainOption::PlayGame];
+    const Qt::CursorShape own = option->cursor().shape();
+    ASSERT_NE(own, Qt::WaitCursor);
+    screen->txtPassword->setText("wrong");
+    screen->lblOption_Click(MainOption::PlayGame);
+    screen->lblOption_Click(MainOption::PlayGame); // a second click while busy
+    for (int i = 1; i <= OptionCount; ++i)
+        EXPECT_EQ(screen->lblOption[static_cast<std::size_t>(i)]->cursor().shape(), Qt::WaitCursor) << i;
+    screen->tmrInternetDelay_Timer();
+    EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
+    for (int i = 1; i <= OptionCount; ++i)
+        EXPECT_EQ(screen->lblOption[static_cast<std::size_t>(i)]->cursor().shape(), own) << i;
+}
+
 TEST_F(MainScreenTest, RetiredPlayerIsTurnedAway) {
     AddRosterEntry(state, "ann", "annpass");
     AddRosterEntry(state, "old", "oldpass", "RETIRED");

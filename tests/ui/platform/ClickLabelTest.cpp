@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -48,6 +49,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClickLabelKeyTest,
                                            KeyCase{"Letter", Qt::Key_A, Qt::NoModifier, 0},
                                            KeyCase{"CtrlReturn", Qt::Key_Return, Qt::ControlModifier, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A click acts and leaves the focus in the text box the user was typing in; Tab still reaches
+// the link for a keyboard user.
+TEST(ClickLabelTest, AClickLeavesTheFocusWhereItWasAndTabReachesTheLink) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    auto* label = new ClickLabel(QStringLiteral("Search"), &window);
+    layout->addWidget(box);
+    layout->addWidget(label);
+    test::Activate(&window);
+    box->setFocus();
+    QSignalSpy clicks(label, &ClickLabel::clicked);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(box->hasFocus()) << "the click moved the focus to the link";
+    QTest::keyClicks(box, QStringLiteral("pear"));
+    EXPECT_EQ(box->text(), QStringLiteral("pear"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(label->hasFocus()) << "Tab reaches the link";
+}
 
 TEST(ClickLabelTest, FocusIsDrawn) {
     QWidget window;
