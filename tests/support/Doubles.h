@@ -16,13 +16,23 @@ struct MessageCall {
     std::string Title;
     MsgIcon Icon;
     MsgButtons Buttons;
+    bool Utf8 = false; // shown through ShowUtf8
 };
 
 class RecordingMessageBox final : public IMessageBox {
 public:
     MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override {
-        Calls.push_back({text, title, icon, buttons});
+        return Record({text, title, icon, buttons});
+    }
+    // Recorded as given, in UTF-8.
+    MsgAnswer ShowUtf8(const std::string& text, const std::string& title, MsgIcon icon,
+                       MsgButtons buttons) override {
+        return Record({text, title, icon, buttons, true});
+    }
+    MsgAnswer Record(MessageCall call) {
+        const MsgButtons buttons = call.Buttons;
+        Calls.push_back(std::move(call));
         if (OnShow) OnShow(Calls.back());
         if (Answers.empty()) return DefaultAnswer(buttons);
         const MsgAnswer answer = Answers.front();

@@ -17,7 +17,7 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
     // the page cannot hold is refused whole, so the word list never loses words on the way in.
     PageText page = ToPageText(state.WordText);
     if (!page.Refused.empty()) {
-        services.Msg.Show(RefusedImportMessage(page.Refused), "Error!", MsgIcon::Critical);
+        services.Msg.ShowUtf8(RefusedImportMessage(page.Refused), "Error!", MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
     state.WordText = std::move(page.Text);

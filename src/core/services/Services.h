@@ -2,6 +2,8 @@
 // (QtServices.h), tests get recording doubles. Core code sees only these interfaces.
 #pragma once
 
+#include "core/store/CodePage.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +22,12 @@ public:
     virtual ~IMessageBox() = default;
     virtual MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
                            MsgButtons buttons = MsgButtons::Ok) = 0;
+    // As Show, for a text in UTF-8 that may hold characters the page cannot (a refused file's
+    // words, shown as the file has them). Where a box cannot show them they become "?".
+    virtual MsgAnswer ShowUtf8(const std::string& text, const std::string& title, MsgIcon icon,
+                               MsgButtons buttons = MsgButtons::Ok) {
+        return Show(Utf8ToPageLossy(text), title, icon, buttons);
+    }
 };
 
 struct CalendarDate {

@@ -134,12 +134,13 @@ PageText Utf8ToPage(std::string_view text) {
             ++end;
         const std::size_t ending = end < text.size() ? LineEndAt(text, end) : 0;
         std::vector<char32_t> missing;
-        const std::string line = LineToPage(text.substr(start, end - start), missing);
+        const std::string_view original = text.substr(start, end - start);
+        const std::string line = LineToPage(original, missing);
         if (missing.empty()) {
             result.Text += line;
             if (ending != 0) result.Text += "\r\n";
         } else {
-            result.Refused.push_back({number, line.substr(0, line.find(';')), std::move(missing)});
+            result.Refused.push_back({number, std::string(original.substr(0, original.find(';'))), std::move(missing)});
         }
         start = end + ending;
     }
@@ -182,6 +183,11 @@ std::string WithCrLfLineEnds(std::string_view text) {
     }
     result.append(text.substr(at));
     return result;
+}
+
+std::string Utf8ToPageLossy(std::string_view text) {
+    std::vector<char32_t> missing;
+    return LineToPage(text, missing);
 }
 
 PageText ToPageText(std::string_view raw) {

@@ -30,7 +30,7 @@ std::string WithCrLfLineEnds(std::string_view text);
 // A line of a UTF-8 list that holds characters the page cannot hold.
 struct RefusedLine {
     std::int64_t Number = 0;       // 1-based line number in the file
-    std::string Word;              // the line's first field in page bytes, "?" for each lost character
+    std::string Word;              // the line's first field as the file has it (UTF-8)
     std::vector<char32_t> Missing; // the characters the page cannot hold, once each, in order
 };
 
@@ -43,6 +43,9 @@ struct PageText {
 // byte-order mark is dropped) is converted line by line; anything else is taken as page bytes.
 // Either way the line ends become CR LF.
 PageText ToPageText(std::string_view raw);
+
+// UTF-8 text in page bytes, "?" for each character the page cannot hold.
+std::string Utf8ToPageLossy(std::string_view text);
 
 // "U+0141" for a code point.
 std::string CodePointName(char32_t code);

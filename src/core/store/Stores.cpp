@@ -153,7 +153,7 @@ void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count
 std::string EditorTextToPage(std::string_view raw, Services& services) {
     PageText page = ToPageText(raw);
     if (!page.Refused.empty())
-        services.Msg.Show(SkippedLinesMessage(page.Refused), "Words Skipped!", MsgIcon::Exclamation);
+        services.Msg.ShowUtf8(SkippedLinesMessage(page.Refused), "Words Skipped!", MsgIcon::Exclamation);
     return std::move(page.Text);
 }
 

@@ -5,7 +5,7 @@
 namespace gallowsby {
 namespace {
 
-// Line 3, "?ód?" (U+0141, U+017A)
+// line 3, "Łódź" (U+0141, U+017A), in UTF-8
 std::string Describe(const RefusedLine& line) {
     std::string text = "line " + std::to_string(line.Number) + ", \"" + line.Word + "\" (";
     for (std::size_t k = 0; k < line.Missing.size(); ++k) {

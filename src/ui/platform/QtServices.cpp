@@ -49,12 +49,22 @@ void QtSettings::SetText(std::string_view key, std::string_view value) {
 
 MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
+    return ShowBox(L1(text), title, icon, buttons);
+}
+
+MsgAnswer QtMessageBox::ShowUtf8(const std::string& text, const std::string& title, MsgIcon icon,
+                                 MsgButtons buttons) {
+    return ShowBox(Utf8(text), title, icon, buttons);
+}
+
+MsgAnswer QtMessageBox::ShowBox(const QString& text, const std::string& title, MsgIcon icon,
+                                MsgButtons buttons) {
     // Over the window that asks: the modal dialog in front, else the active window.
     QWidget* asking = QApplication::activeModalWidget();
     if (asking == nullptr) asking = QApplication::activeWindow();
     QMessageBox box(asking);
     box.setWindowTitle(L1(title));
-    box.setText(L1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
     case MsgIcon::Critical:
         box.setIcon(QMessageBox::Critical);

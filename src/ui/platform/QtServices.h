@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QString;
 class QWidget;
 
 namespace gallowsby {
@@ -15,6 +16,11 @@ class QtMessageBox final : public IMessageBox {
 public:
     MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override;
+    MsgAnswer ShowUtf8(const std::string& text, const std::string& title, MsgIcon icon,
+                       MsgButtons buttons) override;
+
+private:
+    static MsgAnswer ShowBox(const QString& text, const std::string& title, MsgIcon icon, MsgButtons buttons);
 };
 
 class QtClock final : public IClock {

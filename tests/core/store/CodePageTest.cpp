@@ -70,8 +70,9 @@ TEST(CodePageTest, Utf8ListBecomesPageTextAndRefusesWhatThePageCannotHold) {
     EXPECT_EQ(page.Text, "caf\xE9;THING\r\n\x9Cuf;THING\r\nna\xEFve;THING");
     ASSERT_EQ(page.Refused.size(), 1u);
     EXPECT_EQ(page.Refused[0].Number, 2);
-    EXPECT_EQ(page.Refused[0].Word, "?\xF3"
-                                    "d?");
+    EXPECT_EQ(page.Refused[0].Word, "\xC5\x81\xC3\xB3"
+                                    "d\xC5\xBA")
+        << "the word as the file has it";
     EXPECT_EQ(page.Refused[0].Missing, (std::vector<char32_t>{0x141, 0x17A}));
 }
 
@@ -109,19 +110,19 @@ TEST(CodePageTest, PlainLettersOfAccentedLetters) {
 
 TEST(WordListTextTest, MessagesNameTheLineTheWordAndTheLetters) {
     const std::vector<RefusedLine> refused{{3,
-                                            "?\xF3"
-                                            "d?",
+                                            "\xC5\x81\xC3\xB3"
+                                            "d\xC5\xBA",
                                             {0x141, 0x17A}},
-                                           {9, "?????", {0x391}}};
+                                           {9, "\xCE\x91", {0x391}}};
     EXPECT_EQ(
         RefusedImportMessage(refused),
-        "That file cannot be used: line 3, \"?\xF3"
-        "d?\" (U+0141, U+017A), holds letters that the word "
+        "That file cannot be used: line 3, \"\xC5\x81\xC3\xB3"
+        "d\xC5\xBA\" (U+0141, U+017A), holds letters that the word "
         "list cannot hold (Western European letters only), as do 1 other line. Nothing was imported; the "
         "word list is unchanged.");
     EXPECT_EQ(SkippedLinesMessage(refused).rfind("2 lines of the word file were skipped", 0), 0u);
-    EXPECT_NE(SkippedLinesMessage(refused).find("line 3, \"?\xF3"
-                                                "d?\" (U+0141, U+017A)"),
+    EXPECT_NE(SkippedLinesMessage(refused).find("line 3, \"\xC5\x81\xC3\xB3"
+                                                "d\xC5\xBA\" (U+0141, U+017A)"),
               std::string::npos);
 }
 

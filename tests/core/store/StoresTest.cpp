@@ -355,8 +355,9 @@ TEST_F(StoresTest, WordFileLinesThePageCannotHoldAreSkippedAndTold) {
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Title, "Words Skipped!");
     EXPECT_EQ(services.Msg.Calls[0].Text.rfind("2 lines of the word file were skipped", 0), 0u);
-    EXPECT_NE(services.Msg.Calls[0].Text.find("line 2, \"?\xF3"
-                                              "d?\""),
+    EXPECT_TRUE(services.Msg.Calls[0].Utf8);
+    EXPECT_NE(services.Msg.Calls[0].Text.find("line 2, \"\xC5\x81\xC3\xB3"
+                                              "d\xC5\xBA\""),
               std::string::npos);
     EXPECT_EQ(services.End.Count, 0);
 }

@@ -353,8 +353,9 @@ TEST_F(MainScreenTest, ImportWithLettersOutsideThePageIsRefusedWhole) {
     EXPECT_EQ(test::ReadBytes(state.WordFile), "apple;THING\r\n");
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
-    EXPECT_NE(services.Msg.Calls[0].Text.find("line 2, \"?\xF3"
-                                              "d?\" (U+0141, U+017A)"),
+    EXPECT_TRUE(services.Msg.Calls[0].Utf8) << "the word is shown as the file has it";
+    EXPECT_NE(services.Msg.Calls[0].Text.find("line 2, \"\xC5\x81\xC3\xB3"
+                                              "d\xC5\xBA\" (U+0141, U+017A)"),
               std::string::npos)
         << services.Msg.Calls[0].Text;
     EXPECT_NE(services.Msg.Calls[0].Text.find("as do 1 other line"), std::string::npos);
