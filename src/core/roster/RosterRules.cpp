@@ -12,8 +12,10 @@ const char* const Rejected = "Invalid password. Password rejected!";
 
 // The three new-password checks shared by the add-player and change-password screens.
 std::optional<CheckFailure> CheckNewPassword(const AppState& state, const std::string& password,
-                                             const std::string& again) {
+                                             const std::string& again, PasswordBoxesFit fit) {
+    if (!fit.New) return CheckFailure{OutsidePageMessage, RosterBox::NewPassword};
     if (password.size() <= 3) return CheckFailure{ShortPassword, RosterBox::NewPassword, true};
+    if (!fit.Again) return CheckFailure{OutsidePageMessage, RosterBox::AgainPassword};
     if (password != again) return CheckFailure{Mismatch, RosterBox::NewPassword, true};
     if (PasswordTaken(state, password)) return CheckFailure{Rejected, RosterBox::NewPassword, true};
     return std::nullopt;
@@ -32,7 +34,8 @@ std::string InvalidCharacterMessage() {
 }
 
 std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
-                                           const std::string& password, const std::string& again) {
+                                           const std::string& password, const std::string& again,
+                                           PasswordBoxesFit fit) {
     const std::string_view wanted = TrimRightSpaces(name);
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         if (TrimRightSpaces(state.PlayerTable[i].Name) == wanted)
@@ -40,7 +43,7 @@ std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::str
                                 RosterBox::Name};
     }
     if (IsBlank(name)) return CheckFailure{"Please enter a valid player name!", RosterBox::Name};
-    return CheckNewPassword(state, password, again);
+    return CheckNewPassword(state, password, again, fit);
 }
 
 std::string PlayerAddedMessage() {
@@ -73,14 +76,15 @@ std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name
 
 std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std::string& name,
                                                 const std::string& oldPassword, const std::string& password,
-                                                const std::string& again) {
+                                                const std::string& again, PasswordBoxesFit fit) {
     if (name == ChoosePlayerItem) return CheckFailure{"", RosterBox::Player};
+    if (!fit.Old) return CheckFailure{OutsidePageMessage, RosterBox::OldPassword};
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         const PlayerRecord& player = state.PlayerTable[i];
         if (player.Name == name && !VerifyPassword(player.Password, oldPassword))
             return CheckFailure{"You have entered an invalid password!", RosterBox::OldPassword};
     }
-    return CheckNewPassword(state, password, again);
+    return CheckNewPassword(state, password, again, fit);
 }
 
 bool StorePassword(AppState& state, const std::string& name, const std::string& password) {

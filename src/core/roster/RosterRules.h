@@ -11,7 +11,7 @@
 namespace gallowsby {
 
 // The box a failed check puts the focus in (its whole text selected).
-enum class RosterBox { Name, Player, OldPassword, NewPassword };
+enum class RosterBox { Name, Player, OldPassword, NewPassword, AgainPassword };
 
 struct CheckFailure {
     std::string Message; // empty: no message, only the focus moves
@@ -25,8 +25,18 @@ inline const std::string ChoosePlayerItem = "<Choose player>";
 bool IsAllowedNameCharacter(int code);
 std::string InvalidCharacterMessage();
 
+// Which password boxes hold only characters the page can hold. A box that holds others fails with
+// OutsidePageMessage where that box's own first check runs.
+struct PasswordBoxesFit {
+    bool Old = true;
+    bool New = true;
+    bool Again = true;
+};
+inline const std::string OutsidePageMessage = "Please use only Western European characters here.";
+
 std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
-                                           const std::string& password, const std::string& again);
+                                           const std::string& password, const std::string& again,
+                                           PasswordBoxesFit fit = {});
 std::string PlayerAddedMessage();
 // Appends an active player with the password's roster hash.
 void AddPlayer(AppState& state, const std::string& name, const std::string& password,
@@ -40,7 +50,7 @@ std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name
 
 std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std::string& name,
                                                 const std::string& oldPassword, const std::string& password,
-                                                const std::string& again);
+                                                const std::string& again, PasswordBoxesFit fit = {});
 // Stores the new password's roster hash in every entry of that name; false when there is none.
 bool StorePassword(AppState& state, const std::string& name, const std::string& password);
 

@@ -35,17 +35,4 @@ ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list
     return help;
 }
 
-bool BoxesFitCodePage(Services& services, std::initializer_list<QLineEdit*> boxes) {
-    for (QLineEdit* box : boxes) {
-        if (!FitsCodePage(box->text())) {
-            services.Msg.Show("Please use only Western European characters here.", "Error!",
-                              MsgIcon::Critical);
-            box->setFocus();
-            box->selectAll();
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace gallowsby

@@ -24,7 +24,4 @@ void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* 
 // right. Returns the link (the screen's lblHelp).
 ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list<QPushButton*> buttons);
 
-// Refuses, with a message and the focus on the box, a box holding a character outside the code page.
-bool BoxesFitCodePage(Services& services, std::initializer_list<QLineEdit*> boxes);
-
 } // namespace gallowsby

@@ -87,16 +87,17 @@ void frmAdd::cmdOK_Click() {
             return;
         }
     }
-    if (!BoxesFitCodePage(services_, {txtPassword[1], txtPassword[2]})) return;
     const std::string name = ToL1(txtPlayer->text());
     const std::string password = ToL1(txtPassword[1]->text());
 
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)
-    const auto failure = CheckNewPlayer(state_, name, password, ToL1(txtPassword[2]->text()));
+    const auto failure = CheckNewPlayer(state_, name, password, ToL1(txtPassword[2]->text()),
+                                        {true, FitsCodePage(txtPassword[1]->text()), FitsCodePage(txtPassword[2]->text())});
     unsetCursor();
     if (failure) {
-        QWidget* focus =
-            failure->Focus == RosterBox::Name ? static_cast<QWidget*>(txtPlayer) : txtPassword[1];
+        QWidget* focus = txtPassword[1];
+        if (failure->Focus == RosterBox::Name) focus = txtPlayer;
+        if (failure->Focus == RosterBox::AgainPassword) focus = txtPassword[2];
         ShowCheckFailure(services_, *failure, focus, txtPassword[2]);
         return;
     }

@@ -59,17 +59,19 @@ void frmPassword::Form_Load() {
 }
 
 void frmPassword::cmdSave_Click() {
-    if (!BoxesFitCodePage(services_, {txtPassword[0], txtPassword[1], txtPassword[2]})) return;
     const std::string name = ToL1(cboPlayer->currentText());
     const std::string password = ToL1(txtPassword[1]->text());
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)
-    const auto failure = CheckPasswordChange(state_, name, ToL1(txtPassword[0]->text()), password,
-                                             ToL1(txtPassword[2]->text()));
+    const PasswordBoxesFit fit{FitsCodePage(txtPassword[0]->text()), FitsCodePage(txtPassword[1]->text()),
+                               FitsCodePage(txtPassword[2]->text())};
+    const auto failure =
+        CheckPasswordChange(state_, name, ToL1(txtPassword[0]->text()), password, ToL1(txtPassword[2]->text()), fit);
     unsetCursor();
     if (failure) {
         QWidget* focus = cboPlayer;
         if (failure->Focus == RosterBox::OldPassword) focus = txtPassword[0];
         if (failure->Focus == RosterBox::NewPassword) focus = txtPassword[1];
+        if (failure->Focus == RosterBox::AgainPassword) focus = txtPassword[2];
         ShowCheckFailure(services_, *failure, focus, txtPassword[2]);
         return;
     }

@@ -125,6 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A password box with characters the page cannot hold fails where that box's own first check
+// runs: after the name checks and the silent player choice, before the length and the comparison.
+TEST_F(RosterFixture, OutsideThePageFailsWhereTheBoxIsFirstChecked) {
+    const PasswordBoxesFit newBox{true, false, true};
+    const PasswordBoxesFit againBox{true, true, false};
+    EXPECT_EQ(CheckNewPlayer(state, "Ann", "ab?d", "ab?d", newBox)->Message, Taken) << "the name comes first";
+    EXPECT_EQ(CheckNewPlayer(state, " ", "ab?d", "ab?d", newBox)->Message, Blank);
+    const auto inNew = CheckNewPlayer(state, "Cy", "a?", "x", newBox);
+    EXPECT_EQ(inNew->Message, OutsidePageMessage) << "before the length of that box";
+    EXPECT_EQ(inNew->Focus, RosterBox::NewPassword);
+    EXPECT_FALSE(inNew->ClearAgain);
+    EXPECT_EQ(CheckNewPlayer(state, "Cy", "abc", "a?", againBox)->Message, Short) << "the new box's check first";
+    const auto inAgain = CheckNewPlayer(state, "Cy", "abcd", "ab?d", againBox);
+    EXPECT_EQ(inAgain->Message, OutsidePageMessage) << "before the comparison";
+    EXPECT_EQ(inAgain->Focus, RosterBox::AgainPassword);
+
+    const PasswordBoxesFit oldBox{false, true, true};
+    const auto unchosen = CheckPasswordChange(state, ChoosePlayerItem, "?", "abcd", "abcd", oldBox);
+    EXPECT_TRUE(unchosen->Message.empty()) << "the silent stop comes first";
+    EXPECT_EQ(unchosen->Focus, RosterBox::Player);
+    const auto inOld = CheckPasswordChange(state, "Ann", "a?", "abcd", "abcd", oldBox);
+    EXPECT_EQ(inOld->Message, OutsidePageMessage);
+    EXPECT_EQ(inOld->Focus, RosterBox::OldPassword);
+    EXPECT_EQ(CheckPasswordChange(state, "Ann", "annpass", "ab?d", "ab?d", newBox)->Focus, RosterBox::NewPassword);
+}
+
 TEST_F(RosterFixture, StorePasswordReplacesTheHash) {
     EXPECT_TRUE(StorePassword(state, "Ann", "fresh1"));
     EXPECT_TRUE(VerifyPassword(state.PlayerTable[1].Password, "fresh1"));

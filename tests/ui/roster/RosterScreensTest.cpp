@@ -51,6 +51,37 @@ TEST_F(RosterScreenTest, PasswordBoxesMaskWithStars) {
     EXPECT_EQ(boxes, 7) << "the main screen's one, two to add, one to retire, three to change";
 }
 
+// A Greek letter in a password box is refused where that box is checked: a taken name is told
+// first, and the focus goes to the box that holds the letter.
+TEST_F(RosterScreenTest, LettersOutsideThePageAreRefusedInTheChecksOrder) {
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
+    test::Activate(&add);
+    const QString greek = QString::fromUtf8("pa\xCE\xB8s");
+    add.txtPlayer->setText(QStringLiteral("ann"));
+    add.txtPassword[1]->setText(greek);
+    add.txtPassword[2]->setText(greek);
+    add.cmdOK_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "That name has already been used. Please enter another one!");
+    add.txtPlayer->setText(QStringLiteral("cy"));
+    add.txtPassword[1]->setText(QStringLiteral("cypass"));
+    add.cmdOK_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(services.Msg.Calls[1].Text, "Please use only Western European characters here.");
+    EXPECT_TRUE(add.txtPassword[2]->hasFocus());
+    EXPECT_EQ(state.PlayerCount, 2);
+
+    frmPassword change(state, sv, main);
+    navigator.Connect(change);
+    test::Activate(&change);
+    change.Form_Load();
+    change.txtPassword[0]->setText(greek);
+    change.cmdSave_Click();
+    EXPECT_EQ(services.Msg.Calls.size(), 2u) << "no player chosen: the silent stop comes first";
+    EXPECT_TRUE(change.cboPlayer->hasFocus());
+}
+
 TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
     frmAdd add(state, sv, main);
     navigator.Connect(add);
