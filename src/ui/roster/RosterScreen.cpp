@@ -7,6 +7,8 @@
 #include "ui/platform/Latin1.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -33,6 +35,28 @@ ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list
         row->addWidget(button);
     form->addRow(row);
     return help;
+}
+
+namespace {
+
+class EscapeFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void KeepOpenOnEscape(QDialog* screen) {
+    screen->installEventFilter(new EscapeFilter(screen));
 }
 
 } // namespace gallowsby

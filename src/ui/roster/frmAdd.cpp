@@ -44,6 +44,7 @@ frmAdd::frmAdd(AppState& state, Services& services, QWidget* parent)
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setAutoDefault(false);
     lblHelp = AddHelpRow(form, this, {cmdOK, cmdClear});
+    KeepOpenOnEscape(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAdd::cmdOK_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmAdd::cmdClear_Click);

@@ -49,6 +49,7 @@ frmPassword::frmPassword(AppState& state, Services& services, QWidget* parent)
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
     lblHelp = AddHelpRow(form, this, {cmdSave});
+    KeepOpenOnEscape(this);
     connect(cmdSave, &QPushButton::clicked, this, &frmPassword::cmdSave_Click);
     connect(lblHelp, &ClickLabel::clicked, this, &frmPassword::lblHelp_Click);
     setMinimumWidth(360);

@@ -41,6 +41,7 @@ frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setAutoDefault(false);
     lblHelp = AddHelpRow(form, this, {cmdDelete, cmdClear});
+    KeepOpenOnEscape(this);
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmRemove::cmdDelete_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmRemove::cmdClear_Click);

@@ -82,6 +82,26 @@ TEST_F(RosterScreenTest, LettersOutsideThePageAreRefusedInTheChecksOrder) {
     EXPECT_TRUE(change.cboPlayer->hasFocus());
 }
 
+// The roster screens have no Cancel: Escape in a password box or the drop-down closes nothing.
+TEST_F(RosterScreenTest, EscapeClosesNoRosterScreen) {
+    frmAdd add(state, sv, main);
+    frmRemove remove(state, sv, main);
+    frmPassword change(state, sv, main);
+    for (QDialog* screen : std::initializer_list<QDialog*>{&add, &remove, &change}) {
+        test::Activate(screen);
+        for (QWidget* box : screen->findChildren<QWidget*>()) {
+            if (qobject_cast<QComboBox*>(box) == nullptr &&
+                (qobject_cast<QLineEdit*>(box) == nullptr ||
+                 static_cast<QLineEdit*>(box)->echoMode() != QLineEdit::Password))
+                continue;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Escape);
+            EXPECT_TRUE(screen->isVisible()) << box->objectName().toStdString();
+        }
+        screen->hide();
+    }
+}
+
 TEST_F(RosterScreenTest, NameFilterBeepsTwiceAndDropsTheKey) {
     frmAdd add(state, sv, main);
     navigator.Connect(add);
