@@ -128,13 +128,14 @@ std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& t
     return std::nullopt;
 }
 
-std::optional<std::string> CellTextProblem(RecordKind kind, int column, const std::string& text) {
+std::optional<std::string> CellTextProblem(RecordKind kind, int column, const std::string& text,
+                                           bool lastRecord) {
     if (auto problem = CellTextProblem(kind, text)) return problem;
     const GridColumns& columns = ColumnsOf(kind);
     if (column < 1 || column > static_cast<int>(columns.Fields.size())) return std::nullopt;
     const int field = columns.Fields[static_cast<std::size_t>(column - 1)];
     const bool lastField = field + 1 == FieldCountOf(kind);
-    if (lastField && IsBlank(text))
+    if (lastRecord && lastField && IsBlank(text))
         return "The " + columns.Captions[static_cast<std::size_t>(column - 1)] +
                " cell cannot be blank: the file could not give the record back.";
     return std::nullopt;

@@ -31,9 +31,11 @@ const GridColumns& ColumnsOf(RecordKind kind);
 // Why a cell cannot hold this text, or nothing: a ";" or a line break would break the store
 // file, and the scrambled stores lose some characters.
 std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& text);
-// The same for the cell in grid column `column` (from 1), and a blank record's last field, which
-// the file could not give back (a line's empty last token is not read).
-std::optional<std::string> CellTextProblem(RecordKind kind, int column, const std::string& text);
+// The same for the cell in grid column `column` (from 1), and a blank last field of the last
+// record, which the file could not give back (the file's empty last token is not read); other
+// records' blank fields are followed by a separator and read back.
+std::optional<std::string> CellTextProblem(RecordKind kind, int column, const std::string& text,
+                                           bool lastRecord);
 
 // Sets the count of the kind's table to 0 ("Delete All Records"); records keep their text.
 void EmptyTable(AppState& state, RecordKind kind);

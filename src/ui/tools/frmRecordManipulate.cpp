@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -85,6 +86,7 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QW
     });
     connect(msfData->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
+                if (quietCurrent_) return;
                 justBuilt_ = false;
                 if (!current.isValid()) return;
                 row_ = current.row() + 1;
@@ -185,7 +187,18 @@ void frmRecordManipulate::Form_Load() {
 void frmRecordManipulate::cboRecord_Change() {
     model_->Build(state_, KindOf(ToL1(cboRecord->currentText())));
     msfData->scrollToTop();
-    ShowCurrentCell();
+    // A built grid has a current cell, the first field of the first record, as a grid control's
+    // does; choosing the type fills no box and moves no focus.
+    if (model_->rowCount() > 0 && model_->columnCount() > 0) {
+        const QScopedValueRollback quiet(quietCurrent_, true);
+        msfData->setCurrentIndex(model_->index(0, 0));
+    }
+    const QModelIndex current = msfData->currentIndex();
+    row_ = current.isValid() ? current.row() + 1 : 0;
+    column_ = current.isValid() ? current.column() + 1 : 0;
+    txtRecord->clear();
+    lblEdit->clear();
+    txtEdit->clear();
     txtRecordType->setText(QString::number(model_->columnCount()));
     txtRecords->setText(L1(model_->Grid().RecordsText()));
     justBuilt_ = true;
@@ -229,7 +242,7 @@ void frmRecordManipulate::cmdSaveRecord_Click() {
     if (!FitsCodePage(text))
         problem = "Use only Western European characters.";
     else
-        problem = CellTextProblem(model_->Grid().Kind(), column_, ToL1(text));
+        problem = CellTextProblem(model_->Grid().Kind(), column_, ToL1(text), row_ == model_->rowCount());
     if (problem) {
         services_.Msg.Show(*problem, "Error!", MsgIcon::Critical);
         txtEdit->setFocus();

@@ -70,6 +70,7 @@ private:
     int column_ = 0;
     // Built for the text shown and untouched since: choosing that type again has nothing to redo.
     bool justBuilt_ = false;
+    bool quietCurrent_ = false; // the grid's current cell is being set by the program
 };
 
 } // namespace gallowsby

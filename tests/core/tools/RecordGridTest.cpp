@@ -75,13 +75,15 @@ TEST_F(RecordGridTest, StatsGridLeavesWordLengthAlone) {
 // A blank last field would be lost on the next load (the reader takes no empty last token), so
 // the tool refuses it there and nowhere else.
 TEST_F(RecordGridTest, BlankLastFieldIsRefused) {
-    EXPECT_TRUE(CellTextProblem(RecordKind::Player, 5, "").has_value());
-    EXPECT_TRUE(CellTextProblem(RecordKind::Word, 2, "  ").has_value());
-    EXPECT_TRUE(CellTextProblem(RecordKind::Stats, 21, "").has_value()) << "WrongGuesses is the last field";
-    EXPECT_FALSE(CellTextProblem(RecordKind::Player, 4, "").has_value());
-    EXPECT_FALSE(CellTextProblem(RecordKind::Stats, 20, "").has_value());
-    EXPECT_FALSE(CellTextProblem(RecordKind::Player, 5, "Newbie").has_value());
-    EXPECT_TRUE(CellTextProblem(RecordKind::Word, 1, "a;b").has_value()) << "the other checks still hold";
+    EXPECT_TRUE(CellTextProblem(RecordKind::Player, 5, "", true).has_value());
+    EXPECT_TRUE(CellTextProblem(RecordKind::Word, 2, "  ", true).has_value());
+    EXPECT_TRUE(CellTextProblem(RecordKind::Stats, 21, "", true).has_value()) << "WrongGuesses is the last field";
+    EXPECT_FALSE(CellTextProblem(RecordKind::Word, 2, "", false).has_value())
+        << "an earlier record's blank last field reads back";
+    EXPECT_FALSE(CellTextProblem(RecordKind::Player, 4, "", true).has_value());
+    EXPECT_FALSE(CellTextProblem(RecordKind::Stats, 20, "", true).has_value());
+    EXPECT_FALSE(CellTextProblem(RecordKind::Player, 5, "Newbie", true).has_value());
+    EXPECT_TRUE(CellTextProblem(RecordKind::Word, 1, "a;b", false).has_value()) << "the other checks still hold";
 }
 
 TEST_F(RecordGridTest, TypedPasswordIsSavedAsItsHash) {

@@ -96,6 +96,41 @@ TEST_F(RecordToolTest, RefusalsAndTheLastRow) {
     EXPECT_EQ(tool->Model()->index(0, 0).data().toString(), "");
 }
 
+// A freshly built grid has a current cell, the first field of the first record: Delete Record and
+// Save To Grid act at once, and choosing the type fills no box.
+TEST_F(RecordToolTest, ABuiltGridHasACurrentCell) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    EXPECT_EQ(tool->msfData->currentIndex(), tool->Model()->index(0, 0));
+    EXPECT_EQ(tool->txtEdit->text(), "");
+    EXPECT_EQ(tool->txtRecord->text(), "");
+    tool->txtEdit->setText("uno");
+    tool->cmdSaveRecord_Click();
+    EXPECT_EQ(tool->Model()->index(0, 0).data().toString(), "uno");
+    tool->cboRecord->setCurrentText("PROHMGame");
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    tool->cmdDelete_Click();
+    EXPECT_EQ(tool->Model()->rowCount(), 2);
+    EXPECT_EQ(tool->Model()->index(0, 0).data().toString(), "two");
+}
+
+// Only the last record's last field cannot be blank: an earlier record's reads back.
+TEST_F(RecordToolTest, ABlankLastFieldIsRefusedInTheLastRecordOnly) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    Select(0, 1);
+    tool->txtEdit->clear();
+    tool->cmdSaveRecord_Click();
+    EXPECT_EQ(tool->Model()->index(0, 1).data().toString(), "");
+    EXPECT_TRUE(services.Msg.Calls.empty());
+    Select(2, 1);
+    tool->txtEdit->clear();
+    tool->cmdSaveRecord_Click();
+    EXPECT_EQ(tool->Model()->index(2, 1).data().toString(), "THING");
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    tool->cmdSave_Click();
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "one;;two;THING;three;THING\r\n");
+    EXPECT_EQ(services.Msg.Calls.back().Text, "Record Saved!");
+}
+
 TEST_F(RecordToolTest, RowNumberClickMakesTheRowCurrentAndTakesNoText) {
     tool->cboRecord->setCurrentText("PROHMWordList");
     test::Activate(tool.get());
