@@ -193,25 +193,20 @@ void frmRecordManipulate::cboRecord_Change() {
         const QScopedValueRollback quiet(quietCurrent_, true);
         msfData->setCurrentIndex(model_->index(0, 0));
     }
-    const QModelIndex current = msfData->currentIndex();
-    row_ = current.isValid() ? current.row() + 1 : 0;
-    column_ = current.isValid() ? current.column() + 1 : 0;
-    txtRecord->clear();
-    lblEdit->clear();
-    txtEdit->clear();
+    ShowCurrentCell(false);
     txtRecordType->setText(QString::number(model_->columnCount()));
     txtRecords->setText(L1(model_->Grid().RecordsText()));
     justBuilt_ = true;
 }
 
-void frmRecordManipulate::ShowCurrentCell() {
+void frmRecordManipulate::ShowCurrentCell(bool showText) {
     const QModelIndex current = msfData->currentIndex();
     row_ = current.isValid() ? current.row() + 1 : 0;
     column_ = current.isValid() ? current.column() + 1 : 0;
     txtRecord->clear();
     lblEdit->clear();
     txtEdit->clear();
-    if (current.isValid()) msfData_SelChange();
+    if (showText && current.isValid()) msfData_SelChange();
 }
 
 void frmRecordManipulate::msfData_RowNumberClick(int section) {
@@ -261,7 +256,7 @@ void frmRecordManipulate::cmdDelete_Click() {
         return;
     }
     txtRecords->setText(L1(model_->Grid().RecordsText()));
-    ShowCurrentCell();
+    ShowCurrentCell(true);
 }
 
 void frmRecordManipulate::cmdDeleteAll_Click() {
@@ -279,7 +274,7 @@ void frmRecordManipulate::cmdSave_Click() {
     txtRecords->setText(QString::number(model_->rowCount()));
     if (!SaveTable(state_, services_, kind)) return; // a store error ended the program
     model_->Build(state_, kind);                     // the grid now shows the table it wrote
-    ShowCurrentCell();
+    ShowCurrentCell(true);
     services_.Msg.Show("Record Saved!", "Saved!", MsgIcon::Critical);
 }
 
