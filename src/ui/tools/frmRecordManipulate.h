@@ -59,7 +59,6 @@ private:
     QHBoxLayout* BuildEditRow();
     QHBoxLayout* BuildButtons();
     void FillRecordTypes();
-    // Takes the view's current cell, or none, and shows it in the Record, caption and edit boxes.
     // Takes the grid's current cell as the selected one; with showText its row, caption and text
     // fill the boxes, else they are left empty.
     void ShowCurrentCell(bool showText);
