@@ -29,7 +29,7 @@ extern "C" void OnEndSignal(int) {
 
 GallowsbyApplication::GallowsbyApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Gallowsby"));
-    setApplicationVersion(QStringLiteral("1.0.0"));
+    setApplicationVersion(QString::fromLatin1(AppVersion));
     setDesktopFileName(QString::fromLatin1(AppId));
     setWindowIcon(AppIcon());
     InstallProgramStyle();

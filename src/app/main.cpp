@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/GallowsbyApplication.h"
 #include "app/Navigator.h"
 #include "core/store/AppState.h"
@@ -6,8 +7,35 @@
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/QtServices.h"
 
+#include <QFile>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Prints what the command line asks for (or what is wrong with it) and gives the exit code.
+int Answer(const gallowsby::CommandLine& command) {
+    const int code = command.ExitCode.value_or(0);
+    std::fputs(command.Output.c_str(), code == 0 ? stdout : stderr);
+    return code;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    gallowsby::GallowsbyApplication app(argc, argv);
+    // --help and --version answer before anything needs a display.
+    if (const std::vector<std::string> raw(argv, argv + argc); gallowsby::AsksForHelpOrVersion(raw))
+        return Answer(gallowsby::ParseCommandLine(raw));
+
+    gallowsby::GallowsbyApplication app(argc, argv); // takes Qt's own options out of the arguments
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments())
+        arguments.push_back(QFile::encodeName(argument).toStdString());
+    const gallowsby::CommandLine command = gallowsby::ParseCommandLine(arguments);
+    if (command.ExitCode) return Answer(command);
+    if (command.DataFolder) gallowsby::UseDataFolder(*command.DataFolder);
     gallowsby::QtServices services;
 
     // One program per data folder: a second copy says so and touches nothing.

@@ -26,11 +26,13 @@ def start_xvfb():
 
 
 class Session:
-    def __init__(self, program, env=None, files=None, prepare=None, wrapper=()):
+    def __init__(self, program, env=None, files=None, prepare=None, wrapper=(), arguments=()):
         """env: variables to set (None as a value removes one); files: {path below the data folder:
         bytes} written before the program starts; prepare(folder) does anything else there first;
-        wrapper runs the program through another command (as another user)."""
+        wrapper runs the program through another command (as another user); arguments follow the
+        program's name."""
         self.game = None
+        self.arguments = list(arguments)
         self.server, self.name = start_xvfb()
         self.program = program
         self.root = tempfile.mkdtemp(prefix="gallowsby-e2e-")
@@ -78,7 +80,7 @@ class Session:
 
     def start(self):
         """Starts (another copy of) the program on this session's display and data folder."""
-        return subprocess.Popen(self.wrapper + [self.program], env=self.env)
+        return subprocess.Popen(self.wrapper + [self.program] + self.arguments, env=self.env)
 
     @property
     def folder(self):

@@ -7,6 +7,7 @@
 namespace gallowsby {
 
 inline constexpr char AppId[] = GALLOWSBY_APP_ID;
+inline constexpr char AppVersion[] = GALLOWSBY_VERSION; // the project's version in CMake
 
 // The program's icon at every size it ships, from the files built into the program.
 QIcon AppIcon();

@@ -9,10 +9,21 @@ namespace {
 
 constexpr char BuiltInRoot[] = ":/gallowsby/";
 
+// The folder given on the command line, if any; set once in main() before any window opens.
+std::optional<QString>& ChosenDataFolder() {
+    static std::optional<QString> folder;
+    return folder;
+}
+
 } // namespace
 
+void UseDataFolder(const std::string& folder) {
+    ChosenDataFolder() = QFileInfo(QFile::decodeName(QByteArray::fromStdString(folder))).absoluteFilePath();
+}
+
 std::string UserDataFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = ChosenDataFolder() ? *ChosenDataFolder()
+                                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     return QFile::encodeName(folder).toStdString();
 }

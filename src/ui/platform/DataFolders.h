@@ -8,8 +8,12 @@
 
 namespace gallowsby {
 
-// The user's data folder (~/.local/share/Gallowsby/), native bytes, ending with "/".
+// The user's data folder (~/.local/share/Gallowsby/, or the folder given to UseDataFolder),
+// native bytes, ending with "/".
 std::string UserDataFolder();
+
+// Makes folder (native bytes; made absolute) the data folder for the rest of the run.
+void UseDataFolder(const std::string& folder);
 
 // The sounds built into the program, as a folder path ending with "/".
 std::string BuiltInSoundFolder();
