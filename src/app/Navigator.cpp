@@ -19,6 +19,7 @@
 #include "ui/words/frmAddWords.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace gallowsby {
@@ -38,6 +39,25 @@ template <class Screen> void RunModal(Screen* screen) {
     if constexpr (requires { screen->Form_Load(); }) screen->Form_Load();
     screen->exec();
 }
+
+// Keeps a window's last place on the screen (its frame's top left) while it moves and as it hides.
+class PlaceKeeper : public QObject {
+public:
+    PlaceKeeper(QWidget* window, std::optional<QPoint>& place) : QObject(window), place_(place) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* window = static_cast<QWidget*>(watched);
+        if ((event->type() == QEvent::Move && window->isVisible()) || event->type() == QEvent::Hide)
+            place_ = window->pos();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::optional<QPoint>& place_;
+};
 
 // A screen made by the navigator, with its signals connected.
 template <class Screen> Screen* Connected(Navigator& navigator, Screen* screen) {
@@ -123,6 +143,10 @@ frmSplash* Navigator::ShowSplash() {
 
 frmMain* Navigator::ShowMain() {
     main_ = Connected(*this, new frmMain(state_, services_));
+    // Each main screen is a new window: it comes back where the last one was, not wherever the
+    // window manager would place a new one.
+    if (mainPlace_) main_->move(*mainPlace_);
+    new PlaceKeeper(main_, mainPlace_);
     LoadAndShow(main_.data());
     // A progress screen still at work (a game that ended in the error shutdown brings the main
     // screen back) stays in sight above it.

@@ -5,7 +5,10 @@
 // settings changed. Signals are direct, so each step runs at the point the screen sends it.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
+
+#include <optional>
 
 class QWidget;
 
@@ -83,6 +86,7 @@ private:
     QPointer<frmShutdown> shutdown_;
     QPointer<frmCommonText> help_;
     QPointer<frmGame> game_;
+    std::optional<QPoint> mainPlace_; // where the last main screen was
 };
 
 } // namespace gallowsby

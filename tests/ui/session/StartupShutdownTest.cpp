@@ -3,6 +3,7 @@
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
 #include "ui/main/frmMain.h"
+#include "core/main/MainRules.h"
 #include "core/store/Stores.h"
 #include "ui/platform/DataFolders.h"
 #include "support/ScreenFixture.h"
@@ -182,6 +183,21 @@ TEST_F(ShutdownTest, QuickSaveReturnsToAFreshMainScreen) {
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(services.End.Count, 0);
     EXPECT_TRUE(std::filesystem::exists(state.GameFile));
+}
+
+// After a quick save the fresh main screen opens where the user had put the last one.
+TEST_F(ShutdownTest, TheNextMainScreenComesBackWhereTheLastOneWas) {
+    UseDataFolder();
+    frmMain* first = navigator.ShowMain();
+    first->move(123, 77);
+    QCoreApplication::processEvents();
+    const QPoint place = first->pos();
+    first->lblOption_Click(MainOption::SaveContinue);
+    first->tmrInternetDelay_Timer(); // hides the main screen and starts the quick save
+    navigator.Shutdown()->tmrSave_Timer();
+    ASSERT_NE(navigator.Main(), nullptr);
+    ASSERT_NE(navigator.Main(), first);
+    EXPECT_EQ(navigator.Main()->pos(), place);
 }
 
 TEST_F(ShutdownTest, ClosingMainScreenStartsShutdownOnlyFromMain) {
