@@ -70,7 +70,9 @@ QAccessibleInterface* ClickLabelInterface(const QString& className, QObject* obj
 
 } // namespace
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText); // a caption is never read as markup
+    setText(text);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&ClickLabelInterface);
         return true;

@@ -1,6 +1,7 @@
 // A label that reports clicks and mouse moves, for the link-style labels of the screens.
 // It takes the focus like a button, draws a dotted frame while it has it, acts on Enter or Space
-// as on a click, and tells assistive tools that it is a button they can press.
+// as on a click, and tells assistive tools that it is a button they can press. Its caption is plain
+// text, never markup.
 #pragma once
 
 #include <QLabel>

@@ -53,6 +53,8 @@ MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, 
     if (asking == nullptr) asking = QApplication::activeWindow();
     QMessageBox box(asking);
     box.setWindowTitle(L1(title));
+    // Messages name words, players and files: shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(L1(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
     case MsgIcon::Critical:
