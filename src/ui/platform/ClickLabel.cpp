@@ -71,13 +71,15 @@ QAccessibleInterface* ClickLabelInterface(const QString& className, QObject* obj
 } // namespace
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText); // a caption is never read as markup
-    setText(text);
+    // Installed before the first caption is set: setting it asks for the label's accessible
+    // interface, which is made once and kept.
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&ClickLabelInterface);
         return true;
     }();
     Q_UNUSED(factoryInstalled)
+    setTextFormat(Qt::PlainText); // a caption is never read as markup
+    setText(text);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
