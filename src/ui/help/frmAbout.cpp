@@ -1,10 +1,10 @@
 #include "ui/help/frmAbout.h"
 
 #include "core/help/Links.h"
+#include "core/services/Services.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "core/services/Services.h"
 #include "ui/platform/Twips.h"
 
 namespace gallowsby {
@@ -17,14 +17,15 @@ frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), servi
     QFont title(QStringLiteral("Verdana"), 12, QFont::Bold);
     title.setUnderline(true);
     Label1->setFont(title);
-    Label8 = MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Version 1.0.0"), 1560, 1440, 1335, 255);
+    Label8 =
+        MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Version 1.0.0"), 1560, 1440, 1335, 255);
     Label6 = MakeLabel(this, QStringLiteral("Label6"),
                        QStringLiteral("Some labels were made to resemble hyperlinks to duplicate internet "
                                       "functionality."),
                        240, 3360, 4095, 495);
     Label6->setWordWrap(true);
-    Label7 = MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("For updates and new version please visit "),
-                       240, 4080, 4095, 255);
+    Label7 = MakeLabel(this, QStringLiteral("Label7"),
+                       QStringLiteral("For updates and new version please visit "), 240, 4080, 4095, 255);
     lblWebsite = MakeLink(this, QStringLiteral("lblWebsite"), QStringLiteral("Gallowsby website."));
     SetTwipsGeometry(lblWebsite, 240, 4320, 2535, 255);
     SetForeColor(lblWebsite, ColorBlue);

@@ -21,10 +21,10 @@
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
 #include "ui/stats/frmStats.h"
-#include "ui/tools/frmRecordManipulate.h"
 #include "ui/tools/RecordGridModel.h"
-#include "ui/words/frmAddWords.h"
+#include "ui/tools/frmRecordManipulate.h"
 #include "ui/words/WordListModel.h"
+#include "ui/words/frmAddWords.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -52,8 +52,9 @@ struct HostileCase {
 };
 
 const HostileCase HostileCases[] = {
-    {"BoldTags", "<b>x</b>"}, {"PictureOfAPipe", "<img src=PIPE>"}, {"TableWord", "TABLE"},
-    {"TitleTag", "<TITLE>"},  {"Entity", "&amp;"},                  {"StrongTag", "<strong>"},
+    {"BoldTags", "<b>x</b>"}, {"PictureOfAPipe", "<img src=PIPE>"},
+    {"TableWord", "TABLE"},   {"TitleTag", "<TITLE>"},
+    {"Entity", "&amp;"},      {"StrongTag", "<strong>"},
 };
 
 QString AccessibleName(QObject* object) {
@@ -139,8 +140,9 @@ protected:
     void TearDown() override { EXPECT_EQ(pipe.Opens(), 0) << "the file named in the text was opened"; }
 
     QtMessageBox realBox;
-    Services shownBoxes{realBox,        services.Clock,   services.Random,  services.Beeper,  services.End,
-                        services.FileDialog, services.WebPage, services.WaveOut, services.Settings};
+    Services shownBoxes{realBox,          services.Clock,   services.Random,
+                        services.Beeper,  services.End,     services.FileDialog,
+                        services.WebPage, services.WaveOut, services.Settings};
     test::WatchedFifo pipe{dataHome.File("pipe")};
     MessageBoxReader shown;
     QString value;
