@@ -118,9 +118,9 @@ protected:
 private:
     void ReadAndAnswer(QMessageBox* box) {
         box->grab();
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         Boxes.push_back({box->text().toStdString(), box->textFormat(),
-                         label ? AccessibleName(const_cast<QLabel*>(label)).toStdString() : std::string()});
+                         label ? AccessibleName(label).toStdString() : std::string()});
         QAbstractButton* answer = box->buttons().value(0);
         for (QAbstractButton* button : box->buttons()) {
             const QMessageBox::ButtonRole role = box->buttonRole(button);
