@@ -92,7 +92,7 @@ void frmMain::BuildOptions() {
     layout->setContentsMargins(28, 20, 28, 16);
     layout->setSpacing(14);
 
-    auto* title = new QLabel(QStringLiteral("Gallowsby"), this);
+    QLabel* title = MakeLabel(this, QString(), QStringLiteral("Gallowsby"));
     title->setFont(QFont(QStringLiteral("DejaVu Serif"), 28, QFont::Bold));
     SetForeColor(title, 0x1E3A5B);
     layout->addWidget(title, 0, Qt::AlignHCenter);
@@ -113,9 +113,9 @@ void frmMain::BuildOptions() {
     txtPassword->setEchoMode(QLineEdit::Password);
     // Enter in the password box is "PLAY A GAME".
     connect(txtPassword, &QLineEdit::returnPressed, this, [this] { lblOption_Click(MainOption::PlayGame); });
-    auto* playerCaption = new QLabel(QStringLiteral("Player"), this);
+    QLabel* playerCaption = MakeLabel(this, QString(), QStringLiteral("Player"));
     playerCaption->setBuddy(cboPlayer);
-    auto* passwordCaption = new QLabel(QStringLiteral("Password"), this);
+    QLabel* passwordCaption = MakeLabel(this, QString(), QStringLiteral("Password"));
     passwordCaption->setBuddy(txtPassword);
     login->addWidget(playerCaption, 0, 0);
     login->addWidget(cboPlayer, 0, 1);
@@ -158,12 +158,11 @@ void frmMain::BuildOptions() {
     columns->addLayout(others);
 
     auto* gauges = new QHBoxLayout;
-    lblGameMemory = new QLabel(QStringLiteral("GAME MEMORY 0.0%"), this);
-    lblGameMemory->setObjectName(QStringLiteral("lblGameMemory"));
+    lblGameMemory = MakeLabel(this, QStringLiteral("lblGameMemory"), QStringLiteral("GAME MEMORY 0.0%"));
     lblGameMemory->setToolTip(
         QStringLiteral("When game memory reaches 100% please retire most active player"));
-    lblWordVersion = new QLabel(QStringLiteral("Word Version 0.0.0.0.0"), this);
-    lblWordVersion->setObjectName(QStringLiteral("lblWordVersion"));
+    lblWordVersion =
+        MakeLabel(this, QStringLiteral("lblWordVersion"), QStringLiteral("Word Version 0.0.0.0.0"));
     gauges->addWidget(lblGameMemory);
     gauges->addStretch();
     gauges->addWidget(lblWordVersion);

@@ -70,12 +70,16 @@ QAccessibleInterface* ClickLabelInterface(const QString& className, QObject* obj
 
 } // namespace
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    // Installed before the first caption is set: setting it asks for the label's accessible
+    // interface, which is made once and kept.
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&ClickLabelInterface);
         return true;
     }();
     Q_UNUSED(factoryInstalled)
+    setTextFormat(Qt::PlainText); // a caption is never read as markup
+    setText(text);
     setMouseTracking(true);
     // Tab reaches it; a click acts without moving the focus, as a link does.
     setFocusPolicy(Qt::TabFocus);

@@ -1,7 +1,7 @@
 // A label that reports clicks and mouse moves, for the link-style labels of the screens.
 // Tab gives it the focus, while a click leaves the focus where it was; it draws a dotted frame
 // while it has the focus, acts on Enter or Space as on a click, and tells assistive tools that it
-// is a button they can press.
+// is a button they can press. Its caption is plain text, never markup.
 #pragma once
 
 #include <QLabel>

@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFormLayout>
 #include <QLabel>
+#include <QTextDocument>
 
 namespace gallowsby {
 
@@ -30,8 +32,10 @@ QFont Verdana(double points, bool bold) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     return label;
 }
 
@@ -61,6 +65,17 @@ void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
     for (const std::string& item : items)
         box->addItem(L1(item));
     box->setCurrentIndex(0);
+}
+
+void AddFormRow(QFormLayout* form, const QString& caption, QWidget* field) {
+    QLabel* label = MakeLabel(field->parentWidget(), QString(), caption);
+    label->setBuddy(field);
+    form->addRow(label, field);
+}
+
+void SetPlainToolTip(QWidget* widget, const QString& text) {
+    widget->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
+    widget->setAccessibleDescription(text);
 }
 
 } // namespace gallowsby

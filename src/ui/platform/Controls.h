@@ -1,5 +1,7 @@
 // Controls made and filled the one way every screen does it; a label is a child of `parent`
-// carrying its object name.
+// carrying its object name. Labels show their text as plain text: names, words and categories come
+// from the stores or from typing, and must never be read as markup (a "<img src=...>" name would
+// make Qt open that file).
 #pragma once
 
 #include <QString>
@@ -9,6 +11,7 @@
 
 class QComboBox;
 class QFont;
+class QFormLayout;
 class QLabel;
 class QWidget;
 
@@ -31,5 +34,13 @@ ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text);
 
 // Replaces a drop-down's entries by `items` (Latin-1) and selects the first.
 void FillComboBox(QComboBox* box, const std::vector<std::string>& items);
+
+// A form row: a plain caption, the label of `field` for assistive tools, beside the field.
+void AddFormRow(QFormLayout* form, const QString& caption, QWidget* field);
+
+// Sets a tooltip that shows `text` as it is. Qt reads a tooltip as markup when it looks like
+// markup; such a text is escaped. The accessible description, which would fall back to the
+// tooltip, is the text itself.
+void SetPlainToolTip(QWidget* widget, const QString& text);
 
 } // namespace gallowsby

@@ -64,6 +64,8 @@ MsgAnswer QtMessageBox::ShowBox(const QString& text, const std::string& title, M
     if (asking == nullptr) asking = QApplication::activeWindow();
     QMessageBox box(asking);
     box.setWindowTitle(L1(title));
+    // Messages name words, players and files: shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
     case MsgIcon::Critical:

@@ -7,6 +7,7 @@
 #include "core/store/Formats.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/Controls.h"
 #include "ui/platform/Latin1.h"
 #include "ui/roster/RosterScreen.h"
 
@@ -27,15 +28,15 @@ frmAdd::frmAdd(AppState& state, Services& services, QWidget* parent)
     txtPlayer = new QLineEdit(this);
     txtPlayer->setObjectName(QStringLiteral("txtPlayer"));
     txtPlayer->installEventFilter(this);
-    form->addRow(QStringLiteral("New Player"), txtPlayer);
+    AddFormRow(form, QStringLiteral("New Player"), txtPlayer);
     for (int i = 1; i <= 2; ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtPassword%1").arg(i));
         box->setEchoMode(QLineEdit::Password);
         txtPassword[static_cast<std::size_t>(i)] = box;
     }
-    form->addRow(QStringLiteral("Password"), txtPassword[1]);
-    form->addRow(QStringLiteral("Password Again"), txtPassword[2]);
+    AddFormRow(form, QStringLiteral("Password"), txtPassword[1]);
+    AddFormRow(form, QStringLiteral("Password Again"), txtPassword[2]);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

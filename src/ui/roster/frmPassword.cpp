@@ -36,14 +36,14 @@ frmPassword::frmPassword(AppState& state, Services& services, QWidget* parent)
     auto* form = new QFormLayout(this);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
-    form->addRow(QStringLiteral("Player"), cboPlayer);
+    AddFormRow(form, QStringLiteral("Player"), cboPlayer);
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtPassword%1").arg(i));
         box->setEchoMode(QLineEdit::Password);
         box->setToolTip(QString::fromLatin1(Boxes[i].Tooltip));
         txtPassword[i] = box;
-        form->addRow(QString::fromLatin1(Boxes[i].Label), box);
+        AddFormRow(form, QString::fromLatin1(Boxes[i].Label), box);
     }
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));

@@ -31,8 +31,8 @@ frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setToolTip(QStringLiteral("Enter password of player or admin password"));
-    form->addRow(QStringLiteral("Retire Player"), cboPlayer);
-    form->addRow(QStringLiteral("Password"), txtPassword);
+    AddFormRow(form, QStringLiteral("Retire Player"), cboPlayer);
+    AddFormRow(form, QStringLiteral("Password"), txtPassword);
 
     cmdDelete = new QPushButton(QStringLiteral("Retire"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));

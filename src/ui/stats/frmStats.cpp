@@ -37,7 +37,7 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     auto* grid = new QGridLayout(this);
     auto make = [this](const char* name) { return MakeLabel(this, QLatin1String(name)); };
     auto heading = [this](const QString& text) {
-        auto* label = new QLabel(text, this);
+        QLabel* label = MakeLabel(this, QString(), text);
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);

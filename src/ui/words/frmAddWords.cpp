@@ -155,9 +155,9 @@ void frmAddWords::BuildIndicators() {
     for (std::size_t a = 0; a < Looks.size(); ++a) {
         const IndicatorLook& look = Looks[a];
         for (int i = 0; i < 3; ++i) {
-            auto* label = new QLabel(QLatin1String(look.Captions[static_cast<std::size_t>(i)]), this);
-            label->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(look.Name)).arg(i));
-            SetTwipsGeometry(label, 6600, 4320 + 360 * i, 2175, 375);
+            QLabel* label = MakeLabel(this, QStringLiteral("%1%2").arg(QLatin1String(look.Name)).arg(i),
+                                      QLatin1String(look.Captions[static_cast<std::size_t>(i)]), 6600,
+                                      4320 + 360 * i, 2175, 375);
             label->setFont(Verdana(14.25, true));
             label->setAlignment(Qt::AlignCenter);
             SetForeColor(label, look.Text);
@@ -235,7 +235,7 @@ void frmAddWords::ShowIndicator(const QString& indicator, const QString& message
         for (QLabel* label : *labels)
             label->setVisible(name == indicator);
     for (QLabel* label : *named->second)
-        label->setToolTip(message);
+        SetPlainToolTip(label, message);
     DescribeIndicator(*named->second, message);
     if (indicator == QLatin1String("lblSuccess") || indicator == QLatin1String("lblFound"))
         tmrSuccess->start();
