@@ -229,8 +229,9 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
             return false;
         }
         // A folder that could not be made is the cause to name, not the file it would have held.
-        const std::string reason = folder ? "The folder " + folder->Folder + " could not be created: " + folder->Reason
-                                          : std::string(std::strerror(error));
+        const std::string reason =
+            folder ? "The folder " + folder->Folder + " could not be created: " + folder->Reason
+                   : std::string(std::strerror(error));
         // The user may free space or fix the folder, then try again.
         const MsgAnswer answer = msg.Show("Unable to save " + path + NewLines(1) + reason, "Error!",
                                           MsgIcon::Critical, MsgButtons::RetryCancel);

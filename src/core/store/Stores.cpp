@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <iterator>
 #include <exception>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace gallowsby {

@@ -340,8 +340,9 @@ void frmAddWords::lblDeleteWord_Click() {
     LoadRoutine();
     if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
     if (state_.Unsaved.Words)
-        services_.Msg.Show("Word <" + deleted + "> was deleted from the list, but the word file could not be "
-                           "saved. Gallowsby tries again at its next save.",
+        services_.Msg.Show("Word <" + deleted +
+                               "> was deleted from the list, but the word file could not be "
+                               "saved. Gallowsby tries again at its next save.",
                            "Error!", MsgIcon::Critical);
     else
         services_.Msg.Show("Word <" + deleted + "> was successfully deleted!", "Deleted", MsgIcon::Critical);

@@ -56,8 +56,8 @@ TEST(WriteTextFileTest, FailedOpenIsReportedWithFileAndReason) {
     ASSERT_EQ(msg.Calls.size(), 1u);
     EXPECT_EQ(msg.Calls[0].Title, "Error!");
     EXPECT_EQ(msg.Calls[0].Icon, MsgIcon::Critical);
-    EXPECT_EQ(msg.Calls[0].Text,
-              "Unable to save " + path + "\r\nThe folder " + dir.File("plain") + "/ could not be created: File exists");
+    EXPECT_EQ(msg.Calls[0].Text, "Unable to save " + path + "\r\nThe folder " + dir.File("plain") +
+                                     "/ could not be created: File exists");
 }
 
 // A write that fails part-way (the file size limit, like a full disk) leaves the old file whole,

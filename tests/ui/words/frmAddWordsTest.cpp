@@ -267,14 +267,16 @@ TEST_F(WordEditorTest, AFailedSaveIsNeverCalledASuccess) {
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(Visible(), "FAILURE");
-    EXPECT_EQ(editor->lblFailure[1]->toolTip(), "Word added to the list, but the word file could not be saved. "
-                                                "Gallowsby tries again at its next save.");
+    EXPECT_EQ(editor->lblFailure[1]->toolTip(),
+              "Word added to the list, but the word file could not be saved. "
+              "Gallowsby tries again at its next save.");
     EXPECT_EQ(state.WordCount, 4);
 
     editor->lstWord->setCurrentIndex(editor->Words()->index(0));
     editor->lblDeleteWord_Click();
-    EXPECT_EQ(services.Msg.Calls.back().Text, "Word <Paris> was deleted from the list, but the word file could "
-                                              "not be saved. Gallowsby tries again at its next save.");
+    EXPECT_EQ(services.Msg.Calls.back().Text,
+              "Word <Paris> was deleted from the list, but the word file could "
+              "not be saved. Gallowsby tries again at its next save.");
     EXPECT_EQ(services.Msg.Calls.back().Title, "Error!");
 
     std::filesystem::remove(state.WordFile);
