@@ -104,11 +104,15 @@ void BM_SaveBaseline(benchmark::State& run, const Store& store) {
     std::remove(copy.c_str());
 }
 
-// The save after each finished game: games and statistics, each flushed to disk. Target: 20 ms.
-void BM_QuietSaveAfterGame(benchmark::State& run) {
+// The save after each finished game: the games and statistics it changed, each flushed to disk.
+// Target: 20 ms.
+void BM_SaveAfterGame(benchmark::State& run) {
     StoreFiles& files = Files();
-    for (auto _ : run)
-        benchmark::DoNotOptimize(SaveFinishedGame(files.state, files.services.Get()));
+    for (auto _ : run) {
+        files.state.Unsaved.Stats = true;
+        files.state.Unsaved.Games = true;
+        benchmark::DoNotOptimize(SaveChangedStores(files.state, files.services.Get()));
+    }
 }
 
 using StoreBenchmark = void (*)(benchmark::State&, const Store&);
@@ -127,7 +131,7 @@ bool RegisterStoreBenchmarks() {
 }
 
 const bool registered = RegisterStoreBenchmarks();
-BENCHMARK(BM_QuietSaveAfterGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterGame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gallowsby::bench

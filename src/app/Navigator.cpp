@@ -254,6 +254,8 @@ void Navigator::SaveAndEnd() {
         services_.End.EndNow();
         return;
     }
+    // A game in progress ends as its close box ends it: a quit record and a cancelled game.
+    if (game_) game_->RecordLeaving();
     state_.CallerTag = CallerTags::frmShutdown;
     DropOpenScreens();
     ShowShutdown()->tmrSave_Timer(); // at once: the session may not wait for the usual delay

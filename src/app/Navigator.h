@@ -41,8 +41,9 @@ public:
     // The last guard: an error that escaped a handler. Every open screen is dropped without its
     // close handler and the progress screen saves all stores in its error mode.
     void ErrorShutdown();
-    // A signal (SIGTERM, SIGHUP, SIGINT) or the desktop's logout: the normal save of the four
-    // stores at once, then the end. Before the stores are loaded it ends without writing.
+    // A signal (SIGTERM, SIGHUP, SIGINT) or the desktop's logout: an open game records what its
+    // close box records (an unfinished game as quit), then the normal save of the four stores at
+    // once, then the end. Before the stores are loaded it ends without writing.
     void SaveAndEnd();
 
     // The help window beside the main screen: loaded once, brought to the front while open.

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Nothing lost, whatever happens, on the real program: temp files of an interrupted save, a second
-copy on the same data folder, SIGTERM after a finished game, a store file the user cannot read, a FIFO where a store should be,
+copy on the same data folder, SIGTERM after a finished game, SIGKILL after a new player's first word
+(his roster entry is on disk with his games), SIGTERM in the middle of a word (recorded as quit, as
+the close box does), a store file the user cannot read, a FIFO where a store should be,
 hostile sound files and a sound server that never answers."""
 import os
+import re
 import shutil
 import signal
 import socket
@@ -63,12 +66,16 @@ def second_copy_refused(session):
     assert read(os.path.join(session.folder, "game.ini")) == b"\r\n"
 
 
-def sigterm_after_a_game_saves(session):
+def first_word_on_disk(session):
+    """A new player's first word played to its end and saved at once, before any shutdown."""
     new_player_plays_one_word(session)
     game_file = os.path.join(session.folder, "game.ini")
-    # The finished word is on disk at once, before any shutdown.
     atspi.wait_until(lambda: os.path.exists(game_file) and b";ann;" in read(game_file),
                      "the finished game on disk at once", 5, session)
+
+
+def sigterm_after_a_game_saves(session):
+    first_word_on_disk(session)
     session.game.send_signal(signal.SIGTERM)
     code = session.wait_exit(30)
     assert code == 0, "exit code %d" % code
@@ -76,6 +83,52 @@ def sigterm_after_a_game_saves(session):
     assert players.startswith(b"ann;"), "SIGTERM ran the normal save: %r" % players
     assert unscramble(read(os.path.join(session.folder, "stats1.ini"))).startswith(b"ann;")
     assert os.path.isfile(os.path.join(session.folder, "words", "words.txt"))
+
+
+FRESH_BOARD = re.compile(r"^_( (_|space))*\. 0 of 10 wrong guesses\.$")
+STATS_FIELDS = 22
+GAMES_CANCELLED = 3  # Player, HostNumber, GamesCompleted, GamesCancelled, ...
+
+
+def stores(folder):
+    """The roster, statistics and games files as lists of records (lists of fields)."""
+    def records(text, fields):
+        values = text.rstrip(b"\r\n").split(b";")
+        return [values[i:i + fields] for i in range(0, len(values) - fields + 1, fields)]
+
+    def content(name):
+        path = os.path.join(folder, name)
+        return read(path) if os.path.exists(path) else b""
+
+    players = records(unscramble(content("player1.ini")), 5)
+    stats = records(unscramble(content("stats1.ini")), STATS_FIELDS)
+    games = records(content("game.ini"), 4)
+    return players, stats, games
+
+
+def killed_after_a_new_players_first_word(session):
+    first_word_on_disk(session)
+    session.game.kill()  # SIGKILL: no handler runs, nothing more is written
+    session.game.wait()
+    players, stats, games = stores(session.folder)
+    assert [p[0] for p in players] == [b"ann"], "the new player is on disk with his game: %r" % players
+    assert [s[0] for s in stats] == [b"ann"], stats
+    assert [(g[2], g[3]) for g in games] in ([(b"ann", b"W")], [(b"ann", b"L")]), games
+
+
+def sigterm_during_a_word_records_the_quit(session):
+    app, game = atspi.new_player_game(session, "ann", "annpass1")
+    atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "a fresh board", 10, session)
+    session.type("e")
+    atspi.wait_until(lambda: not FRESH_BOARD.match(game.description), "the guess taken", 10, session)
+    session.game.send_signal(signal.SIGTERM)
+    code = session.wait_exit(30)
+    assert code == 0, "exit code %d" % code
+    players, stats, games = stores(session.folder)
+    assert [p[0] for p in players] == [b"ann"], players
+    assert len(games) == 1 and games[0][2:] == [b"ann", b"quit"], "the quit record: %r" % games
+    assert len(stats) == 1 and stats[0][GAMES_CANCELLED] == b"1", "GamesCancelled: %r" % stats
+    assert stats[0][2] == b"0", "no completed game: %r" % stats
 
 
 def unreadable_store_is_kept(folder_bytes, session):
@@ -161,6 +214,8 @@ def main():
 
     check("second copy", second_copy_refused, prepare=leave_temp_files)
     check("SIGTERM", sigterm_after_a_game_saves)
+    check("SIGKILL after a new player's first word", killed_after_a_new_players_first_word)
+    check("SIGTERM during a word", sigterm_during_a_word_records_the_quit)
 
     wrapper, uid = as_other_user()
     if wrapper is None:

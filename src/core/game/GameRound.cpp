@@ -109,11 +109,13 @@ void AppendGame(AppState& state, const GameRound& round, const std::string& toda
     const std::int64_t index = state.GameCount + 1;
     state.GameTable[index] = {today, round.CurrentWord(), state.PlayerTable[state.PlayerIndex].Name, outcome};
     state.GameCount = index;
+    state.Unsaved.Games = true;
 }
 
 } // namespace
 
 void RecordFinishedGame(AppState& state, const GameRound& round, const std::string& today) {
+    state.Unsaved.Stats = true;
     StatsRecord& stats = state.StatsTable[state.StatsIndex];
     const bool won = round.Status() == RoundStatus::Won;
     if (const auto fields = FieldsOfCategory(state.WordTable[round.WordIndex()].Category)) {
@@ -130,6 +132,7 @@ void RecordFinishedGame(AppState& state, const GameRound& round, const std::stri
 void RecordQuitGame(AppState& state, const GameRound& round, const std::string& today) {
     AppendGame(state, round, today, "quit");
     AddToCounter(state.StatsTable[state.StatsIndex].GamesCancelled, 1);
+    state.Unsaved.Stats = true;
 }
 
 } // namespace gallowsby

@@ -83,6 +83,7 @@ ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, Nu
         state.StatsCount = index;
         state.StatsIndex = index;
         record().Player = state.PlayerTable[state.PlayerIndex].Name;
+        state.Unsaved.Stats = true;
     });
     const StatsFigures figures = ComputeFigures(
         record, [&] { return FieldsOfCategory(state.WordTable[wordIndex].Category); }, {2, 3}, style);

@@ -48,16 +48,16 @@ std::string SectionE() {
 }
 
 std::string SectionF() {
+    // What is saved when, as the program does it: each change is written when it is made.
     return Heading(3, "Save Continue", 24) + NewLines(1) +
-           "Purpose: To save game files while the game is open. This is done because the application does "
-           "not "
-           "actually " +
-           "save files until it is manually shut down. This could be an inconvenience for some that would "
-           "like "
-           "to have " +
-           "their files saved now (especially after a great game). Therefore with this feature a player can "
-           "save their " +
-           "games while the application is running.";
+           "Purpose: To save all game files now, while the game is open. Most changes are saved the moment "
+           "they are made: every finished word (won, lost or quit) with the player's statistics, a new "
+           "player, a retirement, a password change and every change to the word list. Everything is saved "
+           "once more when the game is shut down." +
+           NewLines(2) +
+           "*** When a file cannot be saved (a full disk, a folder you may not write in), the game says so "
+           "and offers to try again; the change is kept and saved with the next save. Save Continue tries "
+           "every file again at once.";
 }
 
 } // namespace

@@ -73,7 +73,10 @@ LoginResult Login(AppState& state, const std::string& name, const std::string& p
         PlayerRecord& player = state.PlayerTable[i];
         if (player.Name == name && VerifyPassword(player.Password, password)) {
             const Salt salt = RosterSalt(state);
-            if (NeedsRehash(player.Password, salt)) player.Password = HashPassword(password, salt);
+            if (NeedsRehash(player.Password, salt)) {
+                player.Password = HashPassword(password, salt);
+                state.Unsaved.Players = true;
+            }
             found = i;
             break;
         }

@@ -58,6 +58,12 @@ void AddPlayer(AppState& state, const std::string& name, const std::string& pass
     PlayerRecord& record = state.PlayerTable[index]; // throws when the roster is full
     record = {name, startDate, HashForRoster(state, password), "ACTIVE", "Newbie"};
     state.PlayerCount = index;
+    state.Unsaved.Players = true;
+}
+
+void RetirePlayer(AppState& state, std::int16_t index) {
+    state.PlayerTable[index].Status = "RETIRED";
+    state.Unsaved.Players = true;
 }
 
 std::vector<std::string> ActivePlayerItems(const AppState& state) {
@@ -97,6 +103,7 @@ bool StorePassword(AppState& state, const std::string& name, const std::string& 
         player.Password = hash;
         stored = true;
     }
+    if (stored) state.Unsaved.Players = true;
     return stored;
 }
 

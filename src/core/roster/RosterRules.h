@@ -47,6 +47,8 @@ std::vector<std::string> ActivePlayerItems(const AppState& state);
 
 // The last roster entry with this exact name, or 0.
 std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name);
+// Retires the roster entry at index: it keeps its name, password, games and statistics.
+void RetirePlayer(AppState& state, std::int16_t index);
 
 std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std::string& name,
                                                 const std::string& oldPassword, const std::string& password,

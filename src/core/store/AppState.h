@@ -4,6 +4,8 @@
 //   start-up: InitSettings -> LoadPlayers, LoadStats, LoadWords, LoadGames  (files -> tables)
 //   screens:  read and change the tables in memory; CallerTag says who opened whom
 //   progress screen: SavePlayers, SaveStats, SaveWords, SaveGames           (tables -> files)
+//   after a change (a finished game, a roster or word list edit): SaveChangedStores writes the
+//   stores that Unsaved names, so the files on disk always describe one state
 //
 // main() creates one instance and hands it by reference to every screen and rule.
 #pragma once
@@ -32,6 +34,16 @@ using GameTableT = Table<GameRecord, MaxGames>;
 inline constexpr std::array<std::string_view, 5> CategoryNames{"PLACE", "THING", "PHRASE", "PEOPLE",
                                                                "SPORTS"};
 
+// The stores whose tables hold changes that their files do not have yet: set where a table
+// changes, cleared when the store is read or written.
+struct UnsavedStores {
+    bool Players = false;
+    bool Stats = false;
+    bool Words = false;
+    bool Games = false;
+    bool Any() const { return Players || Stats || Words || Games; }
+};
+
 struct AppState {
     PlayerTableT PlayerTable;
     std::string PlayerText;
@@ -52,6 +64,8 @@ struct AppState {
     std::string GameText;
     std::int64_t GameCount = 0;
     std::string GameFile;
+
+    UnsavedStores Unsaved;
 
     std::int16_t PlayerIndex = 0;
     std::int16_t StatsIndex = 0;

@@ -217,9 +217,10 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
 
     for (;;) {
         int error = append ? AppendFile(path, content) : ReplaceFile(path, content);
-        if (error == ENOENT) {
+        std::optional<FolderFailure> folder;
+        if (error == ENOENT || error == ENOTDIR) {
             // A folder of the path is missing: create the chain and try once more.
-            MakePath(path);
+            folder = MakeFolders(path);
             error = append ? AppendFile(path, content) : ReplaceFile(path, content);
         }
         if (error == 0) return true;
@@ -227,8 +228,12 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
             msg.Show("You don't have a disk in the disk drive!!", "Error", MsgIcon::Critical);
             return false;
         }
+        // A folder that could not be made is the cause to name, not the file it would have held.
+        const std::string reason =
+            folder ? "The folder " + folder->Folder + " could not be created: " + folder->Reason
+                   : std::string(std::strerror(error));
         // The user may free space or fix the folder, then try again.
-        const MsgAnswer answer = msg.Show("Unable to save " + path + NewLines(1) + std::strerror(error), "Error!",
+        const MsgAnswer answer = msg.Show("Unable to save " + path + NewLines(1) + reason, "Error!",
                                           MsgIcon::Critical, MsgButtons::RetryCancel);
         if (answer != MsgAnswer::Retry) return false;
     }
@@ -252,15 +257,24 @@ bool SplitPath(std::string_view path, std::string& folder, std::span<std::string
 }
 
 bool MakePath(std::string_view path) {
+    MakeFolders(path); // exists already, root, denied: ignored
+    return true;
+}
+
+std::optional<FolderFailure> MakeFolders(std::string_view path) {
     std::array<std::string, 26> prefixes;
     std::string folder;
     std::string fileName;
     SplitPath(path, folder, prefixes, fileName);
     for (const std::string& prefix : prefixes) {
         if (prefix.empty()) break;
-        ::mkdir(prefix.c_str(), 0777); // exists already, root, denied: ignored
+        if (::mkdir(prefix.c_str(), 0777) == 0) continue;
+        const int error = errno;
+        struct stat info {};
+        if (::stat(prefix.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue; // there already
+        return FolderFailure{prefix, std::strerror(error)};
     }
-    return true;
+    return std::nullopt;
 }
 
 std::string LinkTarget(const std::string& path) {

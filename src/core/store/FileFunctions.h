@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ bool ReadTextFile(const std::string& path, std::string& text);
 
 // Writes text and CR LF, replacing the file or appending to it. A missing folder chain is created
 // and the write tried once more. A failure is reported through msg ("Unable to save" with the file
-// and the system's reason) with Retry and Cancel; Retry writes again. False when not written.
+// and the system's reason, or the folder that could not be made and why) with Retry and Cancel;
+// Retry writes again. False when not written.
 bool WriteTextFile(const std::string& path, std::string_view text, bool append, IMessageBox& msg);
 
 // Deletes the file; false on any failure, a missing file included. No message.
@@ -53,6 +55,15 @@ bool SplitPath(std::string_view path, std::string& folder, std::span<std::string
 // Creates every folder of the path (a folder ending in the separator, or a file path).
 // Failures (exists, denied) are ignored; always true.
 bool MakePath(std::string_view path);
+
+// A folder that could not be made, and the system's reason.
+struct FolderFailure {
+    std::string Folder;
+    std::string Reason;
+};
+// Creates every folder of the path as MakePath does; the first folder that is still not there
+// afterwards, or nothing when the whole chain exists.
+std::optional<FolderFailure> MakeFolders(std::string_view path);
 
 // The file a path names once symbolic links are followed (the path itself when it is no link).
 std::string LinkTarget(const std::string& path);

@@ -6,9 +6,10 @@
 #include "core/store/WordListText.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <iterator>
 #include <exception>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace gallowsby {
@@ -42,14 +43,6 @@ bool Fail(Services& services, const std::string& message) {
     return false;
 }
 
-// Answers every question with Cancel and shows nothing: the quiet save after a game.
-class NoMessages final : public IMessageBox {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons buttons) override {
-        return buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
-    }
-};
-
 // How many fields a reader gets back from this plain text, as LoadStore would read it (scrambled
 // stores lose the characters that do not survive; the word file is read as an editor's text, so a
 // lone line end splits a line and valid UTF-8 is converted); -1 when the read would fail.
@@ -78,12 +71,13 @@ std::int64_t FieldsReadBack(std::string_view plain, const StoreInfo& info) {
     return tokens;
 }
 
-enum class SaveMode { Normal, Quiet };
-
+// Composes the store's text and replaces its file. `unsaved` tells afterwards whether the table
+// still holds changes the file lacks: a text that would not read back, or a write that failed and
+// was not retried, keeps the old file and leaves it set.
 template <class Record, std::int64_t Bound, class Count>
 bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text, const std::string& path,
-               const StoreInfo& info, Services& services, SaveMode mode = SaveMode::Normal) {
-    const bool quiet = mode == SaveMode::Quiet;
+               const StoreInfo& info, bool& unsaved, Services& services) {
+    unsaved = true;
     try {
         text.clear();
         if (count > Bound) throw RunTimeError("count exceeds the table");
@@ -103,22 +97,17 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
         // A field holding ";" or a line break, or a blank last field, would shift or drop records
         // on the next load: the old file is kept instead.
         if (FieldsReadBack(text, info) != static_cast<std::int64_t>(count) * FieldCount<Record>) {
-            if (!quiet)
-                services.Msg.Show(std::string(info.SaveMessage) + NewLines(1) + path + NewLines(1) +
-                                      "A record holds text this file cannot keep; the file was not changed.",
-                                  "Error!", MsgIcon::Critical);
-            return !quiet;
+            services.Msg.Show(std::string(info.SaveMessage) + NewLines(1) + path + NewLines(1) +
+                                  "A record holds text this file cannot keep; the file was not changed.",
+                              "Error!", MsgIcon::Critical);
+            return true;
         }
         if (info.Scrambled) text = Scramble(text);
     } catch (const std::exception&) {
-        return quiet ? false : Fail(services, info.SaveMessage);
+        return Fail(services, info.SaveMessage);
     }
-    if (quiet) {
-        NoMessages none;
-        return WriteTextFile(path, text, false, none);
-    }
-    // A failed write is reported by WriteTextFile itself; the store goes on as saved.
-    WriteTextFile(path, text, false, services.Msg);
+    // A failed write is reported by WriteTextFile itself, with Retry; the program goes on.
+    unsaved = !WriteTextFile(path, text, false, services.Msg);
     return true;
 }
 
@@ -215,21 +204,25 @@ bool SurvivesScrambling(char c) {
 }
 
 bool SavePlayers(AppState& s, Services& sv) {
-    return SaveStore(s.PlayerTable, s.PlayerCount, s.PlayerText, s.PlayerFile, PlayerStore, sv);
+    return SaveStore(s.PlayerTable, s.PlayerCount, s.PlayerText, s.PlayerFile, PlayerStore, s.Unsaved.Players,
+                     sv);
 }
 bool LoadPlayers(AppState& s, Services& sv) {
+    s.Unsaved.Players = false;
     return LoadStore(s.PlayerTable, s.PlayerCount, s.PlayerText, s.PlayerFile, PlayerStore, sv);
 }
 bool SaveStats(AppState& s, Services& sv) {
-    return SaveStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, sv);
+    return SaveStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, s.Unsaved.Stats, sv);
 }
 bool LoadStats(AppState& s, Services& sv) {
+    s.Unsaved.Stats = false;
     return LoadStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, sv);
 }
 bool SaveWords(AppState& s, Services& sv) {
-    return SaveStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
+    return SaveStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, s.Unsaved.Words, sv);
 }
 bool LoadWords(AppState& s, Services& sv) {
+    s.Unsaved.Words = false;
     // A fresh install plays from the shipped list; the first save writes the user's own copy.
     struct stat info {};
     const bool missing = ::lstat(s.WordFile.c_str(), &info) != 0 && errno == ENOENT;
@@ -240,17 +233,39 @@ bool LoadWords(AppState& s, Services& sv) {
     return LoadStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
 }
 bool SaveGames(AppState& s, Services& sv) {
-    return SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
+    return SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, s.Unsaved.Games, sv);
 }
 bool LoadGames(AppState& s, Services& sv) {
+    s.Unsaved.Games = false;
     return LoadStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
 }
 
-bool SaveFinishedGame(AppState& s, Services& sv) {
-    const bool games = SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv, SaveMode::Quiet);
-    const bool stats =
-        SaveStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, sv, SaveMode::Quiet);
-    return games && stats;
+bool SaveChangedStores(AppState& s, Services& sv) {
+    // In dependency order: a player is on disk before his statistics and games are. A store that
+    // could not be written stops the rest, so the files keep describing the last state written;
+    // every change stays in memory for the next save.
+    using Writer = bool (*)(AppState&, Services&);
+    const std::array<std::pair<bool*, Writer>, 4> stores{{{&s.Unsaved.Players, SavePlayers},
+                                                          {&s.Unsaved.Stats, SaveStats},
+                                                          {&s.Unsaved.Words, SaveWords},
+                                                          {&s.Unsaved.Games, SaveGames}}};
+    for (const auto& [unsaved, write] : stores) {
+        if (!*unsaved) continue;
+        if (!write(s, sv)) return false;
+        if (*unsaved) break;
+    }
+    return true;
+}
+
+std::string UnsavedChangesLostMessage(const AppState& s) {
+    std::string text = "These files could not be saved:";
+    const std::array<std::pair<bool, const std::string*>, 4> stores{{{s.Unsaved.Players, &s.PlayerFile},
+                                                                     {s.Unsaved.Stats, &s.StatsFile},
+                                                                     {s.Unsaved.Words, &s.WordFile},
+                                                                     {s.Unsaved.Games, &s.GameFile}}};
+    for (const auto& [unsaved, file] : stores)
+        if (unsaved) text += NewLines(1) + *file;
+    return text + NewLines(2) + "Gallowsby ends now: the changes this session made to them will be lost.";
 }
 
 bool WordTextIsReadable(const std::string& text) {

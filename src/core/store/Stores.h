@@ -8,6 +8,10 @@
 // Only a missing file is an empty store: a file that cannot be read (no permission, a folder, a
 // FIFO) ends the program with the store's message, the file and the reason, before anything is
 // written. A save whose text would not read back to the same number of records keeps the old file.
+//
+// A writer leaves its store's flag in AppState::Unsaved set when the file was not written (the
+// text would not read back, or the write failed and the user chose Cancel), and clears it when it
+// was; a reader clears it.
 #pragma once
 
 #include "core/services/Services.h"
@@ -40,10 +44,16 @@ bool LoadWords(AppState& state, Services& services);
 bool SaveGames(AppState& state, Services& services);
 bool LoadGames(AppState& state, Services& services);
 
-// Writes the game and statistics stores at once after a finished game: no progress screen and no
-// message; a failure leaves the old files and is reported by the next normal save. True when both
-// were written.
-bool SaveFinishedGame(AppState& state, Services& services);
+// Writes every store that AppState::Unsaved names, in the order players, statistics, words,
+// games, with the messages of any save (a failed write offers Retry). Used after every change: a
+// finished or quit game, a roster change, a word list edit. A store that is not written stops the
+// ones after it, so the files on disk keep describing one state; the flags say what is still
+// unsaved. False only when a store error ended the program.
+bool SaveChangedStores(AppState& state, Services& services);
+
+// What the progress screen says before the program ends with stores still unsaved: the files, and
+// that this session's changes to them will be lost.
+std::string UnsavedChangesLostMessage(const AppState& state);
 
 // True when text, read as a word file, would load without a store error.
 bool WordTextIsReadable(const std::string& text);

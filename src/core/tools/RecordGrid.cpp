@@ -53,6 +53,23 @@ std::int64_t CountOf(const AppState& state, RecordKind kind) {
     return 0;
 }
 
+// The Unsaved flag of the chosen table's store, or null; State is AppState or const AppState.
+template <class State> auto* UnsavedFlagOf(State& state, RecordKind kind) {
+    switch (kind) {
+    case RecordKind::Game:
+        return &state.Unsaved.Games;
+    case RecordKind::Player:
+        return &state.Unsaved.Players;
+    case RecordKind::Stats:
+        return &state.Unsaved.Stats;
+    case RecordKind::Word:
+        return &state.Unsaved.Words;
+    case RecordKind::None:
+        break;
+    }
+    return static_cast<decltype(&state.Unsaved.Games)>(nullptr);
+}
+
 // A field of a record of the chosen table; State is AppState or const AppState.
 template <class State> auto& FieldText(State& state, RecordKind kind, std::int64_t record, int field) {
     switch (kind) {
@@ -158,6 +175,7 @@ void EmptyTable(AppState& state, RecordKind kind) {
     case RecordKind::None:
         break;
     }
+    if (bool* unsaved = UnsavedFlagOf(state, kind)) *unsaved = true;
 }
 
 bool SaveTable(AppState& state, Services& services, RecordKind kind) {
@@ -174,6 +192,11 @@ bool SaveTable(AppState& state, Services& services, RecordKind kind) {
         break;
     }
     return true;
+}
+
+bool TableUnsaved(const AppState& state, RecordKind kind) {
+    const bool* unsaved = UnsavedFlagOf(state, kind);
+    return unsaved != nullptr && *unsaved;
 }
 
 void RecordGrid::Build(const AppState& state, RecordKind kind) {
@@ -252,6 +275,7 @@ void RecordGrid::SaveTo(AppState& state) const {
     case RecordKind::None:
         break;
     }
+    if (bool* unsaved = UnsavedFlagOf(state, kind_)) *unsaved = true;
 }
 
 } // namespace gallowsby

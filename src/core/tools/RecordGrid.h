@@ -41,6 +41,8 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
 void EmptyTable(AppState& state, RecordKind kind);
 // Writes the kind's store with its writer; false when a store error ended the program.
 bool SaveTable(AppState& state, Services& services, RecordKind kind);
+// True when the kind's table holds changes its file does not have (its last write failed).
+bool TableUnsaved(const AppState& state, RecordKind kind);
 
 class RecordGrid {
 public:

@@ -12,6 +12,7 @@ void RemoveWordAt(AppState& state, std::int64_t index) {
         state.WordTable[i] = std::move(state.WordTable[i + 1]);
     state.WordTable[state.WordCount] = WordRecord{}; // the slot past the new count is left empty
     --state.WordCount;
+    state.Unsaved.Words = true;
 }
 
 void CategoryList::Clear() {
@@ -113,6 +114,7 @@ std::int64_t AppendWord(AppState& state, const std::string& word, const std::str
     const std::int64_t index = state.WordCount + 1;
     state.WordTable[index] = {word, category};
     state.WordCount = index;
+    state.Unsaved.Words = true;
     return index;
 }
 

@@ -466,7 +466,8 @@ void frmGame::ShowKeyOutcome(KeyOutcome outcome) {
 
 void frmGame::RecordOutcome() {
     RecordFinishedGame(state_, round_, Today());
-    SaveFinishedGame(state_, services_); // a crash or power cut now loses at most the next word
+    // On disk at once, so a crash or power cut loses at most the next word; a failed write says so.
+    if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
     RefreshScorePanel();
     lblNewGame->show();
     PlayGameSound(round_.Status() == RoundStatus::Won ? 3 : 2);
@@ -557,13 +558,15 @@ void frmGame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmGame::Form_Unload() {
+void frmGame::RecordLeaving() {
     StopPlayingSound();
-    if (round_.Status() == RoundStatus::InProgress) {
-        RecordQuitGame(state_, round_, Today());
-        SaveFinishedGame(state_, services_);
-    }
+    if (round_.Status() == RoundStatus::InProgress) RecordQuitGame(state_, round_, Today());
     round_.Clear();
+}
+
+void frmGame::Form_Unload() {
+    RecordLeaving();
+    if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
     state_.CallerTag = CallerTags::frmMain;
     Q_EMIT RequestMain();
     Q_EMIT MainSettingsChanged();

@@ -7,7 +7,8 @@
 //       the game is recorded and the panel refreshed
 //   letter buttons A-Z -> Form_KeyPress, exactly as typing the letter; a used letter's button is off
 //   speaker switch -> the sound setting; with sound off no sound is loaded or played
-//   Form_Unload -> sound stopped, an unfinished game recorded as "quit", back to the main screen
+//   Form_Unload -> RecordLeaving (sound stopped, an unfinished game recorded as "quit"), the
+//       changed stores saved, back to the main screen
 #pragma once
 
 #include "core/game/GameRound.h"
@@ -46,6 +47,9 @@ public:
     void ShowFigurePart(int stage);
     void chkAccents_Click();
     void cmdSound_Click(bool on);
+    // What closing the window records before it saves: the sound stops and an unfinished game
+    // counts as quit. Once only: the game is over afterwards. A signal's save runs it too.
+    void RecordLeaving();
 
     QFrame* fraXL;
     QFrame* fraL;

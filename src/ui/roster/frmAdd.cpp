@@ -5,6 +5,7 @@
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
+#include "core/store/Stores.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
@@ -106,6 +107,8 @@ void frmAdd::cmdOK_Click() {
     services_.Msg.Show(PlayerAddedMessage(), "New Player Added, GO PLAY!", MsgIcon::Information);
     AddPlayer(state_, name, password,
               FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
+    // On disk before the player's first game can be.
+    if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
     Q_EMIT MainSettingsChanged();
     state_.CallerTag = CallerTags::frmMain;
     accept();

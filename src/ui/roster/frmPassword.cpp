@@ -4,6 +4,7 @@
 #include "core/roster/RosterRules.h"
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
+#include "core/store/Stores.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
@@ -77,6 +78,7 @@ void frmPassword::cmdSave_Click() {
         return;
     }
     if (!StorePassword(state_, name, password)) return; // no such player: nothing to store
+    if (!SaveChangedStores(state_, services_)) return;  // a store error ended the program
     services_.Msg.Show("Your password has been updated!", "Password Change Complete!", MsgIcon::Information);
     state_.CallerTag = CallerTags::frmMain;
     accept();

@@ -5,6 +5,7 @@
 #include "core/roster/RosterRules.h"
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
+#include "core/store/Stores.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
@@ -65,7 +66,7 @@ void frmRemove::cmdDelete_Click() {
         Q_EMIT RequestErrorShutdown();
         return;
     }
-    PlayerRecord& player = state_.PlayerTable[index];
+    const PlayerRecord& player = state_.PlayerTable[index];
     if (!VerifyPassword(player.Password, ToL1(txtPassword->text()))) {
         ShowCheckFailure(services_, {"You have entered an invalid password!", RosterBox::OldPassword},
                          txtPassword, nullptr);
@@ -76,7 +77,8 @@ void frmRemove::cmdDelete_Click() {
         cboPlayer->setFocus();
         return;
     }
-    player.Status = "RETIRED";
+    RetirePlayer(state_, index);
+    if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
     services_.Msg.Show("Player has been deleted. A delete is translated as an early RETIREMENT!",
                        "Player Deleted!", MsgIcon::Information);
     state_.CallerTag = CallerTags::frmMain;

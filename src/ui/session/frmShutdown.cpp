@@ -98,6 +98,9 @@ void frmShutdown::tmrSave_Timer() {
         close();
         return;
     }
+    // A store the user chose not to retry: said before the end, not found out at the next start.
+    if (state_.Unsaved.Any())
+        services_.Msg.Show(UnsavedChangesLostMessage(state_), "Error!", MsgIcon::Critical);
     services_.End.EndNow();
 }
 

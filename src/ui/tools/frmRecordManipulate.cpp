@@ -273,9 +273,10 @@ void frmRecordManipulate::cmdSave_Click() {
     model_->Grid().SaveTo(state_);
     txtRecords->setText(QString::number(model_->rowCount()));
     if (!SaveTable(state_, services_, kind)) return; // a store error ended the program
-    model_->Build(state_, kind);                     // the grid now shows the table it wrote
+    model_->Build(state_, kind);                     // the grid now shows the table
     ShowCurrentCell(true);
-    services_.Msg.Show("Record Saved!", "Saved!", MsgIcon::Critical);
+    // A file that was not written has had its message: no claim that it was.
+    if (!TableUnsaved(state_, kind)) services_.Msg.Show("Record Saved!", "Saved!", MsgIcon::Critical);
 }
 
 void frmRecordManipulate::done(int result) {

@@ -31,6 +31,8 @@ namespace {
 constexpr long ActionOrange = 0x0040C0;
 constexpr long ActionBlue = 0xFF0000;
 constexpr int MaxWordLength = 100;
+constexpr const char* WordAddedNotSavedMessage =
+    "Word added to the list, but the word file could not be saved. Gallowsby tries again at its next save.";
 
 struct IndicatorLook {
     const char* Name;
@@ -305,8 +307,12 @@ void frmAddWords::lblAddWord_Click() {
         const std::int64_t index = AppendWord(state_, word, category);
         words_->Append(index);
         lstWord->setCurrentIndex(words_->index(words_->rowCount() - 1));
-        if (!SaveWords(state_, services_)) return; // a store error ended the program
-        ShowIndicator(QStringLiteral("lblSuccess"), QStringLiteral("Word successfully added"));
+        if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
+        // The word stays in the list either way; a file that was not written is said so.
+        if (state_.Unsaved.Words)
+            ShowIndicator(QStringLiteral("lblFailure"), QString::fromLatin1(WordAddedNotSavedMessage));
+        else
+            ShowIndicator(QStringLiteral("lblSuccess"), QStringLiteral("Word successfully added"));
         txtAddWord->clear();
     }
     ShowTotalCount();
@@ -332,7 +338,14 @@ void frmAddWords::lblDeleteWord_Click() {
     RemoveWordAt(state_, index);
     words_->Clear();
     LoadRoutine();
-    services_.Msg.Show("Word <" + deleted + "> was successfully deleted!", "Deleted", MsgIcon::Critical);
+    if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
+    if (state_.Unsaved.Words)
+        services_.Msg.Show("Word <" + deleted +
+                               "> was deleted from the list, but the word file could not be "
+                               "saved. Gallowsby tries again at its next save.",
+                           "Error!", MsgIcon::Critical);
+    else
+        services_.Msg.Show("Word <" + deleted + "> was successfully deleted!", "Deleted", MsgIcon::Critical);
 }
 
 void frmAddWords::lblSearch_Click() {

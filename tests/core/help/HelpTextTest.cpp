@@ -48,11 +48,14 @@ TEST(HelpTextTest, MainHelpHoldsAllSixSectionsInOrder) {
         last = at;
     }
     EXPECT_NE(text.find("Save Continue" + CrLf + std::string(24, '-') + CrLf), std::string::npos);
-    EXPECT_NE(text.find("does not actually save files"), std::string::npos);
-    EXPECT_TRUE(
-        text.ends_with("their files saved now (especially after a great game). Therefore with this feature a "
-                       "player can save their games while the application is running." +
-                       CrLf + CrLf + CrLf));
+    // It says what is saved when, not that nothing is saved until the program is shut down.
+    EXPECT_EQ(text.find("until it is manually shut down"), std::string::npos);
+    EXPECT_NE(
+        text.find("Most changes are saved the moment they are made: every finished word (won, lost or "
+                  "quit) with the player's statistics, a new player, a retirement, a password change and "
+                  "every change to the word list."),
+        std::string::npos);
+    EXPECT_TRUE(text.ends_with("Save Continue tries every file again at once." + CrLf + CrLf + CrLf));
 }
 
 TEST(HelpTextTest, PasswordHelpSaysWhatPasswordsDoNotProtect) {

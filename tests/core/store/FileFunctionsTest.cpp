@@ -56,7 +56,8 @@ TEST(WriteTextFileTest, FailedOpenIsReportedWithFileAndReason) {
     ASSERT_EQ(msg.Calls.size(), 1u);
     EXPECT_EQ(msg.Calls[0].Title, "Error!");
     EXPECT_EQ(msg.Calls[0].Icon, MsgIcon::Critical);
-    EXPECT_EQ(msg.Calls[0].Text, "Unable to save " + path + "\r\nNot a directory");
+    EXPECT_EQ(msg.Calls[0].Text, "Unable to save " + path + "\r\nThe folder " + dir.File("plain") +
+                                     "/ could not be created: File exists");
 }
 
 // A write that fails part-way (the file size limit, like a full disk) leaves the old file whole,
@@ -190,6 +191,23 @@ TEST(WriteTextFileTest, RetryWritesAgain) {
     ASSERT_EQ(msg.Calls.size(), 1u);
     EXPECT_EQ(msg.Calls[0].Buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(ReadBytes(path), "g\r\n");
+}
+
+// A data folder that cannot be made is named with its reason, not as a missing file.
+TEST(WriteTextFileTest, AFolderThatCannotBeMadeIsNamed) {
+    TempDir dir;
+    ::chmod(dir.Folder().c_str(), 0755); // the ordinary user reaches the folders below
+    std::filesystem::create_directory(dir.File("closed"));
+    ::chmod(dir.File("closed").c_str(), 0555);
+    const std::string denied = dir.Folder() + "closed/Gallowsby/player1.ini";
+    const int result = test::RunAsOrdinaryUser([&] {
+        test::RecordingMessageBox box;
+        const bool written = WriteTextFile(denied, "p", false, box);
+        const std::string expected = "Unable to save " + denied + "\r\nThe folder " + dir.Folder() +
+                                     "closed/Gallowsby/ could not be created: Permission denied";
+        return !written && box.Calls.size() == 1 && box.Calls[0].Text == expected ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 // A real full disk: a small RAM disk. The old file stays whole and the message offers Retry;

@@ -269,26 +269,68 @@ TEST_F(StoresTest, SaveThatWouldNotReadBackKeepsTheOldFile) {
     EXPECT_EQ(back.PlayerCount, 1);
 }
 
-TEST_F(StoresTest, FinishedGameIsSavedQuietly) {
-    state.GameTable[1] = {"12/9/26", "ox", "ann", "WON"};
+// The save after every change writes the stores that changed, players first, and nothing else.
+TEST_F(StoresTest, ChangedStoresAreWrittenAndOnlyThose) {
+    state.PlayerTable[1] = {"ann", "1/1/2026", "pw", "ACTIVE", "Newbie"};
+    state.PlayerCount = 1;
+    state.GameTable[1] = {"12/9/26", "ox", "ann", "W"};
     state.GameCount = 1;
+    state.Unsaved.Players = true;
+    state.Unsaved.Games = true;
+    EXPECT_TRUE(SaveChangedStores(state, sv));
+    EXPECT_EQ(Unscramble(ReadBytes(state.PlayerFile)), "ann;1/1/2026;pw;ACTIVE;Newbie");
+    EXPECT_EQ(ReadBytes(state.GameFile), "12/9/26;ox;ann;W\r\n");
+    EXPECT_FALSE(std::filesystem::exists(state.StatsFile));
+    EXPECT_FALSE(std::filesystem::exists(state.WordFile));
+    EXPECT_FALSE(state.Unsaved.Any());
+    EXPECT_TRUE(services.Msg.Calls.empty());
+}
+
+// A failed write says so with Retry, like every save. On Cancel the stores after it are not written
+// either, so the files never hold a game of a player they lack; the next save writes them all.
+TEST_F(StoresTest, AStoreNotWrittenIsReportedAndHoldsBackTheRest) {
+    state.PlayerTable[1] = {"ann", "1/1/2026", "pw", "ACTIVE", "Newbie"};
+    state.PlayerCount = 1;
     InitStatsRecord(state, 1);
     state.StatsTable[1].Player = "ann";
     state.StatsCount = 1;
-    EXPECT_TRUE(SaveFinishedGame(state, sv));
-    EXPECT_EQ(ReadBytes(state.GameFile), "12/9/26;ox;ann;WON\r\n");
+    state.GameTable[1] = {"12/9/26", "ox", "ann", "W"};
+    state.GameCount = 1;
+    state.Unsaved = {true, true, false, true};
+    std::filesystem::create_directories(state.PlayerFile); // the roster cannot be replaced
+
+    services.Msg.Answers = {MsgAnswer::Retry, MsgAnswer::Cancel};
+    EXPECT_TRUE(SaveChangedStores(state, sv));
+    ASSERT_EQ(services.Msg.Calls.size(), 2u) << "asked again after Retry";
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to save " + state.PlayerFile + "\r\nIs a directory");
+    EXPECT_EQ(services.Msg.Calls[0].Buttons, MsgButtons::RetryCancel);
+    EXPECT_FALSE(std::filesystem::exists(state.StatsFile));
+    EXPECT_FALSE(std::filesystem::exists(state.GameFile));
+    EXPECT_TRUE(state.Unsaved.Players && state.Unsaved.Stats && state.Unsaved.Games);
+    EXPECT_EQ(services.End.Count, 0);
+
+    std::filesystem::remove(state.PlayerFile);
+    EXPECT_TRUE(SaveChangedStores(state, sv));
+    EXPECT_FALSE(state.Unsaved.Any());
+    EXPECT_EQ(ReadBytes(state.GameFile), "12/9/26;ox;ann;W\r\n");
     AppState back;
     InitSettings(back, dir.Folder());
-    ASSERT_TRUE(LoadStats(back, sv));
-    EXPECT_EQ(back.StatsCount, 1);
+    ASSERT_TRUE(LoadPlayers(back, sv) && LoadStats(back, sv));
+    EXPECT_EQ(back.PlayerTable[1].Name, "ann");
     EXPECT_EQ(back.StatsTable[1].Player, "ann");
-    EXPECT_FALSE(std::filesystem::exists(state.PlayerFile));
+}
 
-    std::filesystem::remove(state.GameFile);
-    std::filesystem::create_directories(state.GameFile);
-    EXPECT_FALSE(SaveFinishedGame(state, sv));
-    EXPECT_TRUE(services.Msg.Calls.empty()) << "the quiet save never asks";
-    EXPECT_EQ(services.End.Count, 0);
+// A text the file could not give back keeps the old file, and the store stays unsaved.
+TEST_F(StoresTest, TextThatWouldNotReadBackLeavesTheStoreUnsaved) {
+    WriteBytes(state.WordFile, "old;THING\r\n");
+    state.WordTable[1] = {"", ""};
+    state.WordCount = 1;
+    EXPECT_TRUE(SaveWords(state, sv));
+    EXPECT_TRUE(state.Unsaved.Words);
+    EXPECT_EQ(ReadBytes(state.WordFile), "old;THING\r\n");
+    state.WordTable[1] = {"ox", "THING"};
+    EXPECT_TRUE(SaveWords(state, sv));
+    EXPECT_FALSE(state.Unsaved.Words);
 }
 
 TEST_F(StoresTest, StarterListIsReadUntilTheUserHasAWordFile) {

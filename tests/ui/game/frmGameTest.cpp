@@ -1,5 +1,6 @@
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
+#include "core/store/Stores.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 #include "support/WaveFiles.h"
@@ -123,7 +124,7 @@ TEST_F(GameScreenTest, KeysFillCellsOrBuildTheFigureThenTheWinIsRecorded) {
     // Saved at once, without the progress screen: a crash now loses nothing of this game.
     EXPECT_EQ(test::ReadBytes(state.GameFile), "12/9/26;Rome;ann;W\r\n");
     EXPECT_TRUE(std::filesystem::exists(state.StatsFile));
-    EXPECT_FALSE(std::filesystem::exists(state.PlayerFile)) << "only games and statistics";
+    EXPECT_FALSE(std::filesystem::exists(state.PlayerFile)) << "only the stores the game changed";
     EXPECT_TRUE(services.Msg.Calls.empty());
 }
 
@@ -213,6 +214,44 @@ TEST_F(GameScreenTest, ClosingMidGameRecordsAQuitAndStopsTheSound) {
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     ASSERT_NE(navigator.Main(), nullptr);
     EXPECT_TRUE(navigator.Main()->isVisible());
+}
+
+// A finished game whose save fails says so with Retry, as every save does; the game goes on and
+// the next save writes what is still unsaved.
+TEST_F(GameScreenTest, AFailedSaveAfterTheGameSaysSoAndOffersRetry) {
+    AddWord("ox", "THING");
+    std::filesystem::create_directories(state.GameFile);
+    frmGame* game = Open();
+    services.Msg.Answers = {MsgAnswer::Retry, MsgAnswer::Cancel};
+    Type(game, "ox");
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to save " + state.GameFile + "\r\nIs a directory");
+    EXPECT_EQ(services.Msg.Calls[0].Buttons, MsgButtons::RetryCancel);
+    EXPECT_TRUE(Visible(game->lblNewGame));
+    EXPECT_EQ(LastRate(), WinRate);
+    EXPECT_TRUE(state.Unsaved.Games);
+
+    std::filesystem::remove(state.GameFile);
+    game->close();
+    EXPECT_EQ(test::ReadBytes(state.GameFile), "12/9/26;ox;ann;W\r\n");
+    EXPECT_FALSE(state.Unsaved.Any());
+}
+
+// SIGTERM, SIGHUP, SIGINT or logout during a game end it as the close box does, then save.
+TEST_F(GameScreenTest, AnEndSignalDuringAGameRecordsTheQuitThenSaves) {
+    AddWord("ox", "THING");
+    frmGame* game = Open();
+    Type(game, "o");
+    navigator.SaveAndEnd();
+    EXPECT_EQ(services.End.Count, 1);
+    EXPECT_FALSE(game->isVisible());
+    ASSERT_EQ(state.GameCount, 1);
+    EXPECT_EQ(test::ReadBytes(state.GameFile), "12/9/26;ox;ann;quit\r\n");
+    AppState back;
+    InitSettings(back, AppFolder());
+    ASSERT_TRUE(LoadStats(back, sv));
+    EXPECT_EQ(back.StatsTable[1].GamesCancelled, "1");
+    EXPECT_EQ(back.StatsTable[1].GamesCompleted, "0");
 }
 
 TEST_F(GameScreenTest, ClosingAfterTheEndRecordsNothingMore) {

@@ -1,6 +1,7 @@
 #include "core/main/MainRules.h"
 #include "core/roster/Passwords.h"
 #include "core/store/CallerTags.h"
+#include "core/store/Stores.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 #include "ui/help/frmCommonText.h"
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <filesystem>
+
 namespace gallowsby {
 namespace {
 
@@ -30,6 +33,13 @@ protected:
         AddRosterEntry(state, "old", "oldpass", "RETIRED");
         state.CallerTag = CallerTags::frmMain;
         main = navigator.ShowMain();
+    }
+    // The roster as player1.ini holds it now.
+    AppState RosterOnDisk() {
+        AppState disk;
+        InitSettings(disk, AppFolder());
+        EXPECT_TRUE(LoadPlayers(disk, sv));
+        return disk;
     }
     frmMain* main = nullptr;
 };
@@ -198,6 +208,11 @@ TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
     EXPECT_TRUE(main->lblOption[MainOption::RetirePlayer]->isEnabled());
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     EXPECT_FALSE(add.isVisible());
+    // Saved at once: a crash now cannot leave his games on disk without him.
+    AppState disk = RosterOnDisk();
+    ASSERT_EQ(disk.PlayerCount, 3);
+    EXPECT_EQ(disk.PlayerTable[3].Name, "bob");
+    EXPECT_FALSE(std::filesystem::exists(state.GameFile)) << "only the roster changed";
 }
 
 TEST_F(RosterScreenTest, HelpFromAddScreenHandsBackItsName) {
@@ -267,6 +282,7 @@ TEST_F(RetireScreenTest, RetiredPlayerLeavesTheMainScreensList) {
     EXPECT_EQ(main->cboPlayer->findText("bob"), -1);
     EXPECT_FALSE(main->lblOption[MainOption::RetirePlayer]->isEnabled()) << "one active player left";
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
+    EXPECT_EQ(RosterOnDisk().PlayerTable[3].Status, "RETIRED") << "saved at once";
 }
 
 TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
@@ -292,6 +308,8 @@ TEST_F(RosterScreenTest, PasswordChangeChecksAndStores) {
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
     EXPECT_EQ(Login(state, "ann", "annpass"), LoginResult::NotFound);
     EXPECT_EQ(Login(state, "ann", "newpass1"), LoginResult::Found);
+    AppState disk = RosterOnDisk();
+    EXPECT_EQ(Login(disk, "ann", "newpass1"), LoginResult::Found) << "saved at once";
 }
 
 TEST_F(RosterScreenTest, EveryRosterScreenHasADefaultButtonAndNamedBoxes) {

@@ -125,14 +125,45 @@ TEST_F(ShutdownTest, TickWritesStoresInOrderWithEachCaptionShown) {
     state.CallerTag = CallerTags::frmShutdown;
     frmShutdown* screen = navigator.ShowShutdown();
     std::vector<std::string> shown;
-    services.Msg.OnShow = [&](const test::MessageCall&) {
-        shown.push_back(screen->lblSaving->text().toStdString());
+    services.Msg.OnShow = [&](const test::MessageCall& call) {
+        if (call.Buttons == MsgButtons::RetryCancel) shown.push_back(screen->lblSaving->text().toStdString());
     };
     screen->tmrSave_Timer();
     const std::vector<std::string> expected{"Saving Player List Records", "Saving Statistics",
                                             "Saving Word Profile", "Saving Game File"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(services.End.Count, 1);
+}
+
+// Cancel on a save that fails lets the program end, but not before it says what is lost; a quick
+// save keeps the changes for the next save and goes back to the main screen.
+TEST_F(ShutdownTest, CancelledSavesAreNamedBeforeTheEnd) {
+    UseDataFolder();
+    std::filesystem::create_directories(state.StatsFile);
+    std::filesystem::create_directories(state.GameFile);
+    int endsBeforeMessage = -1;
+    services.Msg.OnShow = [&](const test::MessageCall& call) {
+        if (call.Buttons == MsgButtons::Ok) endsBeforeMessage = services.End.Count;
+    };
+
+    state.CallerTag = CallerTags::frmShutdownQuickSave;
+    navigator.ShowShutdown()->tmrSave_Timer();
+    EXPECT_EQ(services.Msg.Calls.size(), 2u) << "the two Retry boxes only";
+    EXPECT_TRUE(state.Unsaved.Stats && state.Unsaved.Games);
+    EXPECT_FALSE(state.Unsaved.Players || state.Unsaved.Words);
+    EXPECT_EQ(services.End.Count, 0);
+
+    for (const std::string_view mode : {CallerTags::frmShutdown, CallerTags::frmShutdownError}) {
+        services.Msg.Calls.clear();
+        state.CallerTag = mode;
+        navigator.ShowShutdown()->tmrSave_Timer();
+        ASSERT_EQ(services.Msg.Calls.size(), 3u) << mode;
+        EXPECT_EQ(services.Msg.Calls[2].Text,
+                  "These files could not be saved:\r\n" + state.StatsFile + "\r\n" + state.GameFile +
+                      "\r\n\r\nGallowsby ends now: the changes this session made to them will be lost.");
+        EXPECT_EQ(services.Msg.Calls[2].Icon, MsgIcon::Critical);
+        EXPECT_EQ(endsBeforeMessage, services.End.Count - 1) << "said before the end";
+    }
 }
 
 TEST_F(ShutdownTest, NormalModeWritesAllFourAndEnds) {

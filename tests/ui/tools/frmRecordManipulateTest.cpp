@@ -195,6 +195,13 @@ TEST_F(RecordToolTest, DeleteAllEmptiesTheCountAtOnce) {
     EXPECT_EQ(tool->cboRecord->currentText(), "Click record layout");
     EXPECT_EQ(tool->Model()->rowCount(), 1) << "the placeholder's one empty cell";
     EXPECT_FALSE(std::filesystem::exists(state.WordFile)) << "no file written";
+
+    // Saving the one blank row: the file cannot keep it, says so, and nothing claims a save.
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    tool->cmdSave_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text.rfind("Unable to save HMWL settings!", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(state.WordFile));
 }
 
 TEST_F(RecordToolTest, ClosingRefreshesTheMainScreen) {

@@ -254,6 +254,36 @@ TEST_F(WordEditorTest, DeleteWordReloadsAndSays) {
     EXPECT_EQ(services.Msg.Calls.back().Title, "Deleted");
     EXPECT_EQ(editor->lblTotalCount->text(), "2 total words");
     EXPECT_EQ(Visible(), "IDLE");
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "Paris;Place;apart;PLACE\r\n") << "saved at once";
+}
+
+// After a failed save and Cancel the editor says the word file was not saved; the change stays in
+// the list and the next save writes it.
+TEST_F(WordEditorTest, AFailedSaveIsNeverCalledASuccess) {
+    std::filesystem::create_directories(state.WordFile);
+    SelectCategory(1);
+    editor->txtAddWord->setPlainText("tulip");
+    editor->lblAddWord_Click();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(Visible(), "FAILURE");
+    EXPECT_EQ(editor->lblFailure[1]->toolTip(),
+              "Word added to the list, but the word file could not be saved. "
+              "Gallowsby tries again at its next save.");
+    EXPECT_EQ(state.WordCount, 4);
+
+    editor->lstWord->setCurrentIndex(editor->Words()->index(0));
+    editor->lblDeleteWord_Click();
+    EXPECT_EQ(services.Msg.Calls.back().Text,
+              "Word <Paris> was deleted from the list, but the word file could "
+              "not be saved. Gallowsby tries again at its next save.");
+    EXPECT_EQ(services.Msg.Calls.back().Title, "Error!");
+
+    std::filesystem::remove(state.WordFile);
+    editor->lstWord->setCurrentIndex(editor->Words()->index(0));
+    editor->lblDeleteWord_Click();
+    EXPECT_EQ(services.Msg.Calls.back().Text, "Word <parade> was successfully deleted!");
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "apart;PLACE;tulip;THING\r\n");
 }
 
 TEST_F(WordEditorTest, ClosingSavesThroughTheShutdown) {
