@@ -262,6 +262,42 @@ TEST(DataFolderLockTest, SecondCopyIsRefusedAndADeadHolderDoesNotBlock) {
     EXPECT_TRUE(DataFolderLock(dir.Folder()).Held()) << "a copy killed with -9 leaves the folder free";
 }
 
+// A folder where no lock file can be made (read-only for this user) is locked all the same.
+TEST(DataFolderLockTest, ReadOnlyFolderIsLockedWithoutALockFile) {
+    TempDir dir;
+    ::chmod(dir.Folder().c_str(), ::geteuid() == 0 ? 0755 : 0555);
+    const std::string folder = dir.Folder();
+    const int result = test::RunAsOrdinaryUser([&folder] {
+        const DataFolderLock first(folder);
+        if (!first.Held()) return 1;
+        if (std::filesystem::exists(folder + LockFileName)) return 2;
+        const DataFolderLock second(folder);
+        return second.Held() || second.Refused() ? 3 : 0;
+    });
+    ::chmod(dir.Folder().c_str(), 0755);
+    EXPECT_EQ(result, 0);
+}
+
+// A lock file that is a symbolic link is neither followed nor written, and the lock still holds.
+TEST(DataFolderLockTest, LockFileThatIsALinkIsNeverFollowed) {
+    TempDir dir;
+    const std::string lockFile = dir.File(LockFileName);
+    WriteBytes(dir.File("precious"), "keep me");
+    ASSERT_EQ(::symlink(dir.File("precious").c_str(), lockFile.c_str()), 0);
+    {
+        const DataFolderLock first(dir.Folder());
+        ASSERT_TRUE(first.Held());
+        EXPECT_FALSE(DataFolderLock(dir.Folder()).Held());
+    }
+    EXPECT_EQ(ReadBytes(dir.File("precious")), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(lockFile));
+
+    std::filesystem::remove(lockFile);
+    ASSERT_EQ(::symlink(dir.File("planted").c_str(), lockFile.c_str()), 0); // a dangling link
+    EXPECT_TRUE(DataFolderLock(dir.Folder()).Held());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("planted")));
+}
+
 TEST(DeleteTextFileTest, DeletesOnceThenFails) {
     TempDir dir;
     WriteBytes(dir.File("gone"), "x");
