@@ -38,9 +38,7 @@ def kept_copies(folder, name):
 
 
 def damaged_stores_are_told_and_kept(session):
-    for _ in range(2):  # the statistics and the game file, in the order they are read
-        session.wait_for(DAMAGED, 30)
-        session.answer(DAMAGED)
+    answer_one_after_another(session, DAMAGED, 2)  # the statistics and the game file, as they are read
     game = play_one_word_as_new_player(session)
     assert session.game.poll() is None, "a finished game on a damaged counter ended the program"
     session.close_window(game)
@@ -55,6 +53,17 @@ def damaged_stores_are_told_and_kept(session):
     assert stats[:3] == [b"ann", b"", b"0"], "the damaged counter reads 0: %r" % stats[:3]
     assert stats[22] == b"bob" and stats[24] == b"1", "bob's finished word is counted: %r" % stats[22:25]
     assert read(os.path.join(folder, "game.ini")).startswith(b"1/1/26;ox;ann;W;")
+
+
+def answer_one_after_another(session, title, count):
+    """Answers count message boxes of one title that open one after the other."""
+    box = session.wait_for(title, 30)
+    for number in range(count):
+        session.key("Return")
+        atspi.wait_until(lambda: all(w.id != box.id for w in session.find_all(title)),
+                         "box %d answered" % (number + 1), 10, session)
+        if number + 1 < count:
+            box = session.wait_for(title, 10)
 
 
 def play_one_word_as_new_player(session):

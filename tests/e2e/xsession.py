@@ -266,6 +266,8 @@ def second_copy_exit_code(session):
     try:
         session.answer("Gallowsby")
         return other.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the second copy kept running")
     finally:
         if other.poll() is None:
             other.kill()
