@@ -278,6 +278,22 @@ TEST(DataFolderLockTest, ReadOnlyFolderIsLockedWithoutALockFile) {
     EXPECT_EQ(result, 0);
 }
 
+// A folder that can be neither opened nor hold a lock file is refused, not run unlocked.
+TEST(DataFolderLockTest, FolderThatCannotBeLockedIsRefused) {
+    TempDir dir;
+    ::chmod(dir.Folder().c_str(), ::geteuid() == 0 ? 0711 : 0111);
+    const std::string folder = dir.Folder();
+    const int result = test::RunAsOrdinaryUser([&folder] {
+        const DataFolderLock lock(folder);
+        return !lock.Held() && lock.Refused() && !lock.Holder() ? 0 : 1;
+    });
+    ::chmod(dir.Folder().c_str(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(CannotLockText(folder).find(folder), std::string::npos);
+    const DataFolderLock missing(folder + "not-made-yet/");
+    EXPECT_TRUE(missing.Held()) << "a folder that does not exist yet is not refused";
+}
+
 // A lock file that is a symbolic link is neither followed nor written, and the lock still holds.
 TEST(DataFolderLockTest, LockFileThatIsALinkIsNeverFollowed) {
     TempDir dir;
