@@ -262,32 +262,37 @@ TEST(DataFolderLockTest, SecondCopyIsRefusedAndADeadHolderDoesNotBlock) {
     EXPECT_TRUE(DataFolderLock(dir.Folder()).Held()) << "a copy killed with -9 leaves the folder free";
 }
 
+// Runs the check as an ordinary user while the folder has a mode that limits that user: as root
+// the folder stays root's and "nobody" gets asRoot's bits for others; otherwise asUser applies.
+template <class Check> int RunInFolderWithMode(const std::string& folder, mode_t asRoot, mode_t asUser, Check check) {
+    ::chmod(folder.c_str(), ::geteuid() == 0 ? asRoot : asUser);
+    const int result = test::RunAsOrdinaryUser(check);
+    ::chmod(folder.c_str(), 0755);
+    return result;
+}
+
 // A folder where no lock file can be made (read-only for this user) is locked all the same.
 TEST(DataFolderLockTest, ReadOnlyFolderIsLockedWithoutALockFile) {
     TempDir dir;
-    ::chmod(dir.Folder().c_str(), ::geteuid() == 0 ? 0755 : 0555);
     const std::string folder = dir.Folder();
-    const int result = test::RunAsOrdinaryUser([&folder] {
+    const int result = RunInFolderWithMode(folder, 0755, 0555, [&folder] {
         const DataFolderLock first(folder);
         if (!first.Held()) return 1;
         if (std::filesystem::exists(folder + LockFileName)) return 2;
         const DataFolderLock second(folder);
         return second.Held() || second.Refused() ? 3 : 0;
     });
-    ::chmod(dir.Folder().c_str(), 0755);
     EXPECT_EQ(result, 0);
 }
 
 // A folder that can be neither opened nor hold a lock file is refused, not run unlocked.
 TEST(DataFolderLockTest, FolderThatCannotBeLockedIsRefused) {
     TempDir dir;
-    ::chmod(dir.Folder().c_str(), ::geteuid() == 0 ? 0711 : 0111);
     const std::string folder = dir.Folder();
-    const int result = test::RunAsOrdinaryUser([&folder] {
+    const int result = RunInFolderWithMode(folder, 0711, 0111, [&folder] {
         const DataFolderLock lock(folder);
         return !lock.Held() && lock.Refused() && !lock.Holder() ? 0 : 1;
     });
-    ::chmod(dir.Folder().c_str(), 0755);
     EXPECT_EQ(result, 0);
     EXPECT_NE(CannotLockText(folder).find(folder), std::string::npos);
     const DataFolderLock missing(folder + "not-made-yet/");
