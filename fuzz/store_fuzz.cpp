@@ -43,6 +43,14 @@ std::string ReadAll(const std::string& path) {
     return text;
 }
 
+// Removes the dated copies that loading a damaged store keeps beside it.
+void RemoveKeptCopies(const std::string& folder) {
+    for (const std::string& sub : {folder, folder + "words"})
+        for (const auto& entry : std::filesystem::directory_iterator(sub))
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                std::filesystem::remove(entry.path());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
 
     test::TestServices services;
-    if (!TheStore.Load(state, services.Bundle)) return 0; // a store error ends the program
+    const bool loaded = TheStore.Load(state, services.Bundle);
+    RemoveKeptCopies(Folder()); // a damaged input is kept aside each time; the next input needs none
+    if (!loaded) return 0; // a store error ends the program
     const std::int64_t count = TheStore.Count(state);
     services.Msg.Calls.clear(); // a load may tell of skipped lines; only the save's messages count below
     if (!TheStore.Save(state, services.Bundle)) return 0; // a store error, nothing written

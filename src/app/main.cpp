@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
     gallowsby::MakePath(folder);
     const gallowsby::DataFolderLock lock(folder);
     if (!lock.Held()) {
-        services.Get().Msg.Show(gallowsby::AlreadyRunningText(folder, lock.Holder()), "Gallowsby",
-                                gallowsby::MsgIcon::Exclamation);
+        const std::string text = lock.Refused() ? gallowsby::CannotLockText(folder)
+                                                : gallowsby::AlreadyRunningText(folder, lock.Holder());
+        services.Get().Msg.Show(text, "Gallowsby", gallowsby::MsgIcon::Exclamation);
         return 1;
     }
 

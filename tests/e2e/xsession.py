@@ -247,3 +247,41 @@ def read(path):
 def unscramble(raw):
     """The plain text of a scrambled store file."""
     return bytes(b + 7 for b in raw if b not in (0, 9, 10, 13, 32))
+
+
+class Checks:
+    """Named checks, each on a session of its own; report() prints the failures and gives the exit code."""
+
+    def __init__(self, program):
+        self.program = program
+        self.results = []
+
+    def check(self, name, body, **session_args):
+        session = Session(self.program, **session_args)
+        try:
+            body(session)
+            self.results.append((name, None))
+        except AssertionError as failure:
+            self.results.append((name, str(failure)))
+        finally:
+            session.close()
+
+    def report(self):
+        failed = [(name, why) for name, why in self.results if why]
+        for name, why in failed:
+            print("FAIL: %s: %s" % (name, why))
+        print("%d passed, %d failed" % (len(self.results) - len(failed), len(failed)))
+        return 1 if failed else 0
+
+
+def second_copy_exit_code(session):
+    """Starts another copy on the session's folder, answers its "already running" box, returns its exit code."""
+    other = session.start()
+    try:
+        session.answer("Gallowsby")
+        return other.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the second copy kept running")
+    finally:
+        if other.poll() is None:
+            other.kill()

@@ -4,6 +4,8 @@
 #include "core/store/Formats.h"
 #include "core/store/TextUtils.h"
 
+#include <algorithm>
+
 namespace gallowsby {
 
 void GameRound::Start(std::string word, std::int64_t wordIndex, BoardLayout layout) {
@@ -89,7 +91,10 @@ bool GameRound::Finds(int guess, char letter) const {
 }
 
 void AddToCounter(std::string& field, double amount) {
-    field = NumberText(FieldNumber(field) + amount);
+    // The loader sets every damaged counter of a counted record to 0; text that still is no
+    // counter (a record beyond the count) starts from 0 too, so a finished game is always kept.
+    const double start = CounterValue(field).value_or(0.0);
+    field = NumberText(std::min(start + amount, MaxCounter));
 }
 
 std::optional<CategoryFields> FieldsOfCategory(const std::string& category) {

@@ -88,7 +88,8 @@ private:
 // "space" between the word's pieces ("N _ W space Y _ R K"); empty when there is no game.
 std::string SpokenPattern(const GameRound& round);
 
-// Adds to a statistics counter held as decimal text; throws RunTimeError on text that is no number.
+// Adds to a statistics counter held as decimal text, up to MaxCounter; text that is no counter
+// counts as 0. Never throws.
 void AddToCounter(std::string& field, double amount);
 
 // The statistics triple (played, won, lost) of a category, or nothing for a category that is none

@@ -1,7 +1,10 @@
-// One program per data folder. The lock is an flock() on a small file in the folder: the kernel
-// drops it when the holding process ends in any way (kill -9, a crash), so a lock left by a copy
-// that died never blocks the next start. The file holds the holder's process id and host name,
-// so a second copy can say where the first one runs.
+// One program per data folder. The lock is an flock() on the folder itself, which needs no write
+// access (a read-only folder whose store files are writable is locked too), and on a small file in
+// the folder where one can be made. The kernel drops both when the holding process ends in any
+// way (kill -9, a crash), so a lock left by a copy that died never blocks the next start. The
+// file holds the holder's process id and host name, so a second copy can say where the first one
+// runs. The lock file is never followed through a symbolic link, nor written unless it is a
+// regular file.
 #pragma once
 
 #include <optional>
@@ -19,19 +22,25 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // False only when another process holds the lock. A folder where no lock file can be made
-    // (read-only) is not locked, but not refused either: nothing there can be replaced anyway.
+    // False when another process holds the lock, or when the folder exists but cannot be locked
+    // at all (then Refused() says so). A folder that does not exist is not refused: no store
+    // there can be read or written.
     bool Held() const { return held_; }
+    bool Refused() const { return refused_; }
     // The other holder as written in the lock file ("process 1234 on host"), when known.
     const std::optional<std::string>& Holder() const { return holder_; }
 
 private:
+    int folderFd_ = -1;
     int fd_ = -1;
     bool held_ = true;
+    bool refused_ = false;
     std::optional<std::string> holder_;
 };
 
 // The message of a second copy.
 std::string AlreadyRunningText(const std::string& folder, const std::optional<std::string>& holder);
+// The message of a copy that cannot lock the folder.
+std::string CannotLockText(const std::string& folder);
 
 } // namespace gallowsby

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -289,6 +290,38 @@ std::string LinkTarget(const std::string& path) {
         current = next.front() == PathSeparator ? next : FolderOf(current) + next;
     }
     return current;
+}
+
+KeptCopy KeepDatedCopy(const std::string& path, const CalendarDate& date) {
+    const std::string target = LinkTarget(path);
+    std::string bytes;
+    if (const ReadOutcome read = ReadWholeFile(target, bytes); read.Status != ReadOutcome::Read)
+        return {{}, read.Status == ReadOutcome::Missing ? std::strerror(ENOENT) : read.Reason};
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0600;
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
+    const std::string base = target + ".damaged-" + day;
+    for (int n = 1; n <= 9999; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        // O_EXCL: a copy of an earlier run, or a link planted under the name, is never written.
+        Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.get() < 0) {
+            if (errno == EEXIST) continue;
+            return {{}, std::strerror(errno)};
+        }
+        ::fchmod(fd.get(), mode);
+        int error = WriteAll(fd.get(), bytes);
+        if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+        if (const int closed = fd.Close(); error == 0) error = closed;
+        if (error != 0) {
+            ::unlink(name.c_str());
+            return {{}, std::strerror(error)};
+        }
+        SyncFolder(FolderOf(name));
+        return {name, {}};
+    }
+    return {{}, "too many kept copies of this file today"};
 }
 
 int RemoveStaleTempFiles(const std::vector<std::string>& paths) {

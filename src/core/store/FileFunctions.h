@@ -68,6 +68,16 @@ std::optional<FolderFailure> MakeFolders(std::string_view path);
 // The file a path names once symbolic links are followed (the path itself when it is no link).
 std::string LinkTarget(const std::string& path);
 
+// A copy of a file kept aside: its path, or empty with the system's reason.
+struct KeptCopy {
+    std::string Path;
+    std::string Reason;
+};
+
+// Copies the file (its link target) to "<name>.damaged-YYYY-MM-DD" beside it, or "-2", "-3", ...
+// after that name when it exists: an existing file is never overwritten.
+KeptCopy KeepDatedCopy(const std::string& path, const CalendarDate& date);
+
 // Removes the temporary files an interrupted replace of these files left beside them. Only the
 // names this program makes ("<name>.tmp-XXXXXX", "<name>.bak.tmp") are touched. Returns how many.
 int RemoveStaleTempFiles(const std::vector<std::string>& paths);

@@ -81,6 +81,16 @@ double FieldNumber(const std::string& text) {
     return value;
 }
 
+std::optional<double> CounterValue(const std::string& text) {
+    try {
+        const double value = FieldNumber(text);
+        if (!(value >= 0.0 && value <= MaxCounter) || value != std::floor(value)) return std::nullopt;
+        return value;
+    } catch (const RunTimeError&) {
+        return std::nullopt;
+    }
+}
+
 std::string NumberText(double value) {
     char buffer[400]; // fixed notation of the largest double
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);

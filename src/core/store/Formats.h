@@ -3,6 +3,7 @@
 
 #include "core/services/Services.h"
 
+#include <optional>
 #include <string>
 
 namespace gallowsby {
@@ -33,6 +34,12 @@ std::string FormatDate(const CalendarDate& date, const std::string& separator, b
 
 // A counter field read as a number: blank is 0; text that is not a number throws RunTimeError.
 double FieldNumber(const std::string& text);
+// The largest counter a statistics field may hold: every whole number up to it, and one more,
+// is exact in a double, so raising a counter never loses a game.
+inline constexpr double MaxCounter = 9007199254740991.0; // 2^53 - 1
+// A statistics counter read as a number: blank is 0; nothing when the text is not a whole
+// number from 0 to MaxCounter ("abc", "1e999", 400 digits, "-3", "2.5").
+std::optional<double> CounterValue(const std::string& text);
 // The shortest decimal text of a number; a whole number has no decimal point.
 std::string NumberText(double value);
 

@@ -2,6 +2,7 @@
 
 #include "core/store/CodePage.h"
 #include "core/store/FileFunctions.h"
+#include "core/store/Formats.h"
 #include "core/store/TextUtils.h"
 #include "core/store/WordListText.h"
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <exception>
 #include <iterator>
+#include <vector>
 #include <sys/stat.h>
 
 namespace gallowsby {
@@ -111,22 +113,35 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
     return true;
 }
 
-// Fills the table from the text of a store file; throws on a table overflow or an over-long line.
+// How far a parse went: the records completed and the fields after the last of them.
+struct ParseEnd {
+    std::int64_t Records = 0;
+    std::int64_t LeftoverFields = 0;
+};
+
+// Fills the table from the text of a store file; throws, with the reason, on a table overflow
+// or an over-long line.
 template <class Record, std::int64_t Bound, class Count>
-void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count,
-                std::int64_t tokenCapacity) {
+ParseEnd ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count,
+                    std::int64_t tokenCapacity) {
     const std::string_view content = TrimSpaces(text);
     std::int64_t record = 1;
     int field = 0;
     std::int64_t linePos = 0;
+    std::int64_t lineNumber = 0;
     std::string_view line;
     while (GetToken(content, "\r\n", linePos, line)) {
+        ++lineNumber;
         if (line.size() < 2) continue;
         std::int64_t tokenPos = 0;
         std::int64_t tokens = 0;
         std::string_view token;
         while (GetToken(line, ";", tokenPos, token)) {
-            if (++tokens > tokenCapacity) throw RunTimeError("too many tokens on a line");
+            if (++tokens > tokenCapacity)
+                throw RunTimeError("line " + std::to_string(lineNumber) + " holds more than " +
+                                   std::to_string(tokenCapacity) + " fields");
+            if (record > Bound)
+                throw RunTimeError("it holds more than " + std::to_string(Bound) + " records");
             FieldOf(table[record], field).assign(token);
             if (++field == FieldCount<Record>) {
                 count = static_cast<Count>(record);
@@ -135,6 +150,49 @@ void ParseStore(std::string_view text, Table<Record, Bound>& table, Count& count
             }
         }
     }
+    return {record - 1, field};
+}
+
+// A counted statistics record whose counter is no whole number in range gets 0 there, so no game
+// can fail on it; each repair is noted. Other records hold no counters.
+template <class Record, std::int64_t Bound>
+void RepairCounters(Table<Record, Bound>&, std::int64_t, std::vector<std::string>&) {}
+
+void RepairCounters(StatsTableT& table, std::int64_t records, std::vector<std::string>& notes) {
+    for (std::int64_t i = 1; i <= records; ++i) {
+        for (int j = 2; j < FieldCount<StatsRecord>; ++j) {
+            std::string& counter = FieldOf(table[i], j);
+            if (CounterValue(counter)) continue;
+            const std::string shown = counter.size() > 24 ? counter.substr(0, 24) + "..." : counter;
+            notes.push_back("record " + std::to_string(i) + " (" + table[i].Player + "), field " +
+                            std::to_string(j + 1) + ": \"" + shown + "\" is no counter; it now reads 0");
+            counter.assign(1, '0');
+        }
+    }
+}
+
+std::string Plural(std::int64_t n, const char* word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+// Tells the user that a store file held bytes that are not whole records, after keeping the file
+// as it was under a dated name that no later run overwrites.
+void ReportDamage(const std::string& path, std::int64_t records, const std::vector<std::string>& notes,
+                  Services& services) {
+    const KeptCopy copy = KeepDatedCopy(path, services.Clock.Today());
+    constexpr std::size_t shownNotes = 8;
+    std::string text = path + NewLines(1) + "does not hold whole records. Read: " + Plural(records, "record") +
+                       ". Skipped:";
+    for (std::size_t k = 0; k < notes.size() && k < shownNotes; ++k)
+        text += NewLines(1) + "- " + notes[k];
+    if (notes.size() > shownNotes) text += NewLines(1) + "- and " + std::to_string(notes.size() - shownNotes) + " more";
+    text += NewLines(2);
+    if (!copy.Path.empty())
+        text += "The file as it was is kept as" + NewLines(1) + copy.Path;
+    else
+        text += "The file as it was could not be kept aside: " + copy.Reason;
+    text += NewLines(1) + "The game goes on with what was read; the next save writes only that.";
+    services.Msg.Show(text, "Damaged File!", MsgIcon::Exclamation);
 }
 
 // The page text of a list from an editor; lines the page cannot hold are left out, and the user
@@ -146,17 +204,31 @@ std::string EditorTextToPage(std::string_view raw, Services& services) {
     return std::move(page.Text);
 }
 
-// Fills the table from the store's text, already in text.
+// Fills the table from the store's text, already in text. Bytes that do not form whole records
+// (a NUL byte and all after it, fields that do not complete a record, a counter that is no
+// number) are skipped; when the text came from a file, the user is told and the file is kept.
 template <class Record, std::int64_t Bound, class Count>
-bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text, const StoreInfo& info,
-                   Services& services) {
+bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
+                   const StoreInfo& info, Services& services, bool fromFile) {
+    std::vector<std::string> notes;
+    ParseEnd end;
     try {
+        if (const auto nul = text.find('\0'); nul != std::string::npos) {
+            notes.push_back(Plural(static_cast<std::int64_t>(text.size() - nul), "byte") + " from byte " +
+                            std::to_string(nul + 1) + " on, starting with a NUL byte");
+            text.resize(nul);
+        }
         if (info.Scrambled) text = Unscramble(text);
         if (info.FromEditors) text = EditorTextToPage(text, services);
-        ParseStore(text, table, count, info.TokenCapacity);
-    } catch (const std::exception&) {
-        return Fail(services, info.LoadMessage);
+        end = ParseStore(text, table, count, info.TokenCapacity);
+    } catch (const std::exception& error) {
+        return Fail(services, info.LoadMessage + NewLines(1) + path + ": " + error.what());
     }
+    if (end.LeftoverFields > 0)
+        notes.push_back(Plural(end.LeftoverFields, "field") + " after record " + std::to_string(end.Records) +
+                        " that do not make a whole record of " + std::to_string(FieldCount<Record>));
+    RepairCounters(table, end.Records, notes);
+    if (fromFile && !notes.empty()) ReportDamage(path, end.Records, notes, services);
     return true;
 }
 
@@ -167,10 +239,10 @@ bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, con
         // Only a missing file is an empty store: any other failure must not be saved over.
         if (const ReadOutcome read = ReadWholeFile(path, text); read.Status == ReadOutcome::Failed)
             return Fail(services, info.LoadMessage + NewLines(1) + path + ": " + read.Reason);
-    } catch (const std::exception&) {
-        return Fail(services, info.LoadMessage);
+    } catch (const std::exception& error) {
+        return Fail(services, info.LoadMessage + NewLines(1) + path + ": " + error.what());
     }
-    return LoadStoreText(table, count, text, info, services);
+    return LoadStoreText(table, count, text, path, info, services, true);
 }
 
 } // namespace
@@ -179,7 +251,7 @@ std::string Scramble(std::string_view plain) {
     std::string raw(plain.size(), '\0');
     for (std::size_t i = 0; i < plain.size(); ++i) {
         const int code = static_cast<unsigned char>(plain[i]) - ScrambleOffset;
-        if (code < 0) throw RunTimeError("character cannot be scrambled");
+        if (code < 0) throw RunTimeError("character " + std::to_string(i + 1) + " cannot be scrambled");
         raw[i] = static_cast<char>(code);
     }
     return raw;
@@ -188,11 +260,13 @@ std::string Scramble(std::string_view plain) {
 std::string Unscramble(std::string_view raw) {
     std::string plain;
     plain.reserve(raw.size());
-    for (const char c : raw) {
-        const auto code = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const auto code = static_cast<unsigned char>(raw[i]);
         if (IsDroppedOnRead(code)) continue;
         const int restored = code + ScrambleOffset;
-        if (restored > 255) throw RunTimeError("character cannot be unscrambled");
+        if (restored > 255)
+            throw RunTimeError("byte " + std::to_string(i + 1) + " (" + std::to_string(code) +
+                               ") is no character of this file");
         plain += static_cast<char>(restored);
     }
     return plain;
@@ -228,7 +302,7 @@ bool LoadWords(AppState& s, Services& sv) {
     const bool missing = ::lstat(s.WordFile.c_str(), &info) != 0 && errno == ENOENT;
     if (!s.StarterWordText.empty() && missing) {
         s.WordText = s.StarterWordText;
-        return LoadStoreText(s.WordTable, s.WordCount, s.WordText, WordStore, sv);
+        return LoadStoreText(s.WordTable, s.WordCount, s.WordText, "the shipped word list", WordStore, sv, false);
     }
     return LoadStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
 }

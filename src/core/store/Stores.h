@@ -8,6 +8,10 @@
 // Only a missing file is an empty store: a file that cannot be read (no permission, a folder, a
 // FIFO) ends the program with the store's message, the file and the reason, before anything is
 // written. A save whose text would not read back to the same number of records keeps the old file.
+// A file whose bytes are not whole records (a NUL byte and what follows it, fields that do not
+// complete a record, a statistics counter that is no whole number in range) is read as far as it
+// goes: the user is told what was skipped, the file as it was is kept as "<name>.damaged-<date>"
+// (never overwritten), and a damaged counter reads 0.
 //
 // A writer leaves its store's flag in AppState::Unsaved set when the file was not written (the
 // text would not read back, or the write failed and the user chose Cancel), and clears it when it

@@ -1,5 +1,7 @@
 #include "core/tools/RecordGrid.h"
 
+#include "core/store/Formats.h"
+
 #include "core/roster/Passwords.h"
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
@@ -155,6 +157,10 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
     if (lastRecord && lastField && IsBlank(text))
         return "The " + columns.Captions[static_cast<std::size_t>(column - 1)] +
                " cell cannot be blank: the file could not give the record back.";
+    // Every statistics field after Player and HostNumber is a counter.
+    if (kind == RecordKind::Stats && field >= 2 && !CounterValue(text))
+        return "The " + columns.Captions[static_cast<std::size_t>(column - 1)] +
+               " cell must hold a whole number from 0 to " + NumberText(MaxCounter) + ".";
     return std::nullopt;
 }
 

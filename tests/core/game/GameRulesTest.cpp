@@ -241,6 +241,23 @@ TEST_F(RecordingTest, LostPhraseCountsLettersWithoutSeparators) {
     EXPECT_EQ(state.GameTable[1].WinLoss, "L");
 }
 
+// No stored value may make a finished game fail: a counter that is no number counts from 0, and
+// the largest counter stays where it is.
+TEST_F(RecordingTest, CountersThatAreNoNumberOrAtTheTopNeverFailAGame) {
+    StatsRecord& s = state.StatsTable[1];
+    s.Sum_PlacesGame = "abc";
+    s.Win_PlacesGame = "1e999";
+    s.GamesCompleted = std::string(400, '9');
+    s.WrongGuesses = "9007199254740991";
+    const GameRound round = Play("Rome", "PLACE", "romxe");
+    ASSERT_NO_THROW(RecordFinishedGame(state, round, "d"));
+    EXPECT_EQ(s.Sum_PlacesGame, "1");
+    EXPECT_EQ(s.Win_PlacesGame, "1");
+    EXPECT_EQ(s.GamesCompleted, "1");
+    EXPECT_EQ(s.WrongGuesses, "9007199254740991");
+    EXPECT_EQ(state.GameCount, 1);
+}
+
 TEST_F(RecordingTest, UnknownCategoryCountsOnlyTheTotals) {
     const GameRound round = Play("ox", "ANIMAL", "ox");
     RecordFinishedGame(state, round, "d");

@@ -280,6 +280,63 @@ TEST(DataFolderLockTest, SecondCopyIsRefusedAndADeadHolderDoesNotBlock) {
     EXPECT_TRUE(DataFolderLock(dir.Folder()).Held()) << "a copy killed with -9 leaves the folder free";
 }
 
+// Runs the check as an ordinary user while the folder has a mode that limits that user: as root
+// the folder stays root's and "nobody" gets asRoot's bits for others; otherwise asUser applies.
+template <class Check> int RunInFolderWithMode(const std::string& folder, mode_t asRoot, mode_t asUser, Check check) {
+    ::chmod(folder.c_str(), ::geteuid() == 0 ? asRoot : asUser);
+    const int result = test::RunAsOrdinaryUser(check);
+    ::chmod(folder.c_str(), 0755);
+    return result;
+}
+
+// A folder where no lock file can be made (read-only for this user) is locked all the same.
+TEST(DataFolderLockTest, ReadOnlyFolderIsLockedWithoutALockFile) {
+    TempDir dir;
+    const std::string folder = dir.Folder();
+    const int result = RunInFolderWithMode(folder, 0755, 0555, [&folder] {
+        const DataFolderLock first(folder);
+        if (!first.Held()) return 1;
+        if (std::filesystem::exists(folder + LockFileName)) return 2;
+        const DataFolderLock second(folder);
+        return second.Held() || second.Refused() ? 3 : 0;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A folder that can be neither opened nor hold a lock file is refused, not run unlocked.
+TEST(DataFolderLockTest, FolderThatCannotBeLockedIsRefused) {
+    TempDir dir;
+    const std::string folder = dir.Folder();
+    const int result = RunInFolderWithMode(folder, 0711, 0111, [&folder] {
+        const DataFolderLock lock(folder);
+        return !lock.Held() && lock.Refused() && !lock.Holder() ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(CannotLockText(folder).find(folder), std::string::npos);
+    const DataFolderLock missing(folder + "not-made-yet/");
+    EXPECT_TRUE(missing.Held()) << "a folder that does not exist yet is not refused";
+}
+
+// A lock file that is a symbolic link is neither followed nor written, and the lock still holds.
+TEST(DataFolderLockTest, LockFileThatIsALinkIsNeverFollowed) {
+    TempDir dir;
+    const std::string lockFile = dir.File(LockFileName);
+    WriteBytes(dir.File("precious"), "keep me");
+    ASSERT_EQ(::symlink(dir.File("precious").c_str(), lockFile.c_str()), 0);
+    {
+        const DataFolderLock first(dir.Folder());
+        ASSERT_TRUE(first.Held());
+        EXPECT_FALSE(DataFolderLock(dir.Folder()).Held());
+    }
+    EXPECT_EQ(ReadBytes(dir.File("precious")), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(lockFile));
+
+    std::filesystem::remove(lockFile);
+    ASSERT_EQ(::symlink(dir.File("planted").c_str(), lockFile.c_str()), 0); // a dangling link
+    EXPECT_TRUE(DataFolderLock(dir.Folder()).Held());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("planted")));
+}
+
 TEST(DeleteTextFileTest, DeletesOnceThenFails) {
     TempDir dir;
     WriteBytes(dir.File("gone"), "x");

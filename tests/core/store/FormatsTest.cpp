@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace gallowsby {
 namespace {
 
@@ -94,6 +96,14 @@ TEST(FieldNumberTest, ReadsCountersAndRefusesText) {
     EXPECT_EQ(NumberText(42.0), "42");
     EXPECT_EQ(NumberText(1e6), "1000000");
     EXPECT_EQ(NumberText(2.5), "2.5");
+}
+
+TEST(CounterValueTest, OnlyWholeNumbersInRangeAreCounters) {
+    EXPECT_EQ(CounterValue(""), 0.0);
+    EXPECT_EQ(CounterValue(" 17 "), 17.0);
+    EXPECT_EQ(CounterValue("9007199254740991"), MaxCounter);
+    for (const std::string& bad : std::vector<std::string>{"abc", "1e999", std::string(400, '9'), "-1", "2.5", "9007199254740992", "nan", "inf"})
+        EXPECT_FALSE(CounterValue(bad).has_value()) << bad;
 }
 
 } // namespace

@@ -146,6 +146,7 @@ struct FatalCase {
     std::string Content;
     bool (*Load)(AppState&, Services&);
     const char* Message;
+    const char* Reason; // after the file's path
     friend void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.Name; }
 };
 
@@ -166,6 +167,7 @@ std::string ManyTokens(int tokens) {
     return line + "\r\n";
 }
 
+// A parse failure names the store, the file and the reason.
 TEST_P(StoreLoadFailureTest, ShowsStoreMessageAndEndsProgram) {
     const FatalCase& c = GetParam();
     test::TempDir dir;
@@ -175,7 +177,7 @@ TEST_P(StoreLoadFailureTest, ShowsStoreMessageAndEndsProgram) {
     WriteBytes(dir.File(c.File), c.Content);
     EXPECT_FALSE(c.Load(state, services.Bundle));
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
-    EXPECT_EQ(services.Msg.Calls[0].Text, c.Message);
+    EXPECT_EQ(services.Msg.Calls[0].Text, std::string(c.Message) + "\r\n" + dir.File(c.File) + ": " + c.Reason);
     EXPECT_EQ(services.Msg.Calls[0].Title, "Error!");
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
     EXPECT_EQ(services.End.Count, 1);
@@ -184,14 +186,108 @@ TEST_P(StoreLoadFailureTest, ShowsStoreMessageAndEndsProgram) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreLoadFailureTest,
     ::testing::Values(FatalCase{"ThousandPlayers", "player1.ini", ThousandPlayers(), LoadPlayers,
-                                "Unable to read HMPL settings!"},
+                                "Unable to read HMPL settings!", "line 1 holds more than 4995 fields"},
                       FatalCase{"UnscrambleOverflow", "stats1.ini", "\xFA\xFB\r\n", LoadStats,
-                                "Unable to read HMStats settings!"},
+                                "Unable to read HMStats settings!", "byte 1 (250) is no character of this file"},
                       FatalCase{"TooManyTokensOnALine", "words/words.txt", ManyTokens(1999999), LoadWords,
-                                "Unable to read HMWL settings!"},
+                                "Unable to read HMWL settings!", "line 1 holds more than 1999998 fields"},
                       FatalCase{"GameTableOverflow", "game.ini", ManyTokens(4 * 99999 + 1), LoadGames,
-                                "Unable to read HMGame settings!"}),
+                                "Unable to read HMGame settings!", "it holds more than 99999 records"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Store files whose bytes are not whole records: what is whole is read, the user is told what was
+// skipped, and the file as it was is kept under a dated name that a later run does not overwrite.
+struct DamagedCase {
+    const char* Name;
+    const char* File;
+    std::string Content;
+    bool (*Load)(AppState&, Services&);
+    std::int64_t (*Count)(const AppState&);
+    std::int64_t Records;
+    const char* Skipped; // part of the message
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+template <std::size_t N> std::string Bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
+std::int64_t Games(const AppState& s) { return s.GameCount; }
+std::int64_t Players(const AppState& s) { return s.PlayerCount; }
+std::int64_t Stats(const AppState& s) { return s.StatsCount; }
+std::int64_t Words(const AppState& s) { return s.WordCount; }
+
+std::string StatsWithGamesCompleted(const std::string& counter) {
+    std::string plain = "ann;;" + counter;
+    for (int j = 3; j < 22; ++j)
+        plain += ";1";
+    return Scramble(plain) + "\r\n";
+}
+
+class DamagedStoreTest : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedStoreTest, ReadsWhatIsWholeTellsAndKeepsTheFile) {
+    const DamagedCase& c = GetParam();
+    test::TempDir dir;
+    test::TestServices services;
+    const std::string path = dir.File(c.File);
+    WriteBytes(path, c.Content);
+    const std::string kept = path + ".damaged-2026-12-09";
+    for (const std::string& copy : {kept, kept + "-2"}) { // two runs on the same day
+        AppState state;
+        InitSettings(state, dir.Folder());
+        services.Msg.Calls.clear();
+        ASSERT_TRUE(c.Load(state, services.Bundle));
+        EXPECT_EQ(c.Count(state), c.Records);
+        EXPECT_EQ(services.End.Count, 0);
+        ASSERT_EQ(services.Msg.Calls.size(), 1u);
+        const std::string& text = services.Msg.Calls[0].Text;
+        EXPECT_EQ(services.Msg.Calls[0].Title, "Damaged File!");
+        EXPECT_EQ(text.rfind(path + "\r\ndoes not hold whole records.", 0), 0u) << text;
+        EXPECT_NE(text.find(c.Skipped), std::string::npos) << text;
+        EXPECT_NE(text.find("kept as\r\n" + copy), std::string::npos) << text;
+        EXPECT_TRUE(ReadBytes(copy) == c.Content) << copy;
+    }
+    EXPECT_TRUE(ReadBytes(kept) == c.Content) << "a later run leaves the first copy alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedStoreTest,
+    ::testing::Values(
+        DamagedCase{"GameCutMidRecord", "game.ini", "1/2/26;apple;ann;W;1/3/26;pe", LoadGames, Games, 1,
+                    "2 fields after record 1 that do not make a whole record of 4"},
+        DamagedCase{"PlayerWithTooFewFields", "player1.ini",
+                    Scramble("ann;1/1/2026;pw;ACTIVE;Newbie;bob;1/1/2026;pw") + "\r\n", LoadPlayers, Players, 1,
+                    "3 fields after record 1 that do not make a whole record of 5"},
+        DamagedCase{"HelloAloneInWords", "words/words.txt", "hello\r\n", LoadWords, Words, 0,
+                    "1 field after record 0 that do not make a whole record of 2"},
+        DamagedCase{"HundredMegabytesWithoutSemicolon", "words/words.txt", std::string(100u << 20, 'x'),
+                    LoadWords, Words, 0, "1 field after record 0"},
+        DamagedCase{"NulBytesInGames", "game.ini", Bytes("1/2/26;apple;ann;W;1/3/\0\0\0;pear;bob;L\r\n"), LoadGames,
+                    Games, 1, "16 bytes from byte 24 on, starting with a NUL byte"},
+        DamagedCase{"ZeroFilledStats", "stats1.ini", std::string(4096, '\0'), LoadStats, Stats, 0,
+                    "4096 bytes from byte 1 on, starting with a NUL byte"},
+        DamagedCase{"CounterOf400Digits", "stats1.ini", StatsWithGamesCompleted(std::string(400, '9')), LoadStats,
+                    Stats, 1, "record 1 (ann), field 3: \"999999999999999999999999...\" is no counter"},
+        DamagedCase{"CounterTooLargeForADouble", "stats1.ini", StatsWithGamesCompleted("1e999"), LoadStats, Stats,
+                    1, "field 3: \"1e999\" is no counter; it now reads 0"},
+        DamagedCase{"CounterThatIsNoNumber", "stats1.ini", StatsWithGamesCompleted("abc"), LoadStats, Stats, 1,
+                    "field 3: \"abc\" is no counter; it now reads 0"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StoresTest, DamagedCountersReadZeroAndWholeFilesAreNotReported) {
+    WriteBytes(state.StatsFile, StatsWithGamesCompleted("-3"));
+    ASSERT_TRUE(LoadStats(state, sv));
+    EXPECT_EQ(state.StatsTable[1].GamesCompleted, "0");
+    EXPECT_EQ(state.StatsTable[1].WrongGuesses, "1");
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+
+    services.Msg.Calls.clear();
+    WriteBytes(state.StatsFile, StatsWithGamesCompleted(" 9007199254740991"));
+    ASSERT_TRUE(LoadStats(state, sv));
+    EXPECT_TRUE(services.Msg.Calls.empty()) << "the largest counter is whole";
+    EXPECT_EQ(std::filesystem::exists(state.StatsFile + ".damaged-2026-12-09-2"), false);
+}
 
 TEST_F(StoresTest, SaveErrorsEndTheProgramWithoutWriting) {
     state.GameCount = MaxGames + 1;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace gallowsby {
 namespace {
 
@@ -84,6 +86,16 @@ TEST_F(RecordGridTest, BlankLastFieldIsRefused) {
     EXPECT_FALSE(CellTextProblem(RecordKind::Stats, 20, "", true).has_value());
     EXPECT_FALSE(CellTextProblem(RecordKind::Player, 5, "Newbie", true).has_value());
     EXPECT_TRUE(CellTextProblem(RecordKind::Word, 1, "a;b", false).has_value()) << "the other checks still hold";
+}
+
+TEST_F(RecordGridTest, StatisticsCounterMustBeAWholeNumber) {
+    for (const std::string& bad : std::vector<std::string>{"abc", "1e999", std::string(400, '9'), "-1", "2.5"})
+        EXPECT_TRUE(CellTextProblem(RecordKind::Stats, 3, bad, false).has_value()) << bad;
+    EXPECT_EQ(CellTextProblem(RecordKind::Stats, 3, "x", false).value_or(""),
+              "The GamesCompleted cell must hold a whole number from 0 to 9007199254740991.");
+    EXPECT_FALSE(CellTextProblem(RecordKind::Stats, 3, "12", false).has_value());
+    EXPECT_FALSE(CellTextProblem(RecordKind::Stats, 1, "abc", false).has_value()) << "Player is a name";
+    EXPECT_FALSE(CellTextProblem(RecordKind::Word, 2, "abc", false).has_value());
 }
 
 TEST_F(RecordGridTest, TypedPasswordIsSavedAsItsHash) {

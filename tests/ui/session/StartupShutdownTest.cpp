@@ -73,10 +73,25 @@ TEST_F(StartupTest, UnreadableStoreEndsBeforeMainScreen) {
     frmSplash* splash = navigator.ShowSplash();
     splash->Timer1_Timer();
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
-    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to read HMStats settings!");
+    EXPECT_EQ(services.Msg.Calls[0].Text,
+              "Unable to read HMStats settings!\r\n" + state.StatsFile + ": byte 1 (255) is no character of this file");
     EXPECT_EQ(services.End.Count, 1);
     EXPECT_EQ(navigator.Main(), nullptr);
     EXPECT_EQ(state.CallerTag, CallerTags::frmSplash);
+}
+
+// A store cut short is told at start, kept aside, and the program goes on with what was read.
+TEST_F(StartupTest, DamagedStoreIsToldAndTheMainScreenOpens) {
+    UseDataFolder();
+    WriteBytes(state.GameFile, "1/1/26;ox;ann;W;1/2/26;ca");
+    frmSplash* splash = navigator.ShowSplash();
+    splash->Timer1_Timer();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Damaged File!");
+    EXPECT_NE(services.Msg.Calls[0].Text.find(state.GameFile + ".damaged-"), std::string::npos);
+    EXPECT_EQ(services.End.Count, 0);
+    EXPECT_EQ(state.GameCount, 1);
+    EXPECT_NE(navigator.Main(), nullptr);
 }
 
 struct ModeCase {

@@ -1,5 +1,6 @@
 #include "ui/tools/frmRecordManipulate.h"
 #include "core/store/CallerTags.h"
+#include "core/store/Stores.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 #include "ui/main/frmMain.h"
@@ -129,6 +130,26 @@ TEST_F(RecordToolTest, ABlankLastFieldIsRefusedInTheLastRecordOnly) {
     tool->cmdSave_Click();
     EXPECT_EQ(test::ReadBytes(state.WordFile), "one;;two;THING;three;THING\r\n");
     EXPECT_EQ(services.Msg.Calls.back().Text, "Record Saved!");
+}
+
+// A statistics counter must stay a number: anything else would end the next finished game.
+TEST_F(RecordToolTest, StatisticsCounterThatIsNoNumberIsRefused) {
+    InitStatsRecord(state, 1);
+    state.StatsTable[1].Player = "ann";
+    state.StatsCount = 1;
+    tool->cboRecord->setCurrentText("PROHMStats");
+    Select(0, 2);
+    EXPECT_EQ(tool->lblEdit->text(), "GamesCompleted");
+    for (const char* bad : {"abc", "1e999"}) {
+        tool->txtEdit->setText(bad);
+        tool->cmdSaveRecord_Click();
+        EXPECT_EQ(services.Msg.Calls.back().Text,
+                  "The GamesCompleted cell must hold a whole number from 0 to 9007199254740991.");
+        EXPECT_EQ(tool->Model()->index(0, 2).data().toString(), "0");
+    }
+    tool->txtEdit->setText("12");
+    tool->cmdSaveRecord_Click();
+    EXPECT_EQ(tool->Model()->index(0, 2).data().toString(), "12");
 }
 
 TEST_F(RecordToolTest, RowNumberClickMakesTheRowCurrentAndTakesNoText) {
