@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GallowsbyApplication.h"
 #include "app/Navigator.h"
+#include "app/RunningCopy.h"
 #include "core/store/AppState.h"
 #include "core/store/DataFolderLock.h"
 #include "core/store/FileFunctions.h"
@@ -38,16 +39,21 @@ int main(int argc, char** argv) {
     if (command.DataFolder) gallowsby::UseDataFolder(*command.DataFolder);
     gallowsby::QtServices services;
 
-    // One program per data folder: a second copy says so and touches nothing.
+    // One program per data folder: a second copy brings the running one's window to the front and
+    // ends; where no running copy answers (another machine on a shared folder) it says so. Either
+    // way it touches nothing.
     const std::string folder = gallowsby::UserDataFolder();
     gallowsby::MakePath(folder);
     const gallowsby::DataFolderLock lock(folder);
     if (!lock.Held()) {
+        if (!lock.Refused() && gallowsby::AskRunningCopyToShow(folder)) return 0;
         const std::string text = lock.Refused() ? gallowsby::CannotLockText(folder)
                                                 : gallowsby::AlreadyRunningText(folder, lock.Holder());
         services.Get().Msg.Show(text, "Gallowsby", gallowsby::MsgIcon::Exclamation);
         return 1;
     }
+
+    const gallowsby::RunningCopyServer runningCopy(folder);
 
     // What an interrupted save of the last run left beside the stores goes now.
     const gallowsby::StoreFiles files = gallowsby::StoreFilesIn(folder);

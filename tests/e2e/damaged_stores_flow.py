@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 import atspi
-from xsession import Checks, read, second_copy_exit_code, unscramble
+from xsession import Checks, read, second_copy_hands_over, unscramble
 
 MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
@@ -77,8 +77,7 @@ def play_one_word_as_new_player(session):
 def second_copy_refused_on_read_only_folder(session):
     session.wait_for(MAIN, 30)
     assert not os.path.exists(os.path.join(session.folder, "gallowsby.lock")), "no lock file can be made"
-    code = second_copy_exit_code(session)
-    assert code == 1, "the second copy ended with %d" % code
+    second_copy_hands_over(session, MAIN)  # ends at once, having written nothing
     assert session.game.poll() is None, "the first copy still runs"
     session.close_window(session.wait_for(MAIN, 10))
     assert session.wait_exit(30) == 0

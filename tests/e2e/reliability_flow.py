@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 import atspi
-from xsession import Session, read, unscramble
+from xsession import Session, read, second_copy_exit_code, second_copy_hands_over, unscramble
 
 MAIN = " Gallowsby 2003 Version"
 GAME = "Gallowsby 2003 Version"
@@ -51,14 +51,16 @@ def second_copy_refused(session):
     # A temp file that appears while the first copy runs is not the second copy's to remove.
     leave_temp_files(session.folder)
     before = sorted(os.listdir(session.folder))
-    other = session.start()
+    # A copy that cannot reach the running one (another runtime folder, as on another machine
+    # sharing the folder) says that it runs and ends.
+    elsewhere = tempfile.mkdtemp(prefix="gallowsby-e2e-run-")
     try:
-        session.answer("Gallowsby")  # "already running for this data folder"
-        code = other.wait(timeout=15)
+        code = second_copy_exit_code(session, {"XDG_RUNTIME_DIR": elsewhere})
     finally:
-        if other.poll() is None:
-            other.kill()
+        shutil.rmtree(elsewhere, ignore_errors=True)
     assert code == 1, "the second copy ended with %d" % code
+    # A copy in the same session brings the running copy's window to the front instead.
+    second_copy_hands_over(session, MAIN)
     assert session.game.poll() is None, "the first copy still runs"
     assert sorted(os.listdir(session.folder)) == before, "the second copy wrote nothing"
     session.close_window(session.wait_for(MAIN, 10))

@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 import time
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, Xatom, display, protocol
 from Xlib.ext import xtest
 
 
@@ -78,9 +78,10 @@ class Session:
             os.makedirs(os.path.join(self.root, name))
         return {variable: os.path.join(self.root, name) for variable, name in homes.items()}
 
-    def start(self):
-        """Starts (another copy of) the program on this session's display and data folder."""
-        return subprocess.Popen(self.wrapper + [self.program] + self.arguments, env=self.env)
+    def start(self, env=None):
+        """Starts (another copy of) the program on this session's display and data folder; env
+        changes some of the session's variables for this copy."""
+        return subprocess.Popen(self.wrapper + [self.program] + self.arguments, env=dict(self.env, **(env or {})))
 
     @property
     def folder(self):
@@ -257,14 +258,16 @@ class Checks:
         self.results = []
 
     def check(self, name, body, **session_args):
-        session = Session(self.program, **session_args)
+        session = None
         try:
+            session = Session(self.program, **session_args)
             body(session)
             self.results.append((name, None))
         except AssertionError as failure:
             self.results.append((name, str(failure)))
         finally:
-            session.close()
+            if session is not None:
+                session.close()
 
     def report(self):
         failed = [(name, why) for name, why in self.results if why]
@@ -274,9 +277,10 @@ class Checks:
         return 1 if failed else 0
 
 
-def second_copy_exit_code(session):
-    """Starts another copy on the session's folder, answers its "already running" box, returns its exit code."""
-    other = session.start()
+def second_copy_exit_code(session, env=None):
+    """Starts another copy on the session's folder that finds no running copy to hand over to
+    (env: another runtime folder), answers its "already running" box, returns its exit code."""
+    other = session.start(env)
     try:
         session.answer("Gallowsby")
         return other.wait(timeout=15)
@@ -285,3 +289,50 @@ def second_copy_exit_code(session):
     finally:
         if other.poll() is None:
             other.kill()
+
+
+def second_copy_hands_over(session, title):
+    """Covers the program's window with another window that takes the keyboard focus, starts another
+    copy on the session's folder, and checks that it ended with 0, showing nothing, after bringing
+    the running copy's window with this title to the front: above the other window, with the focus."""
+    window = session.wait_for(title, 10)
+    root = session.disp.screen().root
+    geometry = window.get_geometry()
+    x, y = session.origin(window)
+    cover = root.create_window(x, y, geometry.width, geometry.height, 0, session.disp.screen().root_depth)
+    cover.map()
+    cover.configure(stack_mode=X.Above)
+    session.disp.sync()
+    time.sleep(0.2)
+    cover.set_input_focus(X.RevertToParent, X.CurrentTime)
+    session.disp.sync()
+    # A window system event with a fresh time for the program, as the user's start of the second
+    # copy gives a desktop: without it the X server would take a focus request stamped with the
+    # program's last event time as older than the cover's and ignore it.
+    window.change_property(session.disp.intern_atom("_GALLOWSBY_TEST_TICK"), Xatom.CARDINAL, 32, [1])
+    session.disp.sync()
+    time.sleep(0.2)
+    other = session.start()
+    try:
+        code = other.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the second copy kept running")
+    finally:
+        if other.poll() is None:
+            other.kill()
+    try:
+        assert code == 0, "the second copy ended with %d" % code
+        deadline = time.time() + 5
+        while True:
+            stack = [child.id for child in root.query_tree().children]
+            front = stack.index(window.id) > stack.index(cover.id)
+            focused = session.disp.get_input_focus().focus == window
+            if front and focused:
+                return
+            if time.time() > deadline:
+                raise AssertionError("the running copy's window %r did not come to the front (above: %s, focus: %s)"
+                                     % (title, front, focused))
+            time.sleep(0.1)
+    finally:
+        cover.destroy()
+        session.disp.sync()
