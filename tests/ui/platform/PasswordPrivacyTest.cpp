@@ -1,0 +1,87 @@
+#include "ui/platform/PasswordPrivacy.h"
+#include "ui/platform/ProgramStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLineEdit>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gallowsby {
+namespace {
+
+// The pieces of text a text event hands to the accessibility bridge.
+std::vector<QString> TextsOf(QAccessibleEvent& event) {
+    switch (event.type()) {
+    case QAccessible::TextInserted:
+        return {static_cast<QAccessibleTextInsertEvent&>(event).textInserted()};
+    case QAccessible::TextRemoved:
+        return {static_cast<QAccessibleTextRemoveEvent&>(event).textRemoved()};
+    case QAccessible::TextUpdated: {
+        const auto& updated = static_cast<QAccessibleTextUpdateEvent&>(event);
+        return {updated.textRemoved(), updated.textInserted()};
+    }
+    default:
+        return {};
+    }
+}
+
+struct EchoCase {
+    const char* Name;
+    QLineEdit::EchoMode Mode;
+    bool Masked;
+    std::vector<QString> Reported; // for inserting "ab", removing "b", replacing "a" by "xyz"
+};
+
+class PasswordPrivacyTest : public ::testing::TestWithParam<EchoCase> {};
+
+// The events a line edit sends as its text changes, as the filter hands them on.
+TEST_P(PasswordPrivacyTest, TextEventsCarryWhatTheBoxShows) {
+    InstallProgramStyle();
+    QLineEdit box;
+    box.setEchoMode(GetParam().Mode);
+    QAccessibleTextInsertEvent insert(&box, 0, QStringLiteral("ab"));
+    QAccessibleTextRemoveEvent remove(&box, 1, QStringLiteral("b"));
+    QAccessibleTextUpdateEvent update(&box, 0, QStringLiteral("a"), QStringLiteral("xyz"));
+    insert.setCursorPosition(2);
+
+    std::vector<QString> reported;
+    for (QAccessibleEvent* event : std::initializer_list<QAccessibleEvent*>{&insert, &remove, &update}) {
+        const std::unique_ptr<QAccessibleEvent> masked = MaskedTextEvent(event);
+        EXPECT_EQ(masked != nullptr, GetParam().Masked);
+        QAccessibleEvent& handedOn = masked ? *masked : *event;
+        EXPECT_EQ(handedOn.type(), event->type());
+        EXPECT_EQ(handedOn.object(), &box);
+        for (const QString& text : TextsOf(handedOn))
+            reported.push_back(text);
+    }
+    EXPECT_EQ(reported, GetParam().Reported);
+    if (const auto masked = MaskedTextEvent(&insert)) {
+        EXPECT_EQ(static_cast<QAccessibleTextInsertEvent&>(*masked).cursorPosition(), 2) << "the caret stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EchoModes, PasswordPrivacyTest,
+    ::testing::Values(EchoCase{"Normal", QLineEdit::Normal, false, {"ab", "b", "a", "xyz"}},
+                      EchoCase{"Password", QLineEdit::Password, true, {"**", "*", "*", "***"}},
+                      EchoCase{
+                          "PasswordEchoOnEdit", QLineEdit::PasswordEchoOnEdit, true, {"**", "*", "*", "***"}},
+                      EchoCase{"NoEcho", QLineEdit::NoEcho, true, {"", "", "", ""}}),
+    [](const ::testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.Name); });
+
+TEST(PasswordPrivacyTest, OtherEventsAndOtherObjectsGoAsTheyAre) {
+    QLineEdit box;
+    box.setEchoMode(QLineEdit::Password);
+    QAccessibleEvent focus(&box, QAccessible::Focus);
+    EXPECT_EQ(MaskedTextEvent(&focus), nullptr);
+    QObject plain;
+    QAccessibleTextInsertEvent elsewhere(&plain, 0, QStringLiteral("ab"));
+    EXPECT_EQ(MaskedTextEvent(&elsewhere), nullptr);
+}
+
+} // namespace
+} // namespace gallowsby
