@@ -1,7 +1,7 @@
 #include "app/GallowsbyApplication.h"
 
 #include "ui/platform/AppIdentity.h"
-#include "ui/platform/PasswordPrivacy.h"
+#include "ui/platform/ReaderFilter.h"
 #include "ui/platform/ProgramStyle.h"
 
 #include <QSessionManager>
@@ -34,7 +34,7 @@ GallowsbyApplication::GallowsbyApplication(int& argc, char** argv) : QApplicatio
     setDesktopFileName(QString::fromLatin1(AppId));
     setWindowIcon(AppIcon());
     InstallProgramStyle();
-    InstallPasswordPrivacy();
+    InstallReaderFilter();
 }
 
 bool GallowsbyApplication::notify(QObject* receiver, QEvent* event) {

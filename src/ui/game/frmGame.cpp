@@ -1,6 +1,7 @@
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
 
+#include "core/game/GameNews.h"
 #include "core/game/ScorePanel.h"
 #include "core/game/WordChoice.h"
 #include "core/services/Services.h"
@@ -11,12 +12,14 @@
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
 #include "core/words/WordList.h"
+#include "ui/platform/Announcer.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/GallowsFigure.h"
 #include "ui/platform/Latin1.h"
+#include "ui/platform/ReaderFilter.h"
 #include "ui/platform/Twips.h"
 
 #include <QCheckBox>
@@ -59,6 +62,11 @@ QString CodeText(int code) {
     return code == 0 ? QString() : L1(std::string(1, static_cast<char>(code)));
 }
 
+// Readers hear a name change each time it is set: set only what changed.
+void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 // A cell shows its letter in capitals, whether the player found it or the loss revealed it.
 QString CellText(int code) {
     if (code > 0 && code <= 0xFF) code = static_cast<unsigned char>(UpperCase(static_cast<char>(code)));
@@ -98,6 +106,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
         slot->setAlignment(Qt::AlignCenter);
         slot->setFont(Arial(16, true));
         SetForeColor(slot, ColorDarkRed);
+        HideFromReaders(slot); // the wrong letters' label says them all
         GuessLetter[static_cast<std::size_t>(i)] = slot;
     }
 
@@ -131,18 +140,33 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
         tmrPlaySound[static_cast<std::size_t>(index)] = timer;
     }
 
+    News = new Announcer(this);
     Figure = new GallowsFigure(this);
     Figure->setGeometry(rect());
     Figure->raise();
 
-    // The window takes every key itself: no child takes the focus. Ctrl+W closes it, as Enter
-    // after a game starts the next: the whole game can be played from the keyboard.
+    // The window takes every typed key itself. Its buttons and switches are reached with Tab only
+    // (a click leaves the focus where it was), and the keys they do not use reach the window. Ctrl+W
+    // closes it, as Enter after a game starts the next: the whole game can be played from the keyboard.
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
+    OrderTabStops();
     auto* closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     ShowFigurePart(0);
     DescribeForScreenReaders();
+}
+
+// Tab goes from the board (the window itself) through the letters, the two switches and "New Game??".
+void frmGame::OrderTabStops() {
+    std::vector<QWidget*> stops(cmdLetter.begin(), cmdLetter.end());
+    stops.insert(stops.end(), {chkAccents, cmdSound, lblNewGame});
+    QWidget* previous = this;
+    for (QWidget* stop : stops) {
+        stop->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, stop);
+        previous = stop;
+    }
 }
 
 void frmGame::BuildBoards() {
@@ -166,8 +190,10 @@ void frmGame::BuildBoards() {
             cell->setFrameShape(QFrame::Box);
             SetBackColor(cell, ColorWhite);
             cell->hide();
+            HideFromReaders(cell); // the frame's name says the whole board
             cells.push_back(cell);
         }
+        frame->setAccessibleDescription(QStringLiteral("The word to guess")); // after the cells are hidden
         frame->hide();
         switch (geometry.Board) {
         case BoardSize::ExtraLarge:
@@ -359,6 +385,7 @@ void frmGame::lblNewGame_Click() {
     }
     ShowBoard();
     DescribeForScreenReaders();
+    News->Say(L1(NewWordNews(round_, record.Category)));
     ShowUsedLetters();
     PlayGameSound(1);
     unsetCursor();
@@ -368,21 +395,19 @@ void frmGame::lblNewGame_Click() {
 // description sums them up, so that a reader on the window hears every change.
 void frmGame::DescribeForScreenReaders() {
     const QString pattern = L1(SpokenPattern(round_));
-    for (QFrame* frame : {fraXL, fraL, fraS}) {
-        frame->setAccessibleName(pattern);
-        frame->setAccessibleDescription(QStringLiteral("The word to guess"));
-    }
+    if (round_.Status() != RoundStatus::NoGame)
+        SetAccessibleNameIfChanged(FrameOf(round_.Layout().Board), pattern);
     QStringList wrong;
     for (int n = 1; n <= MaxWrongGuesses; ++n)
         if (const int code = round_.GuessCode(n); code != 0) wrong << CodeText(code);
-    lblWrongLetters->setAccessibleName(
-        QStringLiteral("Wrong letters: ") +
-        (wrong.isEmpty() ? QStringLiteral("none") : wrong.join(QLatin1Char(' '))));
+    SetAccessibleNameIfChanged(lblWrongLetters,
+                               QStringLiteral("Wrong letters: ") +
+                                   (wrong.isEmpty() ? QStringLiteral("none") : wrong.join(QLatin1Char(' '))));
     QString summary = pattern.isEmpty() ? QStringLiteral("No game") : pattern;
     summary += QStringLiteral(". ") + Figure->accessibleName() + QLatin1Char('.');
     if (round_.Status() == RoundStatus::Won) summary += QStringLiteral(" You won.");
     if (round_.Status() == RoundStatus::Lost) summary += QStringLiteral(" You lost.");
-    setAccessibleDescription(summary);
+    if (accessibleDescription() != summary) setAccessibleDescription(summary);
 }
 
 // A word that no board can show leaves the list; the game ends through the error shutdown, and
@@ -425,10 +450,12 @@ void frmGame::ShowGuesses() {
 }
 
 void frmGame::Form_KeyPress(int code) {
+    const int filledBefore = FilledCells(round_);
     const KeyOutcome outcome = round_.KeyPress(code);
     if (outcome != KeyOutcome::Ignored && outcome != KeyOutcome::NewGame) MarkTried(code);
     ShowKeyOutcome(outcome);
     ShowUsedLetters();
+    News->Say(L1(KeyNews(round_, code, outcome, filledBefore)));
 }
 
 void frmGame::ShowKeyOutcome(KeyOutcome outcome) {

@@ -31,6 +31,7 @@ namespace gallowsby {
 struct AppState;
 struct Services;
 class ClickLabel;
+class Announcer;
 class GallowsFigure;
 
 class frmGame : public QWidget {
@@ -77,6 +78,7 @@ public:
     QCheckBox* chkAccents;                 // a plain letter also reveals its accented forms
     std::array<QTimer*, 6> tmrPlaySound{}; // 1, 3 and 5
     GallowsFigure* Figure;
+    Announcer* News; // what changed, said to screen readers at once
     std::array<QPushButton*, 26> cmdLetter{}; // A..Z
     QToolButton* cmdSound;
 
@@ -101,6 +103,7 @@ private:
     void BuildAccentSwitch();
     void TypeCharacter(char32_t character);
     void BuildLetterButtons();
+    void OrderTabStops();
     void BuildSoundSwitch();
     void ShowSoundSwitch();
     void ShowUsedLetters();

@@ -1,3 +1,4 @@
+#include "core/game/GameNews.h"
 #include "core/game/GameRound.h"
 #include "core/game/ScorePanel.h"
 #include "core/game/Wave.h"
@@ -188,6 +189,43 @@ TEST(GameRoundTest, SpokenPatternFollowsTheGuesses) {
     for (const char key : std::string("ewyor"))
         round.KeyPress(key);
     EXPECT_EQ(SpokenPattern(round), "N E W space Y O R K");
+}
+
+struct NewsCase {
+    const char* Keys;
+    const char* News; // what a screen reader hears after the last key
+};
+
+class GameNewsTest : public ::testing::TestWithParam<NewsCase> {};
+
+TEST_P(GameNewsTest, EachKeySaysWhatItDid) {
+    GameRound round = Started("noon");
+    std::string news;
+    for (const char key : std::string(GetParam().Keys)) {
+        const int before = FilledCells(round);
+        news = KeyNews(round, key, round.KeyPress(key), before);
+    }
+    EXPECT_EQ(news, GetParam().News);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GameNewsTest,
+    ::testing::Values(NewsCase{"o", "O, right, 2 letters: _ O O _."},
+                      NewsCase{"zn", "N, right, 2 letters: N _ _ N."},
+                      NewsCase{"z", "Z, wrong, 9 wrong guesses left."},
+                      NewsCase{"abcdefghi", "I, wrong, 1 wrong guess left."},
+                      NewsCase{"oo", ""}, // found before: nothing happens, nothing is said
+                      NewsCase{"on", "N, right. You won! The word is N O O N. Press Enter for a new word."},
+                      NewsCase{"abcdefghij",
+                               "J, wrong. You lost. The word was N O O N. Press Enter for a new word."},
+                      NewsCase{"on\r", ""}));
+
+TEST(GameNewsTest, NewWordSaysCategoryAndLength) {
+    EXPECT_EQ(NewWordNews(GameRound{}, "PLACE"), "") << "no game, nothing to say";
+    EXPECT_EQ(NewWordNews(Started("dog"), "thing"), "New word: THING, 3 letters.");
+    EXPECT_EQ(NewWordNews(Started("new_york"), "Place"), "New word: PLACE, 7 letters in 2 words.");
+    EXPECT_EQ(NewWordNews(Started("a"), "THING"), "New word: THING, 1 letter.");
+    EXPECT_EQ(SpelledWord("new_york"), "N E W space Y O R K");
 }
 
 class RecordingTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "support/ScreenHelpers.h"
 #include "support/WaveFiles.h"
 #include "ui/main/frmMain.h"
+#include "ui/platform/Announcer.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/DataFolders.h"
@@ -341,8 +342,26 @@ TEST_F(GameScreenTest, ScreenReadersFollowTheGame) {
     EXPECT_EQ(NameOf(game->lblWrongLetters), "Wrong letters: none");
     EXPECT_EQ(NameOf(game->lblSaves), "Overall, Saves: 0");
     EXPECT_EQ(NameOf(game->lblCPct), "This category, Pct: ");
+    EXPECT_EQ(game->News->LastText(), "New word: PLACE, 7 letters in 2 words.");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(game->News)->role(), QAccessible::Notification);
 
-    Type(game, "nz");
+    // The cells and the wrong-letter dashes are pictures: readers get the board's name instead.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(game->fraXL)->childCount(), 0);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(game);
+    QStringList seen;
+    for (int i = 0; i < window->childCount(); ++i)
+        seen << window->child(i)->object()->objectName();
+    EXPECT_TRUE(seen.filter(QStringLiteral("GuessLetter")).isEmpty())
+        << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("fraXL")) && seen.contains(QStringLiteral("lblWrongLetters")))
+        << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(game->lblWrongLetters)),
+              seen.indexOf(QStringLiteral("lblWrongLetters")));
+
+    Type(game, "n");
+    EXPECT_EQ(game->News->LastText(), "N, right, 1 letter: N _ _ space _ _ _ _.");
+    Type(game, "z");
+    EXPECT_EQ(game->News->LastText(), "Z, wrong, 9 wrong guesses left.");
     EXPECT_EQ(NameOf(game->fraXL), "N _ _ space _ _ _ _");
     EXPECT_EQ(NameOf(game->Figure), "1 of 10 wrong guesses");
     EXPECT_EQ(NameOf(game->lblWrongLetters), "Wrong letters: Z");
@@ -351,6 +370,8 @@ TEST_F(GameScreenTest, ScreenReadersFollowTheGame) {
     Type(game, "ewyork");
     EXPECT_EQ(NameOf(game->fraXL), "N E W space Y O R K");
     EXPECT_EQ(game->accessibleDescription(), "N E W space Y O R K. 1 of 10 wrong guesses. You won.");
+    EXPECT_EQ(game->News->LastText(),
+              "K, right. You won! The word is N E W space Y O R K. Press Enter for a new word.");
     EXPECT_EQ(NameOf(game->lblSaves), "Overall, Saves: 1");
     EXPECT_EQ(NameOf(game->lblNewGame), "New Game??");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(game->lblNewGame)->role(), QAccessible::Button);
@@ -365,6 +386,7 @@ TEST_F(GameScreenTest, ALossIsToldToo) {
     EXPECT_EQ(NameOf(game->lblWrongLetters), "Wrong letters: A B C E F H I J K L");
     EXPECT_TRUE(game->accessibleDescription().endsWith("10 of 10 wrong guesses. You lost."));
     EXPECT_FALSE(NameOf(game->fraXL).contains(QLatin1Char('_'))) << "the loss reveals every letter";
+    EXPECT_EQ(game->News->LastText(), "L, wrong. You lost. The word was D O G. Press Enter for a new word.");
 }
 
 TEST_F(GameScreenTest, CtrlWLeavesTheGameForTheMainScreen) {
@@ -377,6 +399,45 @@ TEST_F(GameScreenTest, CtrlWLeavesTheGameForTheMainScreen) {
     EXPECT_EQ(state.GameCount, 1) << "the unfinished word is recorded as quit";
     ASSERT_NE(navigator.Main(), nullptr);
     EXPECT_TRUE(navigator.Main()->isVisible());
+}
+
+// The keyboard reaches every control: Tab goes from the board through the letters and the two
+// switches ("New Game??" once a word ends) and back; keys a focused control does not use still guess,
+// and a click on a letter gives the focus to the board, never to the button.
+TEST_F(GameScreenTest, TabReachesEveryControlAndTypedLettersStillGuess) {
+    AddWord("dog", "thing");
+    services.Random.Values = {0.0};
+    frmGame* game = Open();
+    test::Activate(game);
+    game->setFocus();
+    const auto tabOrder = [&] {
+        QStringList order;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+            if (QApplication::focusWidget() == game) break;
+        }
+        return order;
+    };
+    QStringList expected;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        expected << QStringLiteral("cmdLetter%1").arg(QLatin1Char(letter));
+    expected << QStringLiteral("chkAccents") << QStringLiteral("cmdSound") << QStringLiteral("frmGame");
+    EXPECT_EQ(tabOrder(), expected);
+
+    game->chkAccents->setFocus();
+    QTest::keyClick(game->chkAccents, Qt::Key_O);
+    EXPECT_EQ(game->XLLetter[2]->text(), "O") << "a letter typed on a switch is a guess";
+    EXPECT_FALSE(game->chkAccents->isChecked());
+    QTest::mouseClick(LetterButton(game, 'D'), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), game) << "a click on a letter leaves the focus on the board";
+
+    QTest::keyClick(game->chkAccents, Qt::Key_G);
+    ASSERT_EQ(game->Round().Status(), RoundStatus::Won);
+    game->setFocus();
+    expected.erase(expected.begin(), expected.begin() + 26); // no letter takes a guess now
+    expected.insert(2, QStringLiteral("lblNewGame"));
+    EXPECT_EQ(tabOrder(), expected);
 }
 
 // A player with a mouse alone: the letter buttons guess as the keys do, a tried letter's button is

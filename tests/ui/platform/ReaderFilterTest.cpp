@@ -1,9 +1,11 @@
-#include "ui/platform/PasswordPrivacy.h"
+#include "ui/platform/ReaderFilter.h"
 #include "ui/platform/ProgramStyle.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
@@ -81,6 +83,24 @@ TEST(PasswordPrivacyTest, OtherEventsAndOtherObjectsGoAsTheyAre) {
     QObject plain;
     QAccessibleTextInsertEvent elsewhere(&plain, 0, QStringLiteral("ab"));
     EXPECT_EQ(MaskedTextEvent(&elsewhere), nullptr);
+}
+
+TEST(HideFromReadersTest, AParentListsOnlyTheChildrenNotHidden) {
+    QFrame frame;
+    QLabel first(QStringLiteral("first"), &frame);
+    QLabel part(QStringLiteral("part"), &frame);
+    QLabel last(QStringLiteral("last"), &frame);
+    HideFromReaders(&part);
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(&frame);
+    EXPECT_EQ(parent->role(), QAccessible::Border) << "a frame keeps its role";
+    ASSERT_EQ(parent->childCount(), 2);
+    EXPECT_EQ(parent->child(0)->object(), &first);
+    EXPECT_EQ(parent->child(1)->object(), &last);
+    EXPECT_EQ(parent->child(2), nullptr);
+    EXPECT_EQ(parent->indexOfChild(QAccessible::queryAccessibleInterface(&last)), 1);
+    EXPECT_EQ(parent->indexOfChild(QAccessible::queryAccessibleInterface(&part)), -1);
+    EXPECT_TRUE(HiddenFromReaders(&part));
+    EXPECT_FALSE(HiddenFromReaders(&last));
 }
 
 } // namespace
