@@ -107,6 +107,7 @@ void frmMain::BuildOptions() {
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
     cboPlayer->setToolTip(QStringLiteral("Select Player"));
     cboPlayer->setMinimumWidth(190);
+    MakeChoiceSpoken(cboPlayer);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setToolTip(QStringLiteral("Enter Password"));

@@ -1,12 +1,15 @@
 #include "ui/platform/Controls.h"
 
+#include "ui/platform/Announcer.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Latin1.h"
 #include "ui/platform/Twips.h"
 
 #include <QComboBox>
 #include <QFont>
+#include <QAbstractItemView>
 #include <QFormLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -65,6 +68,22 @@ void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
     for (const std::string& item : items)
         box->addItem(L1(item));
     box->setCurrentIndex(0);
+}
+
+void MakeChoiceSpoken(QComboBox* box) {
+    auto* news = new Announcer(box->window());
+    QObject::connect(box, &QComboBox::currentIndexChanged, news, [box, news] {
+        if (box->hasFocus() && !box->view()->isVisible()) news->Say(box->currentText());
+    });
+    // The open list chooses on Enter or a click, as usual; the closed one follows a reader's action.
+    QObject::connect(box->view()->selectionModel(), &QItemSelectionModel::selectionChanged, box, [box] {
+        if (box->view()->isVisible()) return;
+        const QModelIndexList chosen = box->view()->selectionModel()->selectedIndexes();
+        if (chosen.size() == 1 && chosen.front().row() != box->currentIndex()) {
+            box->setCurrentIndex(chosen.front().row());
+            Q_EMIT box->activated(chosen.front().row());
+        }
+    });
 }
 
 void AddFormRow(QFormLayout* form, const QString& caption, QWidget* field) {

@@ -37,6 +37,7 @@ frmPassword::frmPassword(AppState& state, Services& services, QWidget* parent)
     auto* form = new QFormLayout(this);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
+    MakeChoiceSpoken(cboPlayer);
     AddFormRow(form, QStringLiteral("Player"), cboPlayer);
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         auto* box = new QLineEdit(this);

@@ -28,6 +28,7 @@ frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
     auto* form = new QFormLayout(this);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
+    MakeChoiceSpoken(cboPlayer);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);

@@ -46,6 +46,7 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
 
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
+    MakeChoiceSpoken(cboPlayer);
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     lblRetired = make("lblRetired");

@@ -4,6 +4,7 @@
 #include "ui/game/frmGame.h"
 #include "ui/help/frmCommonText.h"
 #include "core/main/MainRules.h"
+#include "ui/platform/Announcer.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/roster/frmAdd.h"
@@ -72,6 +73,31 @@ TEST_F(MainScreenTest, RefreshShowsPlayersOptionsAndGauges) {
     screen->UpdatefrmMainSettings();
     EXPECT_FALSE(screen->lblOption[MainOption::RetirePlayer]->isEnabled());
     EXPECT_EQ(ForeColorOf(screen->lblOption[MainOption::RetirePlayer]), ColorGrey);
+}
+
+// A screen reader hears the player chosen with the arrow keys, and its toggle action on a player of
+// the closed list chooses that player.
+TEST_F(MainScreenTest, ThePlayerListSaysTheChoiceAndTakesAReadersChoice) {
+    AddRosterEntry(state, "ann", "annpass");
+    AddRosterEntry(state, "bob", "bobpass");
+    frmMain* screen = Open();
+    test::Activate(screen);
+    screen->cboPlayer->setFocus();
+    QTest::keyClick(screen->cboPlayer, Qt::Key_Down);
+    ASSERT_EQ(screen->cboPlayer->currentText(), "ann");
+    const auto* news = screen->findChild<Announcer*>();
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->LastText(), "ann");
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(screen->cboPlayer)->child(0);
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* bob = nullptr;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (list->child(i)->text(QAccessible::Name) == "bob") bob = list->child(i);
+    ASSERT_NE(bob, nullptr);
+    ASSERT_NE(bob->actionInterface(), nullptr);
+    bob->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(screen->cboPlayer->currentText(), "bob");
 }
 
 TEST_F(MainScreenTest, OnlyTheLastOfTwoQuickClicksIsActedOn) {
