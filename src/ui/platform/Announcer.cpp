@@ -16,8 +16,7 @@ QAccessibleInterface* AnnouncerInterface(const QString& className, QObject* obje
     return nullptr;
 }
 
-// Without a window manager a shown window may never be activated.
-constexpr int ShownWaitMs = 500;
+constexpr qint64 ShownWaitMs = 500;
 
 } // namespace
 
@@ -37,8 +36,14 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::Say(const QString& text) {
     if (text.isEmpty()) return;
-    if (!window()->isVisible()) {
+    if (!window()->isVisible() || !shown_.isValid()) {
+        pending_ = text; // said once the window shows
+        return;
+    }
+    if (const qint64 shownFor = shown_.elapsed(); shownFor < ShownWaitMs) {
         pending_ = text;
+        QTimer::singleShot(static_cast<int>(ShownWaitMs - shownFor), Qt::PreciseTimer, this,
+                           &Announcer::SayPending);
         return;
     }
     pending_.clear();
@@ -48,15 +53,17 @@ void Announcer::Say(const QString& text) {
 }
 
 void Announcer::SayPending() {
-    if (!pending_.isEmpty() && window()->isVisible()) Say(std::exchange(pending_, QString()));
+    if (!pending_.isEmpty() && window()->isVisible() && shown_.isValid() && shown_.elapsed() >= ShownWaitMs)
+        Say(std::exchange(pending_, QString()));
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && !pending_.isEmpty()) {
-        if (event->type() == QEvent::WindowActivate)
-            QTimer::singleShot(0, this, &Announcer::SayPending);
-        else if (event->type() == QEvent::Show)
-            QTimer::singleShot(ShownWaitMs, this, &Announcer::SayPending);
+    if (watched == window() && event->type() == QEvent::Show) {
+        shown_.start();
+        if (!pending_.isEmpty())
+            QTimer::singleShot(static_cast<int>(ShownWaitMs), Qt::PreciseTimer, this, &Announcer::SayPending);
+    } else if (watched == window() && event->type() == QEvent::Hide) {
+        shown_.invalidate();
     }
     return QWidget::eventFilter(watched, event);
 }

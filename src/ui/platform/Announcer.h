@@ -1,8 +1,10 @@
 // Says a short text to screen readers at once, wherever their focus is: a notification that has no
 // pixels and appears anew with each text (Orca reads a notification when it appears). A text for a
-// window that is not shown yet waits until the window is active, or shown for half a second.
+// window that is not shown, or shown less than half a second ago, waits until then: a reader busy
+// with a window that opens would drop it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +26,7 @@ private:
     void SayPending();
 
     QString pending_;
+    QElapsedTimer shown_; // since the window was last shown
 };
 
 } // namespace gallowsby

@@ -5,9 +5,9 @@
 #include "ui/platform/Latin1.h"
 #include "ui/platform/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFont>
-#include <QAbstractItemView>
 #include <QFormLayout>
 #include <QItemSelectionModel>
 #include <QLabel>

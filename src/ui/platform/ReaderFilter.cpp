@@ -1,9 +1,12 @@
 #include "ui/platform/ReaderFilter.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QStyle>
 
 #include <memory>
@@ -16,6 +19,11 @@ bool installed = false;
 
 constexpr const char* HiddenProperty = "gallowsbyHiddenFromReaders";
 constexpr const char* TrimmedProperty = "gallowsbyHidesChildrenFromReaders";
+
+bool InUnshownWindow(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget != nullptr && !widget->window()->isVisible();
+}
 
 // Hands an event on to what would have had it without the filter.
 void PassOn(QAccessibleEvent* event) {
@@ -57,6 +65,32 @@ private:
                 shown.append(object);
         }
         return shown;
+    }
+};
+
+// While a screen reader listens to keys, Qt's bridge holds every key press, asks the reader whether it
+// takes it, and then posts it straight to the widget: past the shortcut map, so no QShortcut fires
+// (Ctrl+W, Ctrl+Q, Escape in the help window). This relay gives such a posted press to the shortcut
+// of its window that it matches.
+class ShortcutRelay : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || event->spontaneous() || !target->isWidgetType())
+            return QObject::eventFilter(target, event);
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (QShortcut* shortcut : static_cast<QWidget*>(target)->window()->findChildren<QShortcut*>()) {
+            if (!shortcut->isEnabled()) continue;
+            for (const QKeySequence& keys : shortcut->keys()) {
+                if (keys.matches(pressed) == QKeySequence::ExactMatch) {
+                    Q_EMIT shortcut->activated();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(target, event);
     }
 };
 
@@ -112,8 +146,13 @@ std::unique_ptr<QAccessibleEvent> MaskedTextEvent(QAccessibleEvent* event) {
 namespace {
 
 void FilterUpdate(QAccessibleEvent* event) {
-    // A hidden part's changes are dropped; its end still goes, so that the bridge forgets it.
-    if (event->type() != QAccessible::ObjectDestroyed && HiddenFromReaders(event->object())) return;
+    // A hidden part's changes are dropped, and so are those of a window that is being built and
+    // not shown yet: a new game window's hundred construction events would flood a screen reader,
+    // which then drops what follows. A window showing or hiding and an object's end still go.
+    const QAccessible::Event type = event->type();
+    const bool showsOrEnds = type == QAccessible::ObjectShow || type == QAccessible::ObjectHide ||
+                             type == QAccessible::ObjectDestroyed;
+    if (!showsOrEnds && (HiddenFromReaders(event->object()) || InUnshownWindow(event->object()))) return;
     if (const auto masked = MaskedTextEvent(event)) {
         PassOn(masked.get());
         return;
@@ -127,6 +166,8 @@ void InstallReaderFilter() {
     if (installed) return;
     installed = true;
     nextHandler = QAccessible::installUpdateHandler(&FilterUpdate);
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new ShortcutRelay(application));
 }
 
 void HideFromReaders(QWidget* widget) {

@@ -3,7 +3,9 @@
 //   piece of text in the clear, also in password mode, and a reader speaks it; the filter hands
 //   those reports on with the box's mask instead.
 // - Parts of a picture made of widgets (the board's cells) can be hidden: readers see neither the
-//   parts nor their changes, only the picture's own name.
+//   parts nor their changes, only the picture's own name. Nor do they hear a window being built.
+// - Keyboard shortcuts work while a reader listens to keys (Qt's bridge re-posts key presses past
+//   the shortcut map).
 #pragma once
 
 #include <QAccessible>
@@ -17,7 +19,8 @@ class QWidget;
 namespace gallowsby {
 
 // Installs the filter in front of whatever handles accessibility updates now (the platform's bridge,
-// or an update handler installed earlier). Installing it again does nothing.
+// or an update handler installed earlier), and the shortcut relay on the application. Installing it
+// again does nothing.
 void InstallReaderFilter();
 
 // The event as the filter hands it on when it comes from a password box: a text event whose text is

@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
+#include <QSignalSpy>
 
 #include <memory>
 #include <string>
@@ -101,6 +104,28 @@ TEST(HideFromReadersTest, AParentListsOnlyTheChildrenNotHidden) {
     EXPECT_EQ(parent->indexOfChild(QAccessible::queryAccessibleInterface(&part)), -1);
     EXPECT_TRUE(HiddenFromReaders(&part));
     EXPECT_FALSE(HiddenFromReaders(&last));
+}
+
+// Qt's accessibility bridge posts the key presses a screen reader let through straight to the widget,
+// not spontaneous and past the shortcut map: the relay still fires the window's shortcut.
+TEST(ShortcutRelayTest, AKeyPressPostedPastTheShortcutMapFiresItsShortcut) {
+    InstallReaderFilter();
+    QWidget window;
+    QLineEdit box(&window);
+    auto* shortcut = new QShortcut(QKeySequence::Close, &window);
+    QSignalSpy fired(shortcut, &QShortcut::activated);
+    const auto post = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(&box, &press);
+    };
+    post(Qt::Key_W, Qt::ControlModifier, QStringLiteral("\x17"));
+    EXPECT_EQ(fired.count(), 1);
+    post(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_EQ(box.text(), "x") << "other keys reach the widget";
+    EXPECT_EQ(fired.count(), 1);
+    shortcut->setEnabled(false);
+    post(Qt::Key_W, Qt::ControlModifier, QStringLiteral("\x17"));
+    EXPECT_EQ(fired.count(), 1) << "a shortcut that is off stays off";
 }
 
 } // namespace
