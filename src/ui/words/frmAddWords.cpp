@@ -116,6 +116,7 @@ void frmAddWords::BuildEditBoxes() {
     txtAddWord = new QPlainTextEdit(this);
     txtAddWord->setObjectName(QStringLiteral("txtAddWord"));
     txtAddWord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAddWord->setTabChangesFocus(true); // Tab moves on, as in every other box; a word holds no tab
     SetTwipsGeometry(txtAddWord, 120, 4440, 6255, 765);
     txtAddWord->installEventFilter(this);
     connect(txtAddWord, &QPlainTextEdit::textChanged, this, &frmAddWords::txtAddWord_Change);
