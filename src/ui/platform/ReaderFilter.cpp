@@ -20,9 +20,11 @@ bool installed = false;
 constexpr const char* HiddenProperty = "gallowsbyHiddenFromReaders";
 constexpr const char* TrimmedProperty = "gallowsbyHidesChildrenFromReaders";
 
+// A window being built: never shown, so no reader has seen it or holds anything of it. (A window
+// that was shown and is hidden now still reports, so that readers never keep stale names of it.)
 bool InUnshownWindow(const QObject* object) {
     const auto* widget = qobject_cast<const QWidget*>(object);
-    return widget != nullptr && !widget->window()->isVisible();
+    return widget != nullptr && !widget->window()->testAttribute(Qt::WA_WState_Created);
 }
 
 // Hands an event on to what would have had it without the filter.
