@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <vector>
@@ -45,6 +46,20 @@ bool Fail(Services& services, const std::string& message) {
     return false;
 }
 
+// Whether reading text as an editor's file could change it: only a line end, or bytes that all form
+// UTF-8 of more than one byte, are converted. One pass over the bytes; the full conversion, a copy of
+// the whole store, is left to the texts it could change.
+bool ChangedByEditorReading(std::string_view text) {
+    if (text.empty()) return false;
+    if (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+        std::memchr(text.data(), '\r', text.size()) != nullptr)
+        return true;
+    unsigned char bits = 0;
+    for (const char c : text) // a plain reduction the compiler turns into vector code
+        bits |= static_cast<unsigned char>(c);
+    return (bits & 0x80u) != 0 && IsMultiByteUtf8(text);
+}
+
 // How many fields a reader gets back from this plain text, as LoadStore would read it (scrambled
 // stores lose the characters that do not survive; the word file is read as an editor's text, so a
 // lone line end splits a line and valid UTF-8 is converted); -1 when the read would fail.
@@ -54,7 +69,7 @@ std::int64_t FieldsReadBack(std::string_view plain, const StoreInfo& info) {
         std::copy_if(plain.begin(), plain.end(), std::back_inserter(kept), SurvivesScrambling);
         plain = kept;
     }
-    if (info.FromEditors) {
+    if (info.FromEditors && ChangedByEditorReading(plain)) {
         kept = ToPageText(std::string(plain) + "\r\n").Text;
         plain = kept;
     }
