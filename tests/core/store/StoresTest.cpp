@@ -429,6 +429,28 @@ TEST_F(StoresTest, TextThatWouldNotReadBackLeavesTheStoreUnsaved) {
     EXPECT_FALSE(state.Unsaved.Words);
 }
 
+// The word file is read back as an editor's file: a word is saved only if that reading gives it back
+// as one field of its record.
+TEST_F(StoresTest, WordsThatAnEditorsReadingWouldSplitOrDropAreNotSaved) {
+    const struct {
+        const char* Word;
+        bool Saved;
+    } cases[] = {{"ox", true},
+                 {"\xE9t\xE9", true},          // été on the page: not UTF-8, kept as it is
+                 {"a;b", false},               // a separator
+                 {"ab\ncd", false},            // a lone line feed ends the line
+                 {"ab\rcd", false},            // so does a lone carriage return
+                 {"\xCE\xB1\xCE\xB2", false}}; // UTF-8 of letters the page lacks: the line is refused
+    for (const auto& c : cases) {
+        WriteBytes(state.WordFile, "old;THING\r\n");
+        state.WordTable[1] = {c.Word, "THING"};
+        state.WordCount = 1;
+        EXPECT_TRUE(SaveWords(state, sv));
+        EXPECT_EQ(state.Unsaved.Words, !c.Saved) << c.Word;
+        EXPECT_EQ(ReadBytes(state.WordFile) == "old;THING\r\n", !c.Saved) << c.Word;
+    }
+}
+
 TEST_F(StoresTest, StarterListIsReadUntilTheUserHasAWordFile) {
     state.StarterWordText = "tulip;THING\r\nRome;PLACE\r\n";
     ASSERT_TRUE(LoadWords(state, sv));
