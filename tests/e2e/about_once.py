@@ -4,20 +4,29 @@ no second one follows."""
 import sys
 import time
 
+import atspi
+from titles import ABOUT, MAIN
 from xsession import run
 
-MAIN = " Gallowsby 2003 Version"
-ABOUT = "About Gallowsby 2003 Version"
-ABOUT_BADGE = (114, 480)  # the "i" badge on the main screen
+
+def stays_closed(session, title, seconds):
+    """True when no window of that title shows for the whole time."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if session.find(title) is not None:
+            return False
+        time.sleep(0.1)
+    return True
 
 
 def about_once(session):
     main_window = session.wait_for(MAIN, 30)
-    session.click(main_window, *ABOUT_BADGE)
+    app = atspi.application(session)
+    main = atspi.window(session, app, MAIN)
+    atspi.click(session, atspi.control(session, main, "About Gallowsby", "push button"))  # the "i" badge
     session.close_window(session.wait_for(ABOUT, 10))
     session.wait_gone(ABOUT, 5)
-    time.sleep(1.0)
-    assert session.find(ABOUT) is None, "the about window opened a second time"
+    assert stays_closed(session, ABOUT, 1.0), "the about window opened a second time"
     session.close_window(main_window)
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code

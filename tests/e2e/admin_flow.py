@@ -8,11 +8,7 @@ import sys
 
 import atspi
 from xsession import read, run
-
-MAIN = " Gallowsby 2003 Version"
-TOOL = "Data Formats - TESTING PURPOSES ONLY"
-EDITOR = "Add Words - Admin Control"
-
+from titles import MAIN, TOOL, EDITOR
 
 
 def click(session, root, name=None, role=None):

@@ -4,6 +4,7 @@ time limit instead of sleeping a fixed time."""
 import time
 
 import pyatspi
+from titles import MAIN, GAME, ADD
 
 APPLICATION = "Gallowsby"
 
@@ -144,11 +145,6 @@ def tab_to(session, root, test, what, presses=30):
         session.key("Tab")
         time.sleep(0.05)
     raise AssertionError("Tab never reached " + what)
-
-
-MAIN = " Gallowsby 2003 Version"
-GAME = "Gallowsby 2003 Version"
-ADD = " Add A Player"
 
 
 def fill_new_player(session, name, password):

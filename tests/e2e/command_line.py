@@ -7,8 +7,7 @@ import sys
 import tempfile
 
 from xsession import Session, read
-
-MAIN = " Gallowsby 2003 Version"
+from titles import MAIN
 
 
 def answers_without_a_display(program):

@@ -11,9 +11,8 @@ import tempfile
 
 import atspi
 from xsession import Checks, read, second_copy_hands_over, unscramble
+from titles import MAIN, GAME
 
-MAIN = " Gallowsby 2003 Version"
-GAME = "Gallowsby 2003 Version"
 DAMAGED = "Damaged File!"
 NOBODY = 65534
 

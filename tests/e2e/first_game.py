@@ -11,9 +11,8 @@ import time
 
 import atspi
 from xsession import read, run
+from titles import MAIN, GAME
 
-MAIN = " Gallowsby 2003 Version"
-GAME = "Gallowsby 2003 Version"
 FRESH_BOARD = re.compile(r"^_( (_|space))*\. 0 of 10 wrong guesses\.$")
 
 

@@ -14,9 +14,9 @@ import threading
 import atspi
 from atspi import GAME, MAIN
 from xsession import Session
+from titles import EDITOR
 
 CATEGORY = "<b>x</b>"
-EDITOR = "Add Words - Admin Control"
 
 
 class WatchedFifo:

@@ -7,11 +7,7 @@ import sys
 
 import atspi
 from xsession import read, run, unscramble
-
-MAIN = " Gallowsby 2003 Version"
-ADD = " Add A Player"
-STATS = "Gallowsby 2003 Version"
-GAME = "Gallowsby 2003 Version"
+from titles import MAIN, ADD, STATS, GAME
 
 
 def named(name):

@@ -9,8 +9,8 @@ from Xlib import X
 import atspi
 from roster_flow import MAIN, create, log_in
 from xsession import read, run
+from titles import PROGRESS
 
-PROGRESS = "Gallowsby"
 OVERLONG = [b"abcdefghijklmnopqrstuvwxyz", b"zyxwvutsrqponmlkjihgfedcba"]
 
 

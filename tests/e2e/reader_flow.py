@@ -7,9 +7,8 @@ import sys
 
 import atspi
 from xsession import run
+from titles import MAIN, ADD
 
-MAIN = " Gallowsby 2003 Version"
-ADD = " Add A Player"
 OPTIONS = ["PLAY A GAME", "Look at Player Stats", "Create A Player", "Retire A Player", "Password Change",
            "Load Words", "Save and Continue"]
 

@@ -17,11 +17,9 @@ import tempfile
 
 import atspi
 from xsession import Session, read, second_copy_exit_code, second_copy_hands_over, unscramble
+from titles import MAIN, GAME
 
-MAIN = " Gallowsby 2003 Version"
-GAME = "Gallowsby 2003 Version"
 NOBODY = 65534
-
 
 
 def new_player_plays_one_word(session):

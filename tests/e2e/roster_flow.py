@@ -7,10 +7,7 @@ import sys
 
 import atspi
 from xsession import read, run, unscramble
-
-MAIN = " Gallowsby 2003 Version"
-GAME = "Gallowsby 2003 Version"
-
+from titles import ADD, CHANGE_PASSWORD, GAME, MAIN, RETIRE
 
 
 def option(session, main, name):
@@ -20,7 +17,7 @@ def option(session, main, name):
 
 def create(session, main, name, password):
     option(session, main, "Create A Player")
-    session.wait_for(" Add A Player", 10)
+    session.wait_for(ADD, 10)
     atspi.fill_new_player(session, name, password)
 
 
@@ -48,7 +45,7 @@ def roster(session):
     session.answer("Error!")  # "Password does not correlate with player login!"
 
     option(session, main, "Password Change")
-    session.wait_for(" Change Password", 10)
+    session.wait_for(CHANGE_PASSWORD, 10)
     session.key("Down")  # ann
     session.key("Tab")
     session.type("annpass1")
@@ -60,7 +57,7 @@ def roster(session):
     session.answer("Password Change Complete!")
 
     option(session, main, "Retire A Player")
-    session.wait_for(" Retire A Player", 10)
+    session.wait_for(RETIRE, 10)
     session.key("Down")
     session.key("Down")  # bob
     session.key("Tab")

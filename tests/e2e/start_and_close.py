@@ -5,8 +5,7 @@ import os
 import sys
 
 from xsession import read, run
-
-MAIN = " Gallowsby 2003 Version"
+from titles import MAIN
 
 
 def start_and_close(session):
