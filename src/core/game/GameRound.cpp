@@ -110,9 +110,10 @@ std::optional<CategoryFields> FieldsOfCategory(const std::string& category) {
 
 namespace {
 
-void AppendGame(AppState& state, const GameRound& round, const std::string& today, const char* outcome) {
+void AppendGame(AppState& state, const GameRound& round, const std::string& today, std::string_view outcome) {
     const std::int64_t index = state.GameCount + 1;
-    state.GameTable[index] = {today, round.CurrentWord(), state.PlayerTable[state.PlayerIndex].Name, outcome};
+    state.GameTable[index] = {today, round.CurrentWord(), state.PlayerTable[state.PlayerIndex].Name,
+                              std::string(outcome)};
     state.GameCount = index;
     state.Unsaved.Games = true;
 }
@@ -131,11 +132,11 @@ void RecordFinishedGame(AppState& state, const GameRound& round, const std::stri
     AddToCounter(stats.Sum_WordLength, static_cast<double>(round.LetterString().size()));
     AddToCounter(stats.RightGuesses, round.RightCount());
     AddToCounter(stats.WrongGuesses, round.WrongCount());
-    AppendGame(state, round, today, won ? "W" : "L");
+    AppendGame(state, round, today, won ? Outcomes::Won : Outcomes::Lost);
 }
 
 void RecordQuitGame(AppState& state, const GameRound& round, const std::string& today) {
-    AppendGame(state, round, today, "quit");
+    AppendGame(state, round, today, Outcomes::Quit);
     AddToCounter(state.StatsTable[state.StatsIndex].GamesCancelled, 1);
     state.Unsaved.Stats = true;
 }

@@ -33,7 +33,7 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
     int activeCount = 0;
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         const PlayerRecord& player = state.PlayerTable[i];
-        if (player.Status == "ACTIVE") {
+        if (player.Status == PlayerStatus::Active) {
             settings.PlayerItems.push_back(player.Name);
             ++activeCount;
         }
@@ -90,7 +90,7 @@ LoginResult Login(AppState& state, const std::string& name, const std::string& p
             break;
         }
     }
-    if (state.PlayerTable[state.PlayerIndex].Status == "RETIRED") return LoginResult::Retired;
+    if (state.PlayerTable[state.PlayerIndex].Status == PlayerStatus::Retired) return LoginResult::Retired;
     return LoginResult::Found;
 }
 

@@ -56,20 +56,21 @@ void AddPlayer(AppState& state, const std::string& name, const std::string& pass
                const std::string& startDate) {
     const auto index = static_cast<std::int16_t>(state.PlayerCount + 1);
     PlayerRecord& record = state.PlayerTable[index]; // throws when the roster is full
-    record = {name, startDate, HashForRoster(state, password), "ACTIVE", "Newbie"};
+    record = {name, startDate, HashForRoster(state, password), std::string(PlayerStatus::Active),
+              std::string(NewbieExperience)};
     state.PlayerCount = index;
     state.Unsaved.Players = true;
 }
 
 void RetirePlayer(AppState& state, std::int16_t index) {
-    state.PlayerTable[index].Status = "RETIRED";
+    state.PlayerTable[index].Status = PlayerStatus::Retired;
     state.Unsaved.Players = true;
 }
 
 std::vector<std::string> ActivePlayerItems(const AppState& state) {
     std::vector<std::string> items{ChoosePlayerItem};
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i)
-        if (state.PlayerTable[i].Status == "ACTIVE") items.push_back(state.PlayerTable[i].Name);
+        if (state.PlayerTable[i].Status == PlayerStatus::Active) items.push_back(state.PlayerTable[i].Name);
     return items;
 }
 

@@ -41,7 +41,7 @@ void FindStatsRecord(AppState& state, const std::string& player, StatsView& view
         if (state.StatsTable[i].Player != player) continue;
         for (std::int64_t p = 1; p <= state.PlayerCount; ++p) {
             if (state.PlayerTable[p].Name == player) {
-                view.Retired = state.PlayerTable[p].Status == "RETIRED";
+                view.Retired = state.PlayerTable[p].Status == PlayerStatus::Retired;
                 break;
             }
         }
@@ -79,9 +79,9 @@ void ListWords(const AppState& state, const std::string& player, StatsView& view
     for (std::int64_t i = 1; i <= state.GameCount; ++i) {
         const GameRecord& game = state.GameTable[i];
         if (game.Player != player) continue;
-        if (game.WinLoss == "W")
+        if (game.WinLoss == Outcomes::Won)
             view.Won.push_back(game.Word);
-        else if (game.WinLoss == "L")
+        else if (game.WinLoss == Outcomes::Lost)
             view.Lost.push_back(game.Word);
     }
 }

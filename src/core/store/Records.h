@@ -5,22 +5,37 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace gallowsby {
+
+// The values the stores hold in GameRecord::WinLoss.
+namespace Outcomes {
+inline constexpr std::string_view Won = "W";
+inline constexpr std::string_view Lost = "L";
+inline constexpr std::string_view Quit = "quit";
+} // namespace Outcomes
+
+// The values the stores hold in PlayerRecord::Status and Experience.
+namespace PlayerStatus {
+inline constexpr std::string_view Active = "ACTIVE";
+inline constexpr std::string_view Retired = "RETIRED";
+} // namespace PlayerStatus
+inline constexpr std::string_view NewbieExperience = "Newbie";
 
 struct GameRecord {
     std::string Date;    // "m/d/yy" of the day the game ended
     std::string Word;    // WordRecord::Word played
     std::string Player;  // PlayerRecord::Name
-    std::string WinLoss; // "W", "L" or "quit"
+    std::string WinLoss; // an Outcomes value
 };
 
 struct PlayerRecord {
     std::string Name;
     std::string StartDate;  // "m/d/yyyy"
     std::string Password;   // Argon2id hash string (a hand-typed plain value until its next login)
-    std::string Status;     // "ACTIVE" or "RETIRED"
-    std::string Experience; // "Newbie"
+    std::string Status;     // a PlayerStatus value
+    std::string Experience; // NewbieExperience
 };
 
 struct StatsRecord {
