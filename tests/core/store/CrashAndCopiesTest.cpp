@@ -148,11 +148,16 @@ TEST(KilledSaveTest, EveryFullSizeStoreIsOldOrNewAndWhole) {
     ASSERT_EQ(whole.ExitCode, 0);
     ASSERT_GT(whole.Boundaries, 20);
 
-    std::mt19937_64 rng(std::random_device{}());
+    // A save may make a few system calls fewer than the whole one measured (a busy machine changes
+    // how memory and locks are taken): a point beyond its end lets it finish, and its stores must
+    // then be the new ones, which the round checks as for any other.
+    const auto seed = std::random_device{}();
+    std::mt19937_64 rng(seed);
     std::uniform_int_distribution<long> point(0, whole.Boundaries - 1);
     for (int k = 0; k < 16; ++k) {
         const long killAt = point(rng);
-        EXPECT_TRUE(round(killAt, "a killed save").Killed) << killAt;
+        const TracedSave run = round(killAt, "a killed save");
+        EXPECT_TRUE(run.Killed || run.ExitCode == 0) << "boundary " << killAt << ", seed " << seed;
     }
 }
 
