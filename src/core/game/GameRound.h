@@ -45,7 +45,6 @@ public:
     void Clear();
     // Takes effect from the next key press; kept across games.
     void SetLetterMatch(LetterMatch match) { match_ = match; }
-    LetterMatch Match() const { return match_; }
 
     // code: the typed character's code on the program's page (0-255).
     KeyOutcome KeyPress(int code);

@@ -9,7 +9,7 @@ namespace {
 
 void Disable(OptionEntry& entry) {
     entry.Enabled = false;
-    entry.ForeColor = std::to_string(ColorGrey);
+    entry.ForeColor = ColorGrey;
 }
 
 void DisableAllBut(MainScreenSettings& settings, int keep) {
@@ -26,7 +26,7 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
     };
 
     for (int i = 1; i <= OptionCount; ++i)
-        option(i) = {std::to_string(ColorBlue), true};
+        option(i) = {ColorBlue, true};
     if (state.PlayerCount >= MaxPlayers) Disable(option(MainOption::CreatePlayer));
 
     settings.PlayerItems.push_back("<Select Player>");

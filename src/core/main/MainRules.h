@@ -21,7 +21,7 @@ enum : int { PlayGame = 1, PlayerStats, CreatePlayer, RetirePlayer, PasswordChan
 }
 
 struct OptionEntry {
-    std::string ForeColor; // decimal text of a colour number
+    long ForeColor = ColorBlue; // a colour number
     bool Enabled = true;
 };
 

@@ -126,6 +126,7 @@ inline constexpr std::string_view AccessWord = "AccessWord";
 inline constexpr std::string_view AccessWordDefault = "brindle";
 // In the game, a plain letter also reveals its accented forms (e reveals é, è, ê, ë). Off by default.
 inline constexpr std::string_view PlainLettersRevealAccents = "PlainLettersRevealAccents";
+inline constexpr bool PlainLettersRevealAccentsDefault = false;
 // Whether the game window plays its sounds.
 inline constexpr std::string_view SoundOn = "SoundOn";
 inline constexpr bool SoundOnDefault = true;

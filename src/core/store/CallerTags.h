@@ -11,7 +11,6 @@ inline constexpr std::string_view frmMain = "frmMain";
 inline constexpr std::string_view frmGame = "frmGame";
 inline constexpr std::string_view frmAddWords = "frmAddWords";
 inline constexpr std::string_view frmAdd = "frmAdd";
-inline constexpr std::string_view frmRemove = "frmRemove";
 inline constexpr std::string_view frmPassword = "frmPassword";
 
 // The progress screen's three modes.

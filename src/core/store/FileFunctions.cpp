@@ -240,10 +240,6 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
     }
 }
 
-bool DeleteTextFile(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
-}
-
 bool SplitPath(std::string_view path, std::string& folder, std::span<std::string> prefixes,
                std::string& fileName) {
     const auto last = path.rfind(PathSeparator);

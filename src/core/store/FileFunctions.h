@@ -43,9 +43,6 @@ bool ReadTextFile(const std::string& path, std::string& text);
 // Retry writes again. False when not written.
 bool WriteTextFile(const std::string& path, std::string_view text, bool append, IMessageBox& msg);
 
-// Deletes the file; false on any failure, a missing file included. No message.
-bool DeleteTextFile(const std::string& path);
-
 // Splits at the last separator: folder (ending in it) and file name, and every prefix of the
 // path up to and including a separator, stored in the slots as long as they last.
 // False, outputs unchanged, when the path holds no separator.

@@ -18,8 +18,6 @@ public:
 
 template <class Record, std::int64_t Bound> class Table {
 public:
-    static constexpr std::int64_t UpperBound = Bound;
-
     Record& operator[](std::int64_t index) {
         check(index);
         const auto slot = static_cast<std::size_t>(index - 1);

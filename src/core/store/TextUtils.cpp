@@ -24,18 +24,6 @@ bool GetToken(std::string_view text, std::string_view separator, std::int64_t& p
     return taken;
 }
 
-void SplitTokens(std::string_view text, std::string_view separator, std::span<std::string> slots,
-                 std::int64_t& count) {
-    count = 0;
-    std::size_t next = 0;
-    std::int64_t position = 0;
-    std::string_view token;
-    while (GetToken(text, separator, position, token)) {
-        ++count;
-        if (next < slots.size()) slots[next++].assign(token);
-    }
-}
-
 std::string NewLines(std::int64_t count) {
     std::string lines;
     for (std::int64_t i = 0; i < count; ++i)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,6 @@ constexpr int LineFeedCode = 10;
 bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position, std::string& token);
 bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position,
               std::string_view& token);
-
-// Splits text into tokens; stores as many as the slots hold, and counts them all.
-void SplitTokens(std::string_view text, std::string_view separator, std::span<std::string> slots,
-                 std::int64_t& count);
 
 // count CR LF pairs (none when count < 1).
 std::string NewLines(std::int64_t count);

@@ -243,7 +243,8 @@ void frmGame::BuildAccentSwitch() {
     chkAccents->setToolTip(QStringLiteral("A plain letter also reveals its accented forms: e reveals \u00E9, "
                                           "\u00E8, \u00EA and \u00EB; n reveals \u00F1"));
     chkAccents->setAccessibleName(QStringLiteral("Plain letters reveal accented letters"));
-    const bool on = services_.Settings.Flag(SettingKeys::PlainLettersRevealAccents, false);
+    const bool on = services_.Settings.Flag(SettingKeys::PlainLettersRevealAccents,
+                                            SettingKeys::PlainLettersRevealAccentsDefault);
     chkAccents->setChecked(on);
     round_.SetLetterMatch(on ? LetterMatch::PlainRevealsAccents : LetterMatch::Exact);
     connect(chkAccents, &QCheckBox::clicked, this, &frmGame::chkAccents_Click);

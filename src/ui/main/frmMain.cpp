@@ -269,7 +269,7 @@ void frmMain::UpdatefrmMainSettings() {
             const OptionEntry& entry = settings.OptionState[static_cast<std::size_t>(i)];
             ClickLabel* label = lblOption[static_cast<std::size_t>(i)];
             label->setEnabled(entry.Enabled);
-            SetForeColor(label, std::stol(entry.ForeColor));
+            SetForeColor(label, entry.ForeColor);
         }
     } catch (const std::exception&) {
         ErrorExit();

@@ -33,9 +33,4 @@ void WordListModel::Append(std::int64_t word) {
     endInsertRows();
 }
 
-std::int64_t WordListModel::WordAt(int row) const {
-    if (row < 0 || row >= rowCount()) return 0;
-    return words_[static_cast<std::size_t>(row)];
-}
-
 } // namespace gallowsby

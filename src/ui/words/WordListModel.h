@@ -23,7 +23,6 @@ public:
     void SetWords(std::vector<std::int64_t> words);
     void Clear() { SetWords({}); }
     void Append(std::int64_t word);
-    std::int64_t WordAt(int row) const;
 
 private:
     const AppState& state_;

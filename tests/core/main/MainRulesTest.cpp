@@ -38,7 +38,7 @@ TEST_P(RefreshRulesTest, EnablesExactlyTheseOptions) {
         const OptionEntry& entry = settings.OptionState[static_cast<std::size_t>(i)];
         const bool expected = c.Enabled.count(i) == 1;
         EXPECT_EQ(entry.Enabled, expected) << "option " << i;
-        EXPECT_EQ(entry.ForeColor, std::to_string(expected ? ColorBlue : ColorGrey)) << "option " << i;
+        EXPECT_EQ(entry.ForeColor, expected ? ColorBlue : ColorGrey) << "option " << i;
     }
 }
 

@@ -337,13 +337,6 @@ TEST(DataFolderLockTest, LockFileThatIsALinkIsNeverFollowed) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("planted")));
 }
 
-TEST(DeleteTextFileTest, DeletesOnceThenFails) {
-    TempDir dir;
-    WriteBytes(dir.File("gone"), "x");
-    EXPECT_TRUE(DeleteTextFile(dir.File("gone")));
-    EXPECT_FALSE(DeleteTextFile(dir.File("gone")));
-}
-
 TEST(SplitPathTest, FolderFileAndPrefixes) {
     std::array<std::string, 8> prefixes;
     std::string folder;

@@ -52,15 +52,6 @@ TEST(GetTokenTest, PositionPastEndLeavesPositionAlone) {
     EXPECT_EQ(position, 5);
 }
 
-TEST(SplitTokensTest, StoresWhatFitsAndCountsAll) {
-    std::array<std::string, 2> slots;
-    std::int64_t count = -1;
-    SplitTokens("one;two;three", ";", slots, count);
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(slots[0], "one");
-    EXPECT_EQ(slots[1], "two");
-}
-
 TEST(TextChecksTest, NewLinesAndBlanks) {
     EXPECT_EQ(NewLines(3), "\r\n\r\n\r\n");
     EXPECT_EQ(NewLines(0), "");
