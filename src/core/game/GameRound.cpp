@@ -19,6 +19,7 @@ void GameRound::Start(std::string word, std::int64_t wordIndex, BoardLayout layo
     cells_.assign(layout_.Shown.size(), 0);
     revealed_.assign(layout_.Shown.size(), false);
     guesses_.fill(0);
+    tried_.fill(false);
     rightCount_ = 0;
     wrongCount_ = 0;
     status_ = RoundStatus::InProgress;
@@ -64,6 +65,7 @@ KeyOutcome GameRound::KeyPress(int code) {
         right = true;
     }
     if (found && !right) return KeyOutcome::Ignored; // found before: the whole key press is ignored
+    tried_[static_cast<std::size_t>(guess)] = true;
     if (right) {
         ++rightCount_;
         for (const int cell : cells_)
@@ -76,11 +78,16 @@ KeyOutcome GameRound::KeyPress(int code) {
     if (wrongCount_ < MaxWrongGuesses) return KeyOutcome::Wrong;
     for (std::size_t k = 0; k < cells_.size(); ++k) {
         if (cells_[k] != 0) continue;
-        cells_[k] = k < wordLetters_.size() ? static_cast<unsigned char>(wordLetters_[k]) : ' ';
+        cells_[k] = k < wordLetters_.size() ? static_cast<unsigned char>(UpperCase(wordLetters_[k])) : ' ';
         revealed_[k] = true;
     }
     status_ = RoundStatus::Lost;
     return KeyOutcome::Lost;
+}
+
+bool GameRound::Tried(int code) const {
+    if (code < 0 || code > 0xFF) return false;
+    return tried_[static_cast<unsigned char>(UpperCase(static_cast<char>(code)))];
 }
 
 // Letters match in capitals: a word stored in small letters can be guessed too.

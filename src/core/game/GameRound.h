@@ -58,8 +58,11 @@ public:
     int RightCount() const { return rightCount_; }
     int WrongCount() const { return wrongCount_; }
 
+    // Whether the letter of this key (in capitals) was guessed in this game, right or wrong.
+    bool Tried(int code) const;
+
     // Caption of shown cell i (0-based, cell order): 0 while blank, else the page code of the
-    // letter in capitals.
+    // letter in capitals, whether the player found it or the loss revealed it.
     int CellCode(std::size_t i) const { return cells_.at(i); }
     // True for a cell the loss revealed (drawn on light yellow).
     bool CellRevealed(std::size_t i) const { return revealed_.at(i); }
@@ -79,6 +82,7 @@ private:
     std::vector<int> cells_;
     std::vector<bool> revealed_;
     std::array<int, MaxWrongGuesses + 1> guesses_{};
+    std::array<bool, 256> tried_{}; // by page code, in capitals
     int rightCount_ = 0;
     int wrongCount_ = 0;
 };

@@ -67,12 +67,6 @@ void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
-// A cell shows its letter in capitals, whether the player found it or the loss revealed it.
-QString CellText(int code) {
-    if (code > 0 && code <= 0xFF) code = static_cast<unsigned char>(UpperCase(static_cast<char>(code)));
-    return CodeText(code);
-}
-
 // The letter buttons lie under the score panel, in two rows of 13; the window grows to hold them.
 constexpr int LetterTop = 7800, LetterWidth = 600, LetterHeight = 540, LetterStep = 655, LettersPerRow = 13;
 constexpr int WindowHeight = 9060;
@@ -302,13 +296,7 @@ void frmGame::cmdSound_Click(bool on) {
 void frmGame::ShowUsedLetters() {
     const bool playing = round_.Status() == RoundStatus::InProgress;
     for (std::size_t i = 0; i < cmdLetter.size(); ++i)
-        cmdLetter[i]->setEnabled(playing && !tried_[i]);
-}
-
-void frmGame::MarkTried(int code) {
-    if (code <= 0 || code > 0xFF) return;
-    const int upper = static_cast<unsigned char>(UpperCase(static_cast<char>(code)));
-    if (upper >= 'A' && upper <= 'Z') tried_[static_cast<std::size_t>(upper - 'A')] = true;
+        cmdLetter[i]->setEnabled(playing && !round_.Tried('A' + static_cast<int>(i)));
 }
 
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
@@ -355,7 +343,6 @@ void frmGame::lblNewGame_Click() {
     for (QFrame* frame : {fraXL, fraL, fraS})
         frame->hide();
     round_.Clear();
-    tried_.fill(false);
     ShowUsedLetters();
     for (int i = 1; i <= MaxWrongGuesses; ++i)
         GuessLetter[static_cast<std::size_t>(i)]->setText(QStringLiteral("-"));
@@ -438,7 +425,7 @@ void frmGame::ShowCells() {
     std::vector<QLabel*>& cells = CellsOf(layout.Board);
     for (std::size_t i = 0; i < layout.Shown.size(); ++i) {
         QLabel* cell = cells[static_cast<std::size_t>(layout.Shown[i])];
-        cell->setText(CellText(round_.CellCode(i)));
+        cell->setText(CodeText(round_.CellCode(i)));
         if (round_.CellRevealed(i)) SetBackColor(cell, ColorLightYellow);
     }
 }
@@ -453,7 +440,6 @@ void frmGame::ShowGuesses() {
 void frmGame::Form_KeyPress(int code) {
     const int filledBefore = FilledCells(round_);
     const KeyOutcome outcome = round_.KeyPress(code);
-    if (outcome != KeyOutcome::Ignored && outcome != KeyOutcome::NewGame) MarkTried(code);
     ShowKeyOutcome(outcome);
     ShowUsedLetters();
     News->Say(L1(KeyNews(round_, code, outcome, filledBefore)));

@@ -107,7 +107,6 @@ private:
     void BuildSoundSwitch();
     void ShowSoundSwitch();
     void ShowUsedLetters();
-    void MarkTried(int code);
     void Form_Unload();
     void RefreshScorePanel();
     void ShowKeyOutcome(KeyOutcome outcome);
@@ -126,7 +125,6 @@ private:
     Services& services_;
     GameRound round_;
     WavePlayer player_;
-    std::array<bool, 26> tried_{}; // the letters A-Z guessed in this game
 };
 
 } // namespace gallowsby

@@ -170,11 +170,27 @@ TEST(GameRoundTest, TenthWrongGuessLosesAndReveals) {
     for (const char key : std::string("abcefhijk"))
         EXPECT_EQ(round.KeyPress(key), KeyOutcome::Wrong);
     EXPECT_EQ(round.KeyPress('l'), KeyOutcome::Lost);
-    EXPECT_EQ(round.CellCode(0), 'd');
+    EXPECT_EQ(round.CellCode(0), 'D') << "revealed letters are capitals too";
     EXPECT_TRUE(round.CellRevealed(0));
     EXPECT_EQ(round.CellCode(1), 'O');
     EXPECT_FALSE(round.CellRevealed(1));
-    EXPECT_EQ(round.CellCode(2), 'g');
+    EXPECT_EQ(round.CellCode(2), 'G');
+    EXPECT_EQ(SpokenPattern(round), "D O G");
+}
+
+TEST(GameRoundTest, TriedLettersAreKeptInCapitalsUntilTheNextWord) {
+    GameRound round = Started("dog");
+    EXPECT_FALSE(round.Tried('d'));
+    round.KeyPress('d');
+    round.KeyPress('Z');
+    round.KeyPress(' ');
+    EXPECT_TRUE(round.Tried('D'));
+    EXPECT_TRUE(round.Tried('d'));
+    EXPECT_TRUE(round.Tried('z')) << "a wrong guess is tried too";
+    EXPECT_FALSE(round.Tried('o'));
+    EXPECT_FALSE(round.Tried(' ')) << "a key that is no guess";
+    round.Start("cat", 2, LayOutWord("cat"));
+    EXPECT_FALSE(round.Tried('D')) << "a new word starts untried";
 }
 
 TEST(GameRoundTest, SpokenPatternFollowsTheGuesses) {
