@@ -81,6 +81,15 @@ std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name
     return found;
 }
 
+RetireCheck CheckRetire(const AppState& state, const std::string& name, const std::string& password) {
+    if (name == ChoosePlayerItem) return {CheckFailure{"", RosterBox::Player}, 0};
+    const std::int16_t index = FindLastPlayerByName(state, name);
+    if (index == 0) return {};
+    if (!VerifyPassword(state.PlayerTable[index].Password, password))
+        return {CheckFailure{"You have entered an invalid password!", RosterBox::OldPassword}, index};
+    return {std::nullopt, index};
+}
+
 std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std::string& name,
                                                 const std::string& oldPassword, const std::string& password,
                                                 const std::string& again, PasswordBoxesFit fit) {

@@ -47,6 +47,14 @@ std::vector<std::string> ActivePlayerItems(const AppState& state);
 
 // The last roster entry with this exact name, or 0.
 std::int16_t FindLastPlayerByName(const AppState& state, const std::string& name);
+// The checks of Retire before its question, in their order: a player chosen, on the roster (the last
+// entry of that name), and the password his. Index 0 without a failure: no such player, which nothing
+// on the screen can name (the error shutdown).
+struct RetireCheck {
+    std::optional<CheckFailure> Failure;
+    std::int16_t Index = 0;
+};
+RetireCheck CheckRetire(const AppState& state, const std::string& name, const std::string& password);
 // Retires the roster entry at index: it keeps its name, password, games and statistics.
 void RetirePlayer(AppState& state, std::int16_t index);
 

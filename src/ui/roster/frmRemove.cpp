@@ -56,23 +56,19 @@ void frmRemove::Form_Load() {
 }
 
 void frmRemove::cmdDelete_Click() {
-    const std::string name = ToL1(cboPlayer->currentText());
-    if (name == ChoosePlayerItem) {
-        cboPlayer->setFocus();
+    const RetireCheck check = CheckRetire(state_, ToL1(cboPlayer->currentText()), ToL1(txtPassword->text()));
+    if (check.Failure) {
+        ShowCheckFailure(services_, *check.Failure,
+                         check.Failure->Focus == RosterBox::Player ? static_cast<QWidget*>(cboPlayer)
+                                                                   : txtPassword,
+                         nullptr);
         return;
     }
-    const std::int16_t index = FindLastPlayerByName(state_, name);
-    if (index == 0) {
-        // Nothing on this screen can name a player who is not on the roster: the error shutdown.
+    if (check.Index == 0) {
         Q_EMIT RequestErrorShutdown();
         return;
     }
-    const PlayerRecord& player = state_.PlayerTable[index];
-    if (!VerifyPassword(player.Password, ToL1(txtPassword->text()))) {
-        ShowCheckFailure(services_, {"You have entered an invalid password!", RosterBox::OldPassword},
-                         txtPassword, nullptr);
-        return;
-    }
+    const std::int16_t index = check.Index;
     if (services_.Msg.Show("Are you sure you would like to delete this player?", "Delete?", MsgIcon::Question,
                            MsgButtons::YesNo) != MsgAnswer::Yes) {
         cboPlayer->setFocus();

@@ -151,6 +151,31 @@ TEST_F(RosterFixture, OutsideThePageFailsWhereTheBoxIsFirstChecked) {
     EXPECT_EQ(CheckPasswordChange(state, "Ann", "annpass", "ab?d", "ab?d", newBox)->Focus, RosterBox::NewPassword);
 }
 
+// Retire's checks in their order: a player chosen, on the roster, and his password.
+TEST_F(RosterFixture, RetireChecksChoiceRosterAndPasswordInOrder) {
+    AddPlayer(state, "Ann", "newpass", "1/2/2026"); // a second entry of that name: the last one counts
+    const struct {
+        const char* Name;
+        const char* Password;
+        const char* Message; // nullptr: no failure
+        RosterBox Focus;
+        std::int16_t Index;
+    } cases[] = {{"<Choose player>", "annpass", "", RosterBox::Player, 0},
+                 {"Nobody", "x", nullptr, RosterBox::Player, 0},
+                 {"Ann", "annpass", "You have entered an invalid password!", RosterBox::OldPassword, 3},
+                 {"Ann", "newpass", nullptr, RosterBox::Player, 3},
+                 {"Old", "oldpass", nullptr, RosterBox::Player, 2}};
+    for (const auto& c : cases) {
+        const RetireCheck check = CheckRetire(state, c.Name, c.Password);
+        EXPECT_EQ(check.Index, c.Index) << c.Name << "/" << c.Password;
+        ASSERT_EQ(check.Failure.has_value(), c.Message != nullptr) << c.Name << "/" << c.Password;
+        if (check.Failure) {
+            EXPECT_EQ(check.Failure->Message, c.Message);
+            EXPECT_EQ(check.Failure->Focus, c.Focus);
+        }
+    }
+}
+
 TEST_F(RosterFixture, StorePasswordReplacesTheHash) {
     EXPECT_TRUE(StorePassword(state, "Ann", "fresh1"));
     EXPECT_TRUE(VerifyPassword(state.PlayerTable[1].Password, "fresh1"));
