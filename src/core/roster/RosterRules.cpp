@@ -3,6 +3,8 @@
 #include "core/roster/Passwords.h"
 #include "core/store/TextUtils.h"
 
+#include <algorithm>
+
 namespace gallowsby {
 namespace {
 
@@ -26,6 +28,13 @@ std::optional<CheckFailure> CheckNewPassword(const AppState& state, const std::s
 bool IsAllowedNameCharacter(int code) {
     return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
            code == 8 || code == '_' || code == '-';
+}
+
+bool IsAllowedName(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code != 8 && IsAllowedNameCharacter(code);
+    });
 }
 
 std::string InvalidCharacterMessage() {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gallowsby {
@@ -23,6 +24,9 @@ inline const std::string ChoosePlayerItem = "<Choose player>";
 
 // Name box filter: digits, letters, backspace, underscore and dash.
 bool IsAllowedNameCharacter(int code);
+// A whole name as typed or pasted (pasted text passes no key filter): every character allowed, and
+// none of them a backspace, which only the key filter lets through (as an edit).
+bool IsAllowedName(std::string_view name);
 std::string InvalidCharacterMessage();
 
 // Which password boxes hold only characters the page can hold. A box that holds others fails with

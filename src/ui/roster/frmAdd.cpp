@@ -81,16 +81,13 @@ void frmAdd::ShowInvalidCharacter() {
 }
 
 void frmAdd::cmdOK_Click() {
-    // A pasted name passes no key filter: check every character here too.
-    for (const QChar c : txtPlayer->text()) {
-        if (c.unicode() == 8 || !IsAllowedNameCharacter(c.unicode())) {
-            ShowInvalidCharacter();
-            txtPlayer->setFocus();
-            txtPlayer->selectAll();
-            return;
-        }
-    }
     const std::string name = ToL1(txtPlayer->text());
+    if (!IsAllowedName(name)) { // a pasted name passed no key filter
+        ShowInvalidCharacter();
+        txtPlayer->setFocus();
+        txtPlayer->selectAll();
+        return;
+    }
     const std::string password = ToL1(txtPassword[1]->text());
 
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)

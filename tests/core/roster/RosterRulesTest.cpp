@@ -151,6 +151,16 @@ TEST_F(RosterFixture, OutsideThePageFailsWhereTheBoxIsFirstChecked) {
     EXPECT_EQ(CheckPasswordChange(state, "Ann", "annpass", "ab?d", "ab?d", newBox)->Focus, RosterBox::NewPassword);
 }
 
+TEST(NameCharactersTest, AWholeNameHoldsOnlyTheAllowedCharacters) {
+    const struct {
+        std::string Name;
+        bool Allowed;
+    } cases[] = {{"Ann_2-b", true},  {"", true},     {"ann bob", false}, {"ann\bx", false},
+                 {"caf\xE9", false}, {"a;b", false}, {"a?", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAllowedName(c.Name), c.Allowed) << c.Name;
+}
+
 // Retire's checks in their order: a player chosen, on the roster, and his password.
 TEST_F(RosterFixture, RetireChecksChoiceRosterAndPasswordInOrder) {
     AddPlayer(state, "Ann", "newpass", "1/2/2026"); // a second entry of that name: the last one counts
