@@ -1,5 +1,6 @@
-// The only code that opens screens. Exactly one of splash, main screen, game window, word list
-// editor or progress screen is open at a time. Screens never open one another: each reports
+// The only code that opens screens. One of splash, main screen, game window, word list editor or
+// progress screen is open at a time, but for the progress screen of an over-long first word, which
+// stays above the main screen the game brings back. Screens never open one another: each reports
 // through its result or a signal (sent with CallerTag already set), and the navigator, connected
 // to every screen it makes, opens what follows and refreshes the main screen when a screen says its
 // settings changed. Signals are direct, so each step runs at the point the screen sends it.
