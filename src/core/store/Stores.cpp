@@ -23,7 +23,7 @@ struct StoreInfo {
     const char* LoadMessage;
     // Tokens one line may hold: limits of the file format, the same as earlier versions of the
     // program read, so a file is refused or read exactly as it was before. Players: 999 records of
-    // 5 fields; the other limits lie above anything their tables can hold (a longer line is damage).
+    // 5 fields; the others hold at least a full table of their store (a longer line is damage).
     std::int64_t TokenCapacity;
     bool Scrambled;
     bool FromEditors; // written by hand or by other programs: any line end, UTF-8 or the page
