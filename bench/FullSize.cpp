@@ -51,7 +51,7 @@ void FillFullSize(AppState& state) {
     for (std::int64_t i = 1; i <= MaxWords; ++i) {
         std::string word = RandomWord(rng, 4, 12);
         if (i % 5 == 2) word.append(1, '_').append(RandomWord(rng, 2, 8)); // a phrase
-        state.WordTable[i] = {std::move(word), std::string(CategoryNames[static_cast<std::size_t>(i % 5)])};
+        state.WordTable[i] = {std::move(word), std::string(Categories[static_cast<std::size_t>(i % 5)].Name)};
     }
     state.WordCount = MaxWords;
 

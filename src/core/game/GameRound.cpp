@@ -105,13 +105,9 @@ void AddToCounter(std::string& field, double amount) {
 }
 
 std::optional<CategoryFields> FieldsOfCategory(const std::string& category) {
-    using R = StatsRecord;
     const std::string upper = UpperCase(category);
-    if (upper == "PLACE") return CategoryFields{&R::Sum_PlacesGame, &R::Win_PlacesGame, &R::Loss_PlacesGame};
-    if (upper == "THING") return CategoryFields{&R::Sum_ThingsGame, &R::Win_ThingsGame, &R::Loss_ThingsGame};
-    if (upper == "PHRASE") return CategoryFields{&R::Sum_PhraseGame, &R::Win_PhraseGame, &R::Loss_PhraseGame};
-    if (upper == "PEOPLE") return CategoryFields{&R::Sum_PeopleGame, &R::Win_PeopleGame, &R::Loss_PeopleGame};
-    if (upper == "SPORTS") return CategoryFields{&R::Sum_SportsGame, &R::Win_SportsGame, &R::Loss_SportsGame};
+    for (const Category& known : Categories)
+        if (upper == known.Name) return known;
     return std::nullopt;
 }
 

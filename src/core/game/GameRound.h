@@ -97,11 +97,7 @@ void AddToCounter(std::string& field, double amount);
 
 // The statistics triple (played, won, lost) of a category, or nothing for a category that is none
 // of the five. The category is compared in capitals.
-struct CategoryFields {
-    std::string StatsRecord::*Played;
-    std::string StatsRecord::*Won;
-    std::string StatsRecord::*Lost;
-};
+using CategoryFields = Category;
 std::optional<CategoryFields> FieldsOfCategory(const std::string& category);
 
 // A finished game: the statistics of the player at StatsIndex, then a "W" or "L" game record.

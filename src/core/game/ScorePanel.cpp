@@ -8,15 +8,11 @@ namespace gallowsby {
 
 StatsTotals TotalsOf(const StatsRecord& r) {
     StatsTotals totals;
-    for (const std::string* field :
-         {&r.Sum_PlacesGame, &r.Sum_ThingsGame, &r.Sum_PhraseGame, &r.Sum_PeopleGame, &r.Sum_SportsGame})
-        totals.Played += FieldNumber(*field);
-    for (const std::string* field :
-         {&r.Win_PlacesGame, &r.Win_ThingsGame, &r.Win_PhraseGame, &r.Win_PeopleGame, &r.Win_SportsGame})
-        totals.Won += FieldNumber(*field);
-    for (const std::string* field :
-         {&r.Loss_PlacesGame, &r.Loss_ThingsGame, &r.Loss_PhraseGame, &r.Loss_PeopleGame, &r.Loss_SportsGame})
-        totals.Lost += FieldNumber(*field);
+    for (const Category& category : Categories) {
+        totals.Played += FieldNumber(r.*(category.Played));
+        totals.Won += FieldNumber(r.*(category.Won));
+        totals.Lost += FieldNumber(r.*(category.Lost));
+    }
     return totals;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 // The five keywords exactly as the window's category box offers them.
 std::optional<CategoryFields> FieldsOfExactCategory(const std::string& category) {
-    if (std::find(CategoryNames.begin(), CategoryNames.end(), category) == CategoryNames.end())
+    if (std::none_of(Categories.begin(), Categories.end(),
+                     [&category](const Category& known) { return known.Name == category; }))
         return std::nullopt;
     return FieldsOfCategory(category);
 }

@@ -30,9 +30,22 @@ using StatsTableT = Table<StatsRecord, MaxStats>;
 using WordTableT = Table<WordRecord, MaxWords>;
 using GameTableT = Table<GameRecord, MaxGames>;
 
-// The five categories that statistics know, in statistics column order.
-inline constexpr std::array<std::string_view, 5> CategoryNames{"PLACE", "THING", "PHRASE", "PEOPLE",
-                                                               "SPORTS"};
+// The five categories that statistics know, in statistics column order: the name (in capitals, as
+// the word file and the statistics window give it) and the statistics fields that count its games.
+// A category is added here and nowhere else.
+struct Category {
+    std::string_view Name;
+    std::string StatsRecord::*Played;
+    std::string StatsRecord::*Won;
+    std::string StatsRecord::*Lost;
+};
+inline constexpr std::array<Category, 5> Categories{{
+    {"PLACE", &StatsRecord::Sum_PlacesGame, &StatsRecord::Win_PlacesGame, &StatsRecord::Loss_PlacesGame},
+    {"THING", &StatsRecord::Sum_ThingsGame, &StatsRecord::Win_ThingsGame, &StatsRecord::Loss_ThingsGame},
+    {"PHRASE", &StatsRecord::Sum_PhraseGame, &StatsRecord::Win_PhraseGame, &StatsRecord::Loss_PhraseGame},
+    {"PEOPLE", &StatsRecord::Sum_PeopleGame, &StatsRecord::Win_PeopleGame, &StatsRecord::Loss_PeopleGame},
+    {"SPORTS", &StatsRecord::Sum_SportsGame, &StatsRecord::Win_SportsGame, &StatsRecord::Loss_SportsGame},
+}};
 
 // The stores whose tables hold changes that their files do not have yet: set where a table
 // changes, cleared when the store is read or written.

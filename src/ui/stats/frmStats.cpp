@@ -117,8 +117,9 @@ void frmStats::Form_Load() {
     loading_ = true;
     FillComboBox(cboPlayer, StatsPlayerItems(state_));
     cboCategory->clear();
-    for (const std::string_view name : CategoryNames)
-        cboCategory->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    for (const Category& category : Categories)
+        cboCategory->addItem(
+            QString::fromLatin1(category.Name.data(), static_cast<qsizetype>(category.Name.size())));
     cboCategory->setCurrentIndex(0);
     loading_ = false;
     cboPlayer_Click(); // "<Select Player>": empty values and lists
