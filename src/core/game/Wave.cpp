@@ -94,13 +94,14 @@ std::optional<LoadedWave> ParseWave(const std::string& bytes) {
 }
 
 std::optional<SoundEvent> SoundOf(int code) {
+    // By code, from SoundCode::Start; each timer is one of SoundTimers.
     static constexpr std::array<SoundEvent, 5> Events{{{"START_GAME.wav", 5, 5000},
                                                        {"LOSS_GAME.wav", 3, 3000},
                                                        {"WIN_GAME.wav", 3, 3000},
                                                        {"CORRECT_LETTER.wav", 1, 1000},
                                                        {"WRONG_LETTER1.wav", 1, 1000}}};
-    if (code < 1 || code > 5) return std::nullopt;
-    return Events[static_cast<std::size_t>(code - 1)];
+    if (code < SoundCode::Start || code > SoundCode::WrongLetter) return std::nullopt;
+    return Events[static_cast<std::size_t>(code - SoundCode::Start)];
 }
 
 void WavePlayer::LoadWave(const std::string& path) {

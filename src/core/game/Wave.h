@@ -3,6 +3,7 @@
 
 #include "core/services/Services.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,8 +39,14 @@ struct SoundEvent {
     int Timer;
     int IntervalMs;
 };
-// code 1 start, 2 loss, 3 win, 4 right letter, 5 wrong letter.
+// The sound codes of a game.
+namespace SoundCode {
+inline constexpr int Start = 1, Loss = 2, Win = 3, RightLetter = 4, WrongLetter = 5;
+}
+// The file, stop timer and interval of a sound code; nothing for another code.
 std::optional<SoundEvent> SoundOf(int code);
+// The stop timers the sound events use, by index.
+inline constexpr std::array<int, 3> SoundTimers{1, 3, 5};
 
 // Holds the last loaded sound and plays it on the wave output, one at a time.
 class WavePlayer {

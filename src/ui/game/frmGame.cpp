@@ -125,7 +125,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     BuildLetterButtons();
     BuildSoundSwitch();
 
-    for (const int index : {1, 3, 5}) {
+    for (const int index : SoundTimers) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QStringLiteral("tmrPlaySound%1").arg(index));
         timer->setSingleShot(true);
@@ -375,7 +375,7 @@ void frmGame::lblNewGame_Click() {
     DescribeForScreenReaders();
     News->Say(L1(NewWordNews(round_, record.Category)));
     ShowUsedLetters();
-    PlayGameSound(1);
+    PlayGameSound(SoundCode::Start);
     unsetCursor();
 }
 
@@ -454,7 +454,7 @@ void frmGame::ShowKeyOutcome(KeyOutcome outcome) {
         break;
     case KeyOutcome::Right:
         ShowCells();
-        PlayGameSound(4);
+        PlayGameSound(SoundCode::RightLetter);
         break;
     case KeyOutcome::Won:
         ShowCells();
@@ -464,14 +464,14 @@ void frmGame::ShowKeyOutcome(KeyOutcome outcome) {
     case KeyOutcome::Wrong:
         ShowGuesses();
         ShowFigurePart(round_.WrongCount());
-        PlayGameSound(5);
+        PlayGameSound(SoundCode::WrongLetter);
         break;
     case KeyOutcome::Lost:
         ShowGuesses();
         ShowFigurePart(round_.WrongCount());
         lblLost->show();
         ShowCells();
-        PlayGameSound(5);
+        PlayGameSound(SoundCode::WrongLetter);
         RecordOutcome();
         break;
     }
@@ -484,7 +484,7 @@ void frmGame::RecordOutcome() {
     if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
     RefreshScorePanel();
     lblNewGame->show();
-    PlayGameSound(round_.Status() == RoundStatus::Won ? 3 : 2);
+    PlayGameSound(round_.Status() == RoundStatus::Won ? SoundCode::Win : SoundCode::Loss);
 }
 
 void frmGame::RefreshScorePanel() {
@@ -515,7 +515,7 @@ void frmGame::RefreshScorePanel() {
 
 // Stops the sound that plays, as its timer would.
 void frmGame::StopPlayingSound() {
-    for (const int index : {1, 3, 5}) {
+    for (const int index : SoundTimers) {
         if (tmrPlaySound[static_cast<std::size_t>(index)]->isActive()) {
             tmrPlaySound_Timer(index);
             return;

@@ -76,7 +76,7 @@ public:
     QLabel* lblAvgGuess;
     QLabel* lblAvgWrongGuess;
     QCheckBox* chkAccents;                 // a plain letter also reveals its accented forms
-    std::array<QTimer*, 6> tmrPlaySound{}; // 1, 3 and 5
+    std::array<QTimer*, 6> tmrPlaySound{}; // by the indexes of SoundTimers
     GallowsFigure* Figure;
     Announcer* News; // what changed, said to screen readers at once
     std::array<QPushButton*, 26> cmdLetter{}; // A..Z
