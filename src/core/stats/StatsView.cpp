@@ -11,10 +11,9 @@ namespace {
 
 // The five keywords exactly as the window's category box offers them.
 std::optional<CategoryFields> FieldsOfExactCategory(const std::string& category) {
-    if (std::none_of(Categories.begin(), Categories.end(),
-                     [&category](const Category& known) { return known.Name == category; }))
-        return std::nullopt;
-    return FieldsOfCategory(category);
+    for (const Category& known : Categories)
+        if (known.Name == category) return known;
+    return std::nullopt;
 }
 
 // A percentage text of the window read back as a number.

@@ -33,8 +33,6 @@ std::optional<std::string> ReadHolder(int fd) {
     return holder;
 }
 
-} // namespace
-
 // Takes an exclusive flock without waiting: 0, or the errno of the failure.
 int TryLock(int fd) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -42,6 +40,8 @@ int TryLock(int fd) {
     }
     return 0;
 }
+
+} // namespace
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
     folderFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -332,31 +332,38 @@ bool LoadGames(AppState& s, Services& sv) {
     return LoadStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
 }
 
+namespace {
+
+// The four stores in dependency order (a player is on disk before his statistics and games are):
+// each store's unsaved flag, file and writer.
+struct StoreSlot {
+    bool UnsavedStores::*Unsaved;
+    std::string AppState::*File;
+    bool (*Write)(AppState&, Services&);
+};
+constexpr std::array<StoreSlot, 4> StoresInOrder{
+    {{&UnsavedStores::Players, &AppState::PlayerFile, SavePlayers},
+     {&UnsavedStores::Stats, &AppState::StatsFile, SaveStats},
+     {&UnsavedStores::Words, &AppState::WordFile, SaveWords},
+     {&UnsavedStores::Games, &AppState::GameFile, SaveGames}}};
+
+} // namespace
+
 bool SaveChangedStores(AppState& s, Services& sv) {
-    // In dependency order: a player is on disk before his statistics and games are. A store that
-    // could not be written stops the rest, so the files keep describing the last state written;
-    // every change stays in memory for the next save.
-    using Writer = bool (*)(AppState&, Services&);
-    const std::array<std::pair<bool*, Writer>, 4> stores{{{&s.Unsaved.Players, SavePlayers},
-                                                          {&s.Unsaved.Stats, SaveStats},
-                                                          {&s.Unsaved.Words, SaveWords},
-                                                          {&s.Unsaved.Games, SaveGames}}};
-    for (const auto& [unsaved, write] : stores) {
-        if (!*unsaved) continue;
-        if (!write(s, sv)) return false;
-        if (*unsaved) break;
+    // A store that could not be written stops the rest, so the files keep describing the last state
+    // written; every change stays in memory for the next save.
+    for (const StoreSlot& store : StoresInOrder) {
+        if (!(s.Unsaved.*store.Unsaved)) continue;
+        if (!store.Write(s, sv)) return false;
+        if (s.Unsaved.*store.Unsaved) break;
     }
     return true;
 }
 
 std::string UnsavedChangesLostMessage(const AppState& s) {
     std::string text = "These files could not be saved:";
-    const std::array<std::pair<bool, const std::string*>, 4> stores{{{s.Unsaved.Players, &s.PlayerFile},
-                                                                     {s.Unsaved.Stats, &s.StatsFile},
-                                                                     {s.Unsaved.Words, &s.WordFile},
-                                                                     {s.Unsaved.Games, &s.GameFile}}};
-    for (const auto& [unsaved, file] : stores)
-        if (unsaved) text += NewLines(1) + *file;
+    for (const StoreSlot& store : StoresInOrder)
+        if (s.Unsaved.*store.Unsaved) text += NewLines(1) + s.*store.File;
     return text + NewLines(2) + "Gallowsby ends now: the changes this session made to them will be lost.";
 }
 

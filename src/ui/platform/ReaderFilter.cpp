@@ -111,34 +111,31 @@ QString Masked(const QLineEdit& box, const QString& text) {
     return QString(text.size(), QChar(mask));
 }
 
+// A text event like `event`, at the same place and caret, carrying other texts.
+template <class Event, class... Texts>
+std::unique_ptr<QAccessibleEvent> Remade(const Event& event, const Texts&... texts) {
+    auto made = std::make_unique<Event>(event.object(), event.changePosition(), texts...);
+    made->setCursorPosition(event.cursorPosition());
+    return made;
+}
+
 } // namespace
 
 std::unique_ptr<QAccessibleEvent> MaskedTextEvent(QAccessibleEvent* event) {
     const auto* box = qobject_cast<const QLineEdit*>(event->object());
     if (box == nullptr || box->echoMode() == QLineEdit::Normal) return nullptr;
-    QObject* object = event->object();
     switch (event->type()) {
     case QAccessible::TextInserted: {
-        const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
-        auto masked = std::make_unique<QAccessibleTextInsertEvent>(object, inserted->changePosition(),
-                                                                   Masked(*box, inserted->textInserted()));
-        masked->setCursorPosition(inserted->cursorPosition());
-        return masked;
+        const auto& inserted = static_cast<const QAccessibleTextInsertEvent&>(*event);
+        return Remade(inserted, Masked(*box, inserted.textInserted()));
     }
     case QAccessible::TextRemoved: {
-        const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-        auto masked = std::make_unique<QAccessibleTextRemoveEvent>(object, removed->changePosition(),
-                                                                   Masked(*box, removed->textRemoved()));
-        masked->setCursorPosition(removed->cursorPosition());
-        return masked;
+        const auto& removed = static_cast<const QAccessibleTextRemoveEvent&>(*event);
+        return Remade(removed, Masked(*box, removed.textRemoved()));
     }
     case QAccessible::TextUpdated: {
-        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-        auto masked = std::make_unique<QAccessibleTextUpdateEvent>(object, updated->changePosition(),
-                                                                   Masked(*box, updated->textRemoved()),
-                                                                   Masked(*box, updated->textInserted()));
-        masked->setCursorPosition(updated->cursorPosition());
-        return masked;
+        const auto& updated = static_cast<const QAccessibleTextUpdateEvent&>(*event);
+        return Remade(updated, Masked(*box, updated.textRemoved()), Masked(*box, updated.textInserted()));
     }
     default:
         return nullptr;
