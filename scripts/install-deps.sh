@@ -24,8 +24,9 @@ TEST_PACKAGES=(
   appstream desktop-file-utils
   # sound test clients (pactl, parec): client tools only, no server
   pulseaudio-utils
-  # the screen reader test: Orca speaks through speech-dispatcher into the private sound server
-  orca speech-dispatcher speech-dispatcher-espeak-ng
+  # the screen reader test: Orca speaks through speech-dispatcher into the private sound server,
+  # under a real window manager
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox
   # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
 )

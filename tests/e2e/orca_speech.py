@@ -3,7 +3,8 @@
 session with its debug output on (no sound card needed), and the test reads the lines it spoke. It
 hears the main screen's options, the player chosen with the arrow keys, a password typed (masks only,
 never one of its characters), and in the game a wrong guess, a right guess, a win, the next word
-and a loss with the word spelled out; Ctrl+W still leaves the game while Orca listens to keys."""
+and a loss with the word spelled out; Ctrl+W still leaves the game while Orca listens to keys. A
+window manager runs, as on a desktop."""
 import os
 import re
 import subprocess
@@ -84,8 +85,26 @@ def contains(text):
     return lambda line: text in line
 
 
+def window_manager(session):
+    """A real window manager on the session's display: windows are placed, activated and focused as on
+    a desktop, and Orca hears each new window as it becomes active."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(session.env, DISPLAY=session.name),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.0)  # it takes over the windows already there
+    return manager
+
+
 def speech(session):
     session.wait_for(atspi.MAIN, 30)
+    manager = window_manager(session)
+    try:
+        played(session)
+    finally:
+        manager.terminate()
+        manager.wait(10)
+
+
+def played(session):
     app = atspi.application(session)
     main = atspi.window(session, app, atspi.MAIN)
     atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))

@@ -145,6 +145,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
     OrderTabStops();
+    setFocus(); // the board has the focus when the window opens, not the first letter button
     auto* closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     ShowFigurePart(0);
@@ -295,8 +296,12 @@ void frmGame::cmdSound_Click(bool on) {
 // in progress no button takes a guess.
 void frmGame::ShowUsedLetters() {
     const bool playing = round_.Status() == RoundStatus::InProgress;
-    for (std::size_t i = 0; i < cmdLetter.size(); ++i)
-        cmdLetter[i]->setEnabled(playing && !round_.Tried('A' + static_cast<int>(i)));
+    for (std::size_t i = 0; i < cmdLetter.size(); ++i) {
+        const bool usable = playing && !round_.Tried('A' + static_cast<int>(i));
+        // A letter used from the keyboard hands the focus back to the board, not on to the next control.
+        if (!usable && cmdLetter[i]->hasFocus()) setFocus();
+        cmdLetter[i]->setEnabled(usable);
+    }
 }
 
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {

@@ -409,7 +409,7 @@ TEST_F(GameScreenTest, TabReachesEveryControlAndTypedLettersStillGuess) {
     services.Random.Values = {0.0};
     frmGame* game = Open();
     test::Activate(game);
-    game->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), game) << "the board has the focus when the window opens";
     const auto tabOrder = [&] {
         QStringList order;
         for (int i = 0; i < 30; ++i) {
@@ -432,9 +432,10 @@ TEST_F(GameScreenTest, TabReachesEveryControlAndTypedLettersStillGuess) {
     QTest::mouseClick(LetterButton(game, 'D'), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), game) << "a click on a letter leaves the focus on the board";
 
-    QTest::keyClick(game->chkAccents, Qt::Key_G);
+    LetterButton(game, 'G')->setFocus();
+    QTest::keyClick(LetterButton(game, 'G'), Qt::Key_Space); // the last letter, from its button
     ASSERT_EQ(game->Round().Status(), RoundStatus::Won);
-    game->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), game) << "a used letter hands the focus back to the board";
     expected.erase(expected.begin(), expected.begin() + 26); // no letter takes a guess now
     expected.insert(2, QStringLiteral("lblNewGame"));
     EXPECT_EQ(tabOrder(), expected);
