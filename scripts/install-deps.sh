@@ -13,6 +13,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   # libraries
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libsodium-dev
+  # translations: lupdate and lrelease with their CMake functions; Qt's own catalogues
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # run time: Qt platform plugins (X11 and Wayland), fonts, audio back-end
   qt6-qpa-plugins qt6-wayland libqt6multimedia6 fonts-liberation fonts-dejavu-core
 )

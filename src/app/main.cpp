@@ -6,6 +6,7 @@
 #include "core/store/DataFolderLock.h"
 #include "core/store/FileFunctions.h"
 #include "ui/platform/DataFolders.h"
+#include "ui/platform/Language.h"
 #include "ui/platform/QtServices.h"
 
 #include <QFile>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     const gallowsby::CommandLine command = gallowsby::ParseCommandLine(arguments);
     if (command.ExitCode) return Answer(command);
     if (command.DataFolder) gallowsby::UseDataFolder(*command.DataFolder);
+    gallowsby::InstallLanguage(gallowsby::ProgramLanguage());
     gallowsby::QtServices services;
 
     // One program per data folder: a second copy brings the running one's window to the front and

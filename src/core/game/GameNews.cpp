@@ -2,19 +2,19 @@
 
 #include "core/game/Board.h"
 #include "core/store/TextUtils.h"
+#include "core/text/Translation.h"
 
 namespace gallowsby {
 namespace {
 
+// "1 letter", "3 letters": one and many are patterns with %1 for the number.
 std::string Counted(int count, const char* one, const char* many) {
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+    return FillIn(Translated("Game news", count == 1 ? one : many), {std::to_string(count)});
 }
 
 std::string Letter(int code) {
     return std::string(1, UpperCase(static_cast<char>(code)));
 }
-
-constexpr const char* NextWordHint = " Press Enter for a new word.";
 
 } // namespace
 
@@ -33,17 +33,21 @@ std::string KeyNews(const GameRound& round, int code, KeyOutcome outcome, int fi
     case KeyOutcome::NewGame:
         return {};
     case KeyOutcome::Right:
-        return letter + ", right, " + Counted(FilledCells(round) - filledBefore, "letter", "letters") + ": " +
-               SpokenPattern(round) + '.';
+        return FillIn(Translated("Game news", "%1, right, %2: %3."),
+                      {letter, Counted(FilledCells(round) - filledBefore, "%1 letter", "%1 letters"),
+                       SpokenPattern(round)});
     case KeyOutcome::Wrong:
-        return letter + ", wrong, " +
-               Counted(MaxWrongGuesses - round.WrongCount(), "wrong guess", "wrong guesses") + " left.";
+        return FillIn(
+            Translated("Game news", "%1, wrong, %2 left."),
+            {letter, Counted(MaxWrongGuesses - round.WrongCount(), "%1 wrong guess", "%1 wrong guesses")});
     case KeyOutcome::Won:
-        return letter + ", right. You won! The word is " + SpelledWord(round.CurrentWord()) + '.' +
-               NextWordHint;
+        return FillIn(
+            Translated("Game news", "%1, right. You won! The word is %2. Press Enter for a new word."),
+            {letter, SpelledWord(round.CurrentWord())});
     case KeyOutcome::Lost:
-        return letter + ", wrong. You lost. The word was " + SpelledWord(round.CurrentWord()) + '.' +
-               NextWordHint;
+        return FillIn(
+            Translated("Game news", "%1, wrong. You lost. The word was %2. Press Enter for a new word."),
+            {letter, SpelledWord(round.CurrentWord())});
     }
     return {};
 }
@@ -51,16 +55,20 @@ std::string KeyNews(const GameRound& round, int code, KeyOutcome outcome, int fi
 std::string NewWordNews(const GameRound& round, const std::string& category) {
     if (round.Status() == RoundStatus::NoGame) return {};
     const std::size_t pieces = SplitWordIntoLines(round.CurrentWord()).WordLines.size();
-    std::string news = "New word: " + UpperCase(category) + ", " +
-                       Counted(static_cast<int>(round.Layout().Shown.size()), "letter", "letters");
-    if (pieces > 1) news += " in " + Counted(static_cast<int>(pieces), "word", "words");
-    return news + '.';
+    const std::string letters =
+        Counted(static_cast<int>(round.Layout().Shown.size()), "%1 letter", "%1 letters");
+    if (pieces < 2)
+        return FillIn(Translated("Game news", "New word: %1, %2."),
+                      {UpperCase(ShownCategory(category)), letters});
+    return FillIn(Translated("Game news", "New word: %1, %2 in %3."),
+                  {UpperCase(ShownCategory(category)), letters,
+                   Counted(static_cast<int>(pieces), "%1 word", "%1 words")});
 }
 
 std::string SpelledWord(const std::string& word) {
     std::string spelled;
     for (const std::string& piece : SplitWordIntoLines(word).WordLines) {
-        if (!spelled.empty()) spelled += " space";
+        if (!spelled.empty()) spelled += ' ' + Translated("Game news", "space");
         for (const char c : piece) {
             if (!spelled.empty()) spelled += ' ';
             spelled += UpperCase(c);

@@ -1,4 +1,5 @@
 #include "core/game/GameRound.h"
+#include "core/text/Translation.h"
 
 #include "core/store/CodePage.h"
 #include "core/store/Formats.h"
@@ -31,7 +32,7 @@ std::string SpokenPattern(const GameRound& round) {
     std::size_t cell = 0;
     const std::size_t cells = round.Layout().Shown.size();
     for (const std::string& piece : SplitWordIntoLines(round.CurrentWord()).WordLines) {
-        if (!spoken.empty()) spoken += " space";
+        if (!spoken.empty()) spoken += ' ' + Translated("Game news", "space");
         for (std::size_t n = 0; n < piece.size() && cell < cells; ++n, ++cell) {
             if (!spoken.empty()) spoken += ' ';
             const int code = round.CellCode(cell);

@@ -1,4 +1,5 @@
 #include "core/game/ScorePanel.h"
+#include "core/text/Translation.h"
 
 #include "core/game/GameRound.h"
 #include "core/store/Steps.h"
@@ -28,9 +29,10 @@ StatsAverages AveragesOf(const StatsRecord& r, double played) {
 }
 
 AverageCaptions AverageCaptionsOf(const StatsAverages& averages, NumberStyle style) {
-    return {"Avg WordLength: " + FormatNumber(averages.Word, 3, 3, false, style),
-            "Avg Guesses: " + FormatNumber(averages.Guess, 3, 3, false, style),
-            "Avg WrongGuesses: " + FormatNumber(averages.WrongGuess, 3, 3, false, style)};
+    return {Translated("Scores", "Avg WordLength: ") + FormatNumber(averages.Word, 3, 3, false, style),
+            Translated("Scores", "Avg Guesses: ") + FormatNumber(averages.Guess, 3, 3, false, style),
+            Translated("Scores", "Avg WrongGuesses: ") +
+                FormatNumber(averages.WrongGuess, 3, 3, false, style)};
 }
 
 StatsFigures ComputeFigures(const std::function<const StatsRecord&()>& record,
@@ -58,11 +60,11 @@ StatsFigures ComputeFigures(const std::function<const StatsRecord&()>& record,
 
 FigureCaptions CaptionsOf(const StatsFigures& figures, NumberStyle style) {
     FigureCaptions captions;
-    captions.Saves = "Saves: " + FormatGrouped(figures.All.Won, style);
-    captions.Losses = "Losses: " + FormatGrouped(figures.All.Lost, style);
-    captions.CSaves = "Saves: " + FormatGrouped(figures.Category.Won, style);
-    captions.CLosses = "Losses: " + FormatGrouped(figures.Category.Lost, style);
-    captions.CPct = "Pct: " + figures.CategoryPct;
+    captions.Saves = Translated("Scores", "Saves: ") + FormatGrouped(figures.All.Won, style);
+    captions.Losses = Translated("Scores", "Losses: ") + FormatGrouped(figures.All.Lost, style);
+    captions.CSaves = Translated("Scores", "Saves: ") + FormatGrouped(figures.Category.Won, style);
+    captions.CLosses = Translated("Scores", "Losses: ") + FormatGrouped(figures.Category.Lost, style);
+    captions.CPct = Translated("Scores", "Pct: ") + figures.CategoryPct;
     const AverageCaptions shown = AverageCaptionsOf(figures.Averages, style);
     captions.AvgWord = shown.Word;
     captions.AvgGuess = shown.Guess;
@@ -86,7 +88,7 @@ ScorePanelCaptions RefreshScorePanel(AppState& state, std::int64_t wordIndex, Nu
 
     ScorePanelCaptions captions;
     static_cast<FigureCaptions&>(captions) = CaptionsOf(figures, style);
-    captions.Pct = "Pct: " + figures.Pct;
+    captions.Pct = Translated("Scores", "Pct: ") + figures.Pct;
     return captions;
 }
 

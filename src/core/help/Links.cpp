@@ -1,4 +1,5 @@
 #include "core/help/Links.h"
+#include "core/text/Translation.h"
 
 #include "core/store/FileFunctions.h"
 
@@ -13,7 +14,9 @@ void OpenWebPage(Services& services, const std::string& url) {
     } catch (const std::exception&) {
         opened = false;
     }
-    if (!opened) services.Msg.Show("Invalid URL address!", "Error!", MsgIcon::Critical);
+    if (!opened)
+        services.Msg.Show(Translated("Help", "Invalid URL address!"), Translated("Help", "Error!"),
+                          MsgIcon::Critical);
 }
 
 std::string OpenFileDialog(Services& services, const std::string& filter) {
@@ -24,7 +27,8 @@ std::string OpenFileDialog(Services& services, const std::string& filter) {
         ReadTextFile(*path, text);
         return text;
     } catch (const std::exception&) {
-        services.Msg.Show("Unable to open file!", "Error!", MsgIcon::Critical);
+        services.Msg.Show(Translated("Help", "Unable to open file!"), Translated("Help", "Error!"),
+                          MsgIcon::Critical);
         return {};
     }
 }

@@ -1,4 +1,5 @@
 #include "core/main/MainRules.h"
+#include "core/text/Translation.h"
 
 #include "core/roster/Passwords.h"
 
@@ -29,7 +30,7 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
         option(i) = {ColorBlue, true};
     if (state.PlayerCount >= MaxPlayers) Disable(option(MainOption::CreatePlayer));
 
-    settings.PlayerItems.push_back("<Select Player>");
+    settings.PlayerItems.push_back(ForTranslation("Players", "<Select Player>"));
     int activeCount = 0;
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         const PlayerRecord& player = state.PlayerTable[i];
@@ -41,7 +42,8 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
     if (activeCount == 0) DisableAllBut(settings, MainOption::CreatePlayer);
 
     const double memory = static_cast<double>(state.GameCount) / static_cast<double>(MaxGames) * 100.0;
-    settings.GameMemory = "GAME MEMORY " + FormatNumber(memory, 1, 1, false, style) + " %";
+    settings.GameMemory =
+        Translated("Main", "GAME MEMORY ") + FormatNumber(memory, 1, 1, false, style) + " %";
 
     if (state.GameCount >= RetireOnlyGameCount) DisableAllBut(settings, MainOption::RetirePlayer);
     if (activeCount == 1) Disable(option(MainOption::RetirePlayer));
@@ -55,7 +57,7 @@ std::string WordVersionCaption(std::int64_t wordCount) {
     // Five places; a count of 100,000 or more shows every one of its digits.
     while (digits.size() < 5)
         digits += '0';
-    std::string caption = "Word Version ";
+    std::string caption = Translated("Main", "Word Version ");
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0) caption += '.';
         caption += digits[i];

@@ -1,4 +1,5 @@
 #include "core/main/WordImport.h"
+#include "core/text/Translation.h"
 
 #include "core/help/Links.h"
 #include "core/store/FileFunctions.h"
@@ -9,7 +10,7 @@
 namespace gallowsby {
 
 ImportOutcome ImportWordFile(AppState& state, Services& services) {
-    state.WordText = OpenFileDialog(services, "Text Documents (*.txt)");
+    state.WordText = OpenFileDialog(services, Translated("Words", "Text Documents (*.txt)"));
     if (IsBlank(state.WordText))
         return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
 
@@ -17,23 +18,25 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
     // the page cannot hold is refused whole, so the word list never loses words on the way in.
     PageText page = ToPageText(state.WordText);
     if (!page.Refused.empty()) {
-        services.Msg.ShowUtf8(RefusedImportMessage(page.Refused), "Error!", MsgIcon::Critical);
+        services.Msg.ShowUtf8(RefusedImportMessage(page.Refused), Translated("Words", "Error!"),
+                              MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
     state.WordText = std::move(page.Text);
     // A file the word store could not read back would stop every later start: refuse it before
     // it replaces the word file.
     if (!WordTextIsReadable(state.WordText)) {
-        services.Msg.Show("That file cannot be read as a word list (one word;CATEGORY pair per line). "
-                          "The word list is unchanged.",
-                          "Error!", MsgIcon::Critical);
+        services.Msg.Show(
+            Translated("Words", "That file cannot be read as a word list (one word;CATEGORY pair per line). "
+                                "The word list is unchanged."),
+            Translated("Words", "Error!"), MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
     // The replace is atomic, so the old file stays whole until the new one is complete.
     WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
     if (!LoadWords(state, services)) return ImportOutcome::Ended;
-    services.Msg.Show("Gallowsby will have to close in order to save new word file!", "Save Changes!",
-                      MsgIcon::Exclamation);
+    services.Msg.Show(Translated("Words", "Gallowsby will have to close in order to save new word file!"),
+                      Translated("Words", "Save Changes!"), MsgIcon::Exclamation);
     return ImportOutcome::Replaced;
 }
 

@@ -1,4 +1,5 @@
 #include "core/roster/RosterRules.h"
+#include "core/text/Translation.h"
 
 #include "core/roster/Passwords.h"
 #include "core/store/TextUtils.h"
@@ -8,18 +9,22 @@
 namespace gallowsby {
 namespace {
 
-const char* const ShortPassword = "Please enter a password that is greater than three characters!";
-const char* const Mismatch = "Please enter the same password twice for verification purposes!";
-const char* const Rejected = "Invalid password. Password rejected!";
+const char* const ShortPassword =
+    ForTranslation("Roster", "Please enter a password that is greater than three characters!");
+const char* const Mismatch =
+    ForTranslation("Roster", "Please enter the same password twice for verification purposes!");
+const char* const Rejected = ForTranslation("Roster", "Invalid password. Password rejected!");
 
 // The three new-password checks shared by the add-player and change-password screens.
 std::optional<CheckFailure> CheckNewPassword(const AppState& state, const std::string& password,
                                              const std::string& again, PasswordBoxesFit fit) {
-    if (!fit.New) return CheckFailure{OutsidePageMessage, RosterBox::NewPassword};
-    if (password.size() <= 3) return CheckFailure{ShortPassword, RosterBox::NewPassword, true};
-    if (!fit.Again) return CheckFailure{OutsidePageMessage, RosterBox::AgainPassword};
-    if (password != again) return CheckFailure{Mismatch, RosterBox::NewPassword, true};
-    if (PasswordTaken(state, password)) return CheckFailure{Rejected, RosterBox::NewPassword, true};
+    if (!fit.New) return CheckFailure{OutsidePageMessage(), RosterBox::NewPassword};
+    if (password.size() <= 3)
+        return CheckFailure{Translated("Roster", ShortPassword), RosterBox::NewPassword, true};
+    if (!fit.Again) return CheckFailure{OutsidePageMessage(), RosterBox::AgainPassword};
+    if (password != again) return CheckFailure{Translated("Roster", Mismatch), RosterBox::NewPassword, true};
+    if (PasswordTaken(state, password))
+        return CheckFailure{Translated("Roster", Rejected), RosterBox::NewPassword, true};
     return std::nullopt;
 }
 
@@ -37,9 +42,14 @@ bool IsAllowedName(std::string_view name) {
     });
 }
 
+std::string OutsidePageMessage() {
+    return Translated("Roster", "Please use only Western European characters here.");
+}
+
 std::string InvalidCharacterMessage() {
-    return "You have entered an invalid character! The character range available to you is: " + NewLines(1) +
-           "0 to 9, a to z, A to Z, [backspace], [underscore], [dash]";
+    return Translated("Roster",
+                      "You have entered an invalid character! The character range available to you is: ") +
+           NewLines(1) + Translated("Roster", "0 to 9, a to z, A to Z, [backspace], [underscore], [dash]");
 }
 
 std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
@@ -48,17 +58,22 @@ std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::str
     const std::string_view wanted = TrimRightSpaces(name);
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         if (TrimRightSpaces(state.PlayerTable[i].Name) == wanted)
-            return CheckFailure{"That name has already been used. Please enter another one!",
-                                RosterBox::Name};
+            return CheckFailure{
+                Translated("Roster", "That name has already been used. Please enter another one!"),
+                RosterBox::Name};
     }
-    if (IsBlank(name)) return CheckFailure{"Please enter a valid player name!", RosterBox::Name};
+    if (IsBlank(name))
+        return CheckFailure{Translated("Roster", "Please enter a valid player name!"), RosterBox::Name};
     return CheckNewPassword(state, password, again, fit);
 }
 
 std::string PlayerAddedMessage() {
-    return "You have been added to the roster. It is important to remember your password. " + NewLines(1) +
-           "The password is used therefore no other player can play under your name, unless you give them "
-           "your password!";
+    return Translated("Roster",
+                      "You have been added to the roster. It is important to remember your password. ") +
+           NewLines(1) +
+           Translated("Roster", "The password is used therefore no other player can play under your name, "
+                                "unless you give them "
+                                "your password!");
 }
 
 void AddPlayer(AppState& state, const std::string& name, const std::string& password,
@@ -95,7 +110,9 @@ RetireCheck CheckRetire(const AppState& state, const std::string& name, const st
     const std::int16_t index = FindLastPlayerByName(state, name);
     if (index == 0) return {};
     if (!VerifyPassword(state.PlayerTable[index].Password, password))
-        return {CheckFailure{"You have entered an invalid password!", RosterBox::OldPassword}, index};
+        return {CheckFailure{Translated("Roster", "You have entered an invalid password!"),
+                             RosterBox::OldPassword},
+                index};
     return {std::nullopt, index};
 }
 
@@ -103,11 +120,12 @@ std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std
                                                 const std::string& oldPassword, const std::string& password,
                                                 const std::string& again, PasswordBoxesFit fit) {
     if (name == ChoosePlayerItem) return CheckFailure{"", RosterBox::Player};
-    if (!fit.Old) return CheckFailure{OutsidePageMessage, RosterBox::OldPassword};
+    if (!fit.Old) return CheckFailure{OutsidePageMessage(), RosterBox::OldPassword};
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
         const PlayerRecord& player = state.PlayerTable[i];
         if (player.Name == name && !VerifyPassword(player.Password, oldPassword))
-            return CheckFailure{"You have entered an invalid password!", RosterBox::OldPassword};
+            return CheckFailure{Translated("Roster", "You have entered an invalid password!"),
+                                RosterBox::OldPassword};
     }
     return CheckNewPassword(state, password, again, fit);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/store/AppState.h"
+#include "core/text/Translation.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ struct CheckFailure {
     bool ClearAgain = false; // the "again" box is emptied
 };
 
-inline const std::string ChoosePlayerItem = "<Choose player>";
+inline const std::string ChoosePlayerItem = ForTranslation("Players", "<Choose player>");
 
 // Name box filter: digits, letters, backspace, underscore and dash.
 bool IsAllowedNameCharacter(int code);
@@ -36,7 +37,7 @@ struct PasswordBoxesFit {
     bool New = true;
     bool Again = true;
 };
-inline const std::string OutsidePageMessage = "Please use only Western European characters here.";
+std::string OutsidePageMessage();
 
 std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
                                            const std::string& password, const std::string& again,

@@ -1,4 +1,5 @@
 #include "core/stats/StatsView.h"
+#include "core/text/Translation.h"
 
 #include "core/game/GameRound.h"
 #include "core/game/ScorePanel.h"
@@ -53,25 +54,25 @@ void FindStatsRecord(AppState& state, const std::string& player, StatsView& view
 
 void ShowFigures(const StatsFigures& figures, NumberStyle style, StatsView& view) {
     static_cast<FigureCaptions&>(view) = CaptionsOf(figures, style);
-    view.WordWonPct = "Pct: " + figures.Pct + "%";
-    view.WordLostPct = "Pct: %";
+    view.WordWonPct = Translated("Scores", "Pct: ") + figures.Pct + "%";
+    view.WordLostPct = Translated("Scores", "Pct: %");
     RunSteps(SkipFailure, [&] {
         if (figures.All.Played > 0)
-            view.WordLostPct =
-                "Pct: " + FormatNumber(100.0 - ReadBack(figures.Pct, style), 1, 1, false, style) + "%";
+            view.WordLostPct = Translated("Scores", "Pct: ") +
+                               FormatNumber(100.0 - ReadBack(figures.Pct, style), 1, 1, false, style) + "%";
     });
 }
 
 // No record to show: the captions without values.
 void ShowEmptyCaptions(StatsView& view) {
-    view.Saves = "Saves: ";
-    view.Losses = "Losses: ";
-    view.WordWonPct = view.WordLostPct = view.CPct = "Pct: ";
-    view.CSaves = "Saves: ";
-    view.CLosses = "Losses: ";
-    view.AvgWord = "Avg WordLength: ";
-    view.AvgGuess = "Avg Guesses: ";
-    view.AvgWrongGuess = "Avg WrongGuesses: ";
+    view.Saves = Translated("Scores", "Saves: ");
+    view.Losses = Translated("Scores", "Losses: ");
+    view.WordWonPct = view.WordLostPct = view.CPct = Translated("Scores", "Pct: ");
+    view.CSaves = Translated("Scores", "Saves: ");
+    view.CLosses = Translated("Scores", "Losses: ");
+    view.AvgWord = Translated("Scores", "Avg WordLength: ");
+    view.AvgGuess = Translated("Scores", "Avg Guesses: ");
+    view.AvgWrongGuess = Translated("Scores", "Avg WrongGuesses: ");
 }
 
 // The words the player won and lost, in game-table order.

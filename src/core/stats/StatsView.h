@@ -4,6 +4,7 @@
 #include "core/game/ScorePanel.h"
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
+#include "core/text/Translation.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ struct StatsView : FigureCaptions {
     std::vector<std::string> Lost; // words lost
 };
 
-inline const std::string SelectPlayerItem = "<Select Player>";
+inline const std::string SelectPlayerItem = ForTranslation("Players", "<Select Player>");
 
 // Finds the player's statistics record (StatsIndex is set to it, or 0) and computes the figures.
 StatsView ShowPlayerStats(AppState& state, const std::string& player, const std::string& category,

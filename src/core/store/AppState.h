@@ -9,6 +9,7 @@
 //
 // main() creates one instance and hands it by reference to every screen and rule.
 #pragma once
+#include "core/text/Translation.h"
 
 #include "core/store/Records.h"
 #include "core/store/Table.h"
@@ -40,11 +41,16 @@ struct Category {
     std::string StatsRecord::*Lost;
 };
 inline constexpr std::array<Category, 5> Categories{{
-    {"PLACE", &StatsRecord::Sum_PlacesGame, &StatsRecord::Win_PlacesGame, &StatsRecord::Loss_PlacesGame},
-    {"THING", &StatsRecord::Sum_ThingsGame, &StatsRecord::Win_ThingsGame, &StatsRecord::Loss_ThingsGame},
-    {"PHRASE", &StatsRecord::Sum_PhraseGame, &StatsRecord::Win_PhraseGame, &StatsRecord::Loss_PhraseGame},
-    {"PEOPLE", &StatsRecord::Sum_PeopleGame, &StatsRecord::Win_PeopleGame, &StatsRecord::Loss_PeopleGame},
-    {"SPORTS", &StatsRecord::Sum_SportsGame, &StatsRecord::Win_SportsGame, &StatsRecord::Loss_SportsGame},
+    {ForTranslation("Categories", "PLACE"), &StatsRecord::Sum_PlacesGame, &StatsRecord::Win_PlacesGame,
+     &StatsRecord::Loss_PlacesGame},
+    {ForTranslation("Categories", "THING"), &StatsRecord::Sum_ThingsGame, &StatsRecord::Win_ThingsGame,
+     &StatsRecord::Loss_ThingsGame},
+    {ForTranslation("Categories", "PHRASE"), &StatsRecord::Sum_PhraseGame, &StatsRecord::Win_PhraseGame,
+     &StatsRecord::Loss_PhraseGame},
+    {ForTranslation("Categories", "PEOPLE"), &StatsRecord::Sum_PeopleGame, &StatsRecord::Win_PeopleGame,
+     &StatsRecord::Loss_PeopleGame},
+    {ForTranslation("Categories", "SPORTS"), &StatsRecord::Sum_SportsGame, &StatsRecord::Win_SportsGame,
+     &StatsRecord::Loss_SportsGame},
 }};
 
 // The stores whose tables hold changes that their files do not have yet: set where a table

@@ -1,4 +1,5 @@
 #include "core/store/DataFolderLock.h"
+#include "core/text/Translation.h"
 
 #include "core/store/TextUtils.h"
 
@@ -99,15 +100,18 @@ DataFolderLock::~DataFolderLock() {
 }
 
 std::string AlreadyRunningText(const std::string& folder, const std::optional<std::string>& holder) {
-    std::string text = "Gallowsby is already running for this data folder:" + NewLines(1) + folder;
+    std::string text =
+        Translated("Files", "Gallowsby is already running for this data folder:") + NewLines(1) + folder;
     if (holder) text += NewLines(1) + "(" + *holder + ")";
-    text += NewLines(2) + "Close it first; this copy ends without reading or writing anything.";
+    text += NewLines(2) +
+            Translated("Files", "Close it first; this copy ends without reading or writing anything.");
     return text;
 }
 
 std::string CannotLockText(const std::string& folder) {
-    return "Gallowsby cannot make sure it is the only copy using this data folder:" + NewLines(1) + folder +
-           NewLines(2) + "This copy ends without reading or writing anything.";
+    return Translated("Files", "Gallowsby cannot make sure it is the only copy using this data folder:") +
+           NewLines(1) + folder + NewLines(2) +
+           Translated("Files", "This copy ends without reading or writing anything.");
 }
 
 } // namespace gallowsby

@@ -1,4 +1,5 @@
 #include "core/store/FileFunctions.h"
+#include "core/text/Translation.h"
 
 #include "core/store/TextUtils.h"
 
@@ -187,12 +188,13 @@ ReadOutcome ReadWholeFile(const std::string& path, std::string& text, std::size_
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return failed(errno);
     if (!S_ISREG(info.st_mode))
-        return {ReadOutcome::Failed, S_ISDIR(info.st_mode) ? "Is a directory" : "Not a regular file"};
+        return {ReadOutcome::Failed, S_ISDIR(info.st_mode) ? Translated("Files", "Is a directory")
+                                                           : Translated("Files", "Not a regular file")};
     // Non-blocking, so a file swapped for a FIFO after the check above cannot make the open wait.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return failed(errno);
     if (::fstat(fd.get(), &info) != 0) return failed(errno);
-    if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, "Not a regular file"};
+    if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, Translated("Files", "Not a regular file")};
 
     std::string content(std::min(static_cast<std::size_t>(info.st_size), limit), '\0');
     std::size_t done = 0;
@@ -200,7 +202,7 @@ ReadOutcome ReadWholeFile(const std::string& path, std::string& text, std::size_
         const ssize_t got = ::read(fd.get(), content.data() + done, content.size() - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return failed(errno);
-        if (got == 0) return {ReadOutcome::Failed, "The file changed while it was read"};
+        if (got == 0) return {ReadOutcome::Failed, Translated("Files", "The file changed while it was read")};
         done += static_cast<std::size_t>(got);
     }
     text = std::move(content);
@@ -226,16 +228,19 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
         }
         if (error == 0) return true;
         if (error == ENOMEDIUM) {
-            msg.Show("You don't have a disk in the disk drive!!", "Error", MsgIcon::Critical);
+            msg.Show(Translated("Files", "You don't have a disk in the disk drive!!"),
+                     Translated("Files", "Error"), MsgIcon::Critical);
             return false;
         }
         // A folder that could not be made is the cause to name, not the file it would have held.
-        const std::string reason =
-            folder ? "The folder " + folder->Folder + " could not be created: " + folder->Reason
-                   : std::string(std::strerror(error));
+        const std::string reason = folder
+                                       ? FillIn(Translated("Files", "The folder %1 could not be created: %2"),
+                                                {folder->Folder, folder->Reason})
+                                       : std::string(std::strerror(error));
         // The user may free space or fix the folder, then try again.
-        const MsgAnswer answer = msg.Show("Unable to save " + path + NewLines(1) + reason, "Error!",
-                                          MsgIcon::Critical, MsgButtons::RetryCancel);
+        const MsgAnswer answer =
+            msg.Show(Translated("Files", "Unable to save ") + path + NewLines(1) + reason,
+                     Translated("Files", "Error!"), MsgIcon::Critical, MsgButtons::RetryCancel);
         if (answer != MsgAnswer::Retry) return false;
     }
 }
@@ -317,7 +322,7 @@ KeptCopy KeepDatedCopy(const std::string& path, const CalendarDate& date) {
         SyncFolder(FolderOf(name));
         return {name, {}};
     }
-    return {{}, "too many kept copies of this file today"};
+    return {{}, Translated("Files", "too many kept copies of this file today")};
 }
 
 int RemoveStaleTempFiles(const std::vector<std::string>& paths) {

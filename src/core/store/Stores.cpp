@@ -1,4 +1,5 @@
 #include "core/store/Stores.h"
+#include "core/text/Translation.h"
 
 #include "core/store/CodePage.h"
 #include "core/store/FileFunctions.h"
@@ -29,14 +30,17 @@ struct StoreInfo {
     bool FromEditors; // written by hand or by other programs: any line end, UTF-8 or the page
 };
 
-constexpr StoreInfo PlayerStore{"Unable to save HMPL settings!", "Unable to read HMPL settings!", 4995, true,
-                                false};
-constexpr StoreInfo StatsStore{"Unable to save HMStats settings!", "Unable to read HMStats settings!", 209979,
-                               true, false};
-constexpr StoreInfo WordStore{"Unable to save HMWL settings!", "Unable to read HMWL settings!", 1999998,
-                              false, true};
-constexpr StoreInfo GameStore{"Unable to save HMGame settings!", "Unable to read HMGame settings!", 3999996,
-                              false, false};
+constexpr StoreInfo PlayerStore{ForTranslation("Stores", "Unable to save HMPL settings!"),
+                                ForTranslation("Stores", "Unable to read HMPL settings!"), 4995, true, false};
+constexpr StoreInfo StatsStore{ForTranslation("Stores", "Unable to save HMStats settings!"),
+                               ForTranslation("Stores", "Unable to read HMStats settings!"), 209979, true,
+                               false};
+constexpr StoreInfo WordStore{ForTranslation("Stores", "Unable to save HMWL settings!"),
+                              ForTranslation("Stores", "Unable to read HMWL settings!"), 1999998, false,
+                              true};
+constexpr StoreInfo GameStore{ForTranslation("Stores", "Unable to save HMGame settings!"),
+                              ForTranslation("Stores", "Unable to read HMGame settings!"), 3999996, false,
+                              false};
 
 bool IsDroppedOnRead(unsigned char code) {
     return code == 10 || code == 13 || code == 32 || code == 0 || code == 9;
@@ -44,7 +48,7 @@ bool IsDroppedOnRead(unsigned char code) {
 
 // Shows the store's message and ends the program; false for the caller to stop on.
 bool Fail(Services& services, const std::string& message) {
-    services.Msg.Show(message, "Error!", MsgIcon::Critical);
+    services.Msg.Show(message, Translated("Stores", "Error!"), MsgIcon::Critical);
     services.End.EndNow();
     return false;
 }
@@ -117,14 +121,16 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
         // A field holding ";" or a line break, or a blank last field, would shift or drop records
         // on the next load: the old file is kept instead.
         if (FieldsReadBack(text, info) != static_cast<std::int64_t>(count) * FieldCount<Record>) {
-            services.Msg.Show(std::string(info.SaveMessage) + NewLines(1) + path + NewLines(1) +
-                                  "A record holds text this file cannot keep; the file was not changed.",
-                              "Error!", MsgIcon::Critical);
+            services.Msg.Show(
+                Translated("Stores", info.SaveMessage) + NewLines(1) + path + NewLines(1) +
+                    Translated("Stores",
+                               "A record holds text this file cannot keep; the file was not changed."),
+                Translated("Stores", "Error!"), MsgIcon::Critical);
             return true;
         }
         if (info.Scrambled) text = Scramble(text);
     } catch (const std::exception&) {
-        return Fail(services, info.SaveMessage);
+        return Fail(services, Translated("Stores", info.SaveMessage));
     }
     // A failed write is reported by WriteTextFile itself, with Retry; the program goes on.
     unsaved = !WriteTextFile(path, text, false, services.Msg);
@@ -182,15 +188,17 @@ void RepairCounters(StatsTableT& table, std::int64_t records, std::vector<std::s
             std::string& counter = FieldOf(table[i], j);
             if (CounterValue(counter)) continue;
             const std::string shown = counter.size() > 24 ? counter.substr(0, 24) + "..." : counter;
-            notes.push_back("record " + std::to_string(i) + " (" + table[i].Player + "), field " +
-                            std::to_string(j + 1) + ": \"" + shown + "\" is no counter; it now reads 0");
+            notes.push_back(
+                FillIn(Translated("Stores", "record %1 (%2), field %3: \"%4\" is no counter; it now reads 0"),
+                       {std::to_string(i), table[i].Player, std::to_string(j + 1), shown}));
             counter.assign(1, '0');
         }
     }
 }
 
-std::string Plural(std::int64_t n, const char* word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+// "1 record", "3 records": one and many are patterns with %1 for the number.
+std::string Plural(std::int64_t n, const char* one, const char* many) {
+    return FillIn(Translated("Stores", n == 1 ? one : many), {std::to_string(n)});
 }
 
 // Tells the user that a store file held bytes that are not whole records, after keeping the file
@@ -199,18 +207,22 @@ void ReportDamage(const std::string& path, std::int64_t records, const std::vect
                   Services& services) {
     const KeptCopy copy = KeepDatedCopy(path, services.Clock.Today());
     constexpr std::size_t shownNotes = 8;
-    std::string text = path + NewLines(1) + "does not hold whole records. Read: " + Plural(records, "record") +
-                       ". Skipped:";
+    std::string text = path + NewLines(1) +
+                       FillIn(Translated("Stores", "does not hold whole records. Read: %1. Skipped:"),
+                              {Plural(records, "%1 record", "%1 records")});
     for (std::size_t k = 0; k < notes.size() && k < shownNotes; ++k)
         text += NewLines(1) + "- " + notes[k];
-    if (notes.size() > shownNotes) text += NewLines(1) + "- and " + std::to_string(notes.size() - shownNotes) + " more";
+    if (notes.size() > shownNotes)
+        text += NewLines(1) +
+                FillIn(Translated("Stores", "- and %1 more"), {std::to_string(notes.size() - shownNotes)});
     text += NewLines(2);
     if (!copy.Path.empty())
-        text += "The file as it was is kept as" + NewLines(1) + copy.Path;
+        text += Translated("Stores", "The file as it was is kept as") + NewLines(1) + copy.Path;
     else
-        text += "The file as it was could not be kept aside: " + copy.Reason;
-    text += NewLines(1) + "The game goes on with what was read; the next save writes only that.";
-    services.Msg.Show(text, "Damaged File!", MsgIcon::Exclamation);
+        text += Translated("Stores", "The file as it was could not be kept aside: ") + copy.Reason;
+    text += NewLines(1) +
+            Translated("Stores", "The game goes on with what was read; the next save writes only that.");
+    services.Msg.Show(text, Translated("Stores", "Damaged File!"), MsgIcon::Exclamation);
 }
 
 // The page text of a list from an editor; lines the page cannot hold are left out, and the user
@@ -218,7 +230,8 @@ void ReportDamage(const std::string& path, std::int64_t records, const std::vect
 std::string EditorTextToPage(std::string_view raw, Services& services) {
     PageText page = ToPageText(raw);
     if (!page.Refused.empty())
-        services.Msg.ShowUtf8(SkippedLinesMessage(page.Refused), "Words Skipped!", MsgIcon::Exclamation);
+        services.Msg.ShowUtf8(SkippedLinesMessage(page.Refused), TranslatedUtf8("Stores", "Words Skipped!"),
+                              MsgIcon::Exclamation);
     return std::move(page.Text);
 }
 
@@ -232,19 +245,24 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
     ParseEnd end;
     try {
         if (const auto nul = text.find('\0'); nul != std::string::npos) {
-            notes.push_back(Plural(static_cast<std::int64_t>(text.size() - nul), "byte") + " from byte " +
-                            std::to_string(nul + 1) + " on, starting with a NUL byte");
+            notes.push_back(
+                FillIn(Translated("Stores", "%1 from byte %2 on, starting with a NUL byte"),
+                       {Plural(static_cast<std::int64_t>(text.size() - nul), "%1 byte", "%1 bytes"),
+                        std::to_string(nul + 1)}));
             text.resize(nul);
         }
         if (info.Scrambled) text = Unscramble(text);
         if (info.FromEditors) text = EditorTextToPage(text, services);
         end = ParseStore(text, table, count, info.TokenCapacity);
     } catch (const std::exception& error) {
-        return Fail(services, info.LoadMessage + NewLines(1) + path + ": " + error.what());
+        return Fail(services,
+                    Translated("Stores", info.LoadMessage) + NewLines(1) + path + ": " + error.what());
     }
     if (end.LeftoverFields > 0)
-        notes.push_back(Plural(end.LeftoverFields, "field") + " after record " + std::to_string(end.Records) +
-                        " that do not make a whole record of " + std::to_string(FieldCount<Record>));
+        notes.push_back(
+            FillIn(Translated("Stores", "%1 after record %2 that do not make a whole record of %3"),
+                   {Plural(end.LeftoverFields, "%1 field", "%1 fields"), std::to_string(end.Records),
+                    std::to_string(FieldCount<Record>)}));
     RepairCounters(table, end.Records, notes);
     if (fromFile && !notes.empty()) ReportDamage(path, end.Records, notes, services);
     return true;
@@ -256,9 +274,11 @@ bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, con
     try {
         // Only a missing file is an empty store: any other failure must not be saved over.
         if (const ReadOutcome read = ReadWholeFile(path, text); read.Status == ReadOutcome::Failed)
-            return Fail(services, info.LoadMessage + NewLines(1) + path + ": " + read.Reason);
+            return Fail(services,
+                        Translated("Stores", info.LoadMessage) + NewLines(1) + path + ": " + read.Reason);
     } catch (const std::exception& error) {
-        return Fail(services, info.LoadMessage + NewLines(1) + path + ": " + error.what());
+        return Fail(services,
+                    Translated("Stores", info.LoadMessage) + NewLines(1) + path + ": " + error.what());
     }
     return LoadStoreText(table, count, text, path, info, services, true);
 }
@@ -361,10 +381,11 @@ bool SaveChangedStores(AppState& s, Services& sv) {
 }
 
 std::string UnsavedChangesLostMessage(const AppState& s) {
-    std::string text = "These files could not be saved:";
+    std::string text = Translated("Stores", "These files could not be saved:");
     for (const StoreSlot& store : StoresInOrder)
         if (s.Unsaved.*store.Unsaved) text += NewLines(1) + s.*store.File;
-    return text + NewLines(2) + "Gallowsby ends now: the changes this session made to them will be lost.";
+    return text + NewLines(2) +
+           Translated("Stores", "Gallowsby ends now: the changes this session made to them will be lost.");
 }
 
 bool WordTextIsReadable(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "core/store/WordListText.h"
+#include "core/text/Translation.h"
 
 #include <array>
 
@@ -7,7 +8,8 @@ namespace {
 
 // line 3, "Łódź" (U+0141, U+017A), in UTF-8
 std::string Describe(const RefusedLine& line) {
-    std::string text = "line " + std::to_string(line.Number) + ", \"" + line.Word + "\" (";
+    std::string text =
+        FillIn(TranslatedUtf8("Stores", "line %1, \"%2\" ("), {std::to_string(line.Number), line.Word});
     for (std::size_t k = 0; k < line.Missing.size(); ++k) {
         if (k != 0) text += ", ";
         text += CodePointName(line.Missing[k]);
@@ -16,25 +18,29 @@ std::string Describe(const RefusedLine& line) {
 }
 
 std::string LinesText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " line" : " lines");
+    return FillIn(TranslatedUtf8("Stores", count == 1 ? "%1 line" : "%1 lines"), {std::to_string(count)});
 }
 
 } // namespace
 
 std::string SkippedLinesMessage(const std::vector<RefusedLine>& refused) {
-    std::string text = LinesText(refused.size()) +
-                       " of the word file were skipped: they hold letters that the word list cannot "
-                       "hold (Western European letters only). The first is " +
-                       Describe(refused.front()) + ".";
-    return text + " The next save of the word list leaves them out.";
+    return FillIn(TranslatedUtf8("Stores",
+                                 "%1 of the word file were skipped: they hold letters that the word list "
+                                 "cannot hold (Western European letters only). The first is %2. The "
+                                 "next save of the word list leaves them out."),
+                  {LinesText(refused.size()), Describe(refused.front())});
 }
 
 std::string RefusedImportMessage(const std::vector<RefusedLine>& refused) {
-    std::string text = "That file cannot be used: " + Describe(refused.front()) +
-                       ", holds letters that the word list cannot hold (Western European letters only)";
+    std::string text =
+        FillIn(TranslatedUtf8("Stores", "That file cannot be used: %1, holds letters that the word "
+                                        "list cannot hold (Western European letters only)"),
+               {Describe(refused.front())});
     if (const std::size_t others = refused.size() - 1; others > 0)
-        text += ", as do " + std::to_string(others) + (others == 1 ? " other line" : " other lines");
-    return text + ". Nothing was imported; the word list is unchanged.";
+        text +=
+            FillIn(TranslatedUtf8("Stores", others == 1 ? ", as do %1 other line" : ", as do %1 other lines"),
+                   {std::to_string(others)});
+    return text + TranslatedUtf8("Stores", ". Nothing was imported; the word list is unchanged.");
 }
 
 std::string StarterListName(std::string_view language) {

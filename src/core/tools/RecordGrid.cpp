@@ -1,4 +1,5 @@
 #include "core/tools/RecordGrid.h"
+#include "core/text/Translation.h"
 
 #include "core/store/Formats.h"
 
@@ -135,13 +136,14 @@ const GridColumns& ColumnsOf(RecordKind kind) {
 
 std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& text) {
     if (text.find(';') != std::string::npos)
-        return std::string("A cell cannot hold a ; (it separates the fields of the file).");
+        return Translated("Tools", "A cell cannot hold a ; (it separates the fields of the file).");
     if (text.find_first_of("\r\n") != std::string::npos)
-        return std::string("A cell cannot hold a line break.");
+        return Translated("Tools", "A cell cannot hold a line break.");
     if (kind == RecordKind::Player || kind == RecordKind::Stats) {
         for (const char c : text) {
             if (!SurvivesScrambling(c))
-                return "The character '" + std::string(1, c) + "' cannot be kept in this file.";
+                return FillIn(Translated("Tools", "The character '%1' cannot be kept in this file."),
+                              {std::string(1, c)});
         }
     }
     return std::nullopt;
@@ -155,12 +157,13 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
     const int field = columns.Fields[static_cast<std::size_t>(column - 1)];
     const bool lastField = field + 1 == FieldCountOf(kind);
     if (lastRecord && lastField && IsBlank(text))
-        return "The " + columns.Captions[static_cast<std::size_t>(column - 1)] +
-               " cell cannot be blank: the file could not give the record back.";
+        return FillIn(
+            Translated("Tools", "The %1 cell cannot be blank: the file could not give the record back."),
+            {columns.Captions[static_cast<std::size_t>(column - 1)]});
     // Every statistics field after Player and HostNumber is a counter.
     if (kind == RecordKind::Stats && field >= 2 && !CounterValue(text))
-        return "The " + columns.Captions[static_cast<std::size_t>(column - 1)] +
-               " cell must hold a whole number from 0 to " + NumberText(MaxCounter) + ".";
+        return FillIn(Translated("Tools", "The %1 cell must hold a whole number from 0 to %2."),
+                      {columns.Captions[static_cast<std::size_t>(column - 1)], NumberText(MaxCounter)});
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "core/words/WordList.h"
+#include "core/text/Translation.h"
 
 #include "core/store/TextUtils.h"
 
@@ -89,15 +90,19 @@ bool BreaksStoreField(const std::string& text) {
 }
 
 std::variant<std::string, WordCheckFailure> CheckNewCategory(const std::string& typed) {
-    if (typed.size() <= 3) return WordCheckFailure{"Category has to be greater than 3 characters"};
-    if (BreaksStoreField(typed)) return WordCheckFailure{"A category cannot hold a ; or a line break"};
+    if (typed.size() <= 3)
+        return WordCheckFailure{Translated("Words", "Category has to be greater than 3 characters")};
+    if (BreaksStoreField(typed))
+        return WordCheckFailure{Translated("Words", "A category cannot hold a ; or a line break")};
     return std::string(TrimRightSpaces(typed));
 }
 
 std::optional<WordCheckFailure> CheckWordEntry(const std::string& category, const std::string& typed) {
-    if (IsBlank(category)) return WordCheckFailure{"A category has to be selected"};
-    if (typed.size() <= 2) return WordCheckFailure{"Word has to be at least 3 characters"};
-    if (BreaksStoreField(typed)) return WordCheckFailure{"A word cannot hold a ; or a line break"};
+    if (IsBlank(category)) return WordCheckFailure{Translated("Words", "A category has to be selected")};
+    if (typed.size() <= 2)
+        return WordCheckFailure{Translated("Words", "Word has to be at least 3 characters")};
+    if (BreaksStoreField(typed))
+        return WordCheckFailure{Translated("Words", "A word cannot hold a ; or a line break")};
     return std::nullopt;
 }
 
@@ -105,8 +110,9 @@ std::variant<std::string, WordCheckFailure> CheckNewWord(const AppState& state, 
                                                          const std::string& typed) {
     if (auto failure = CheckWordEntry(category, typed)) return *failure;
     std::string word(TrimRightSpaces(typed));
-    if (FindWordCaseBlind(state, word) != 0) return WordCheckFailure{"Word already exists"};
-    if (state.WordCount >= MaxWords) return WordCheckFailure{"The word list is full"};
+    if (FindWordCaseBlind(state, word) != 0)
+        return WordCheckFailure{Translated("Words", "Word already exists")};
+    if (state.WordCount >= MaxWords) return WordCheckFailure{Translated("Words", "The word list is full")};
     return word;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
 
 #include "core/game/GameNews.h"
 #include "core/game/ScorePanel.h"
@@ -110,7 +111,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     lblLost = MakeLabel(this, QStringLiteral("lblLost"), QStringLiteral("YOU LOST!!!"), 240, 5220, 3600, 480);
     lblLost->setFont(Arial(20, true));
     SetForeColor(lblLost, ColorDarkRed);
-    lblNewGame = new ClickLabel(QStringLiteral("New Game??"), this);
+    lblNewGame = new ClickLabel(tr("New Game??"), this);
     lblNewGame->setObjectName(QStringLiteral("lblNewGame"));
     SetTwipsGeometry(lblNewGame, 4080, 5280, 2000, 420);
     lblNewGame->setFont(Arial(13, true));
@@ -188,7 +189,7 @@ void frmGame::BuildBoards() {
             HideFromReaders(cell); // the frame's name says the whole board
             cells.push_back(cell);
         }
-        frame->setAccessibleDescription(QStringLiteral("The word to guess")); // after the cells are hidden
+        frame->setAccessibleDescription(tr("The word to guess")); // after the cells are hidden
         frame->hide();
         switch (geometry.Board) {
         case BoardSize::ExtraLarge:
@@ -214,9 +215,9 @@ void frmGame::BuildPanel() {
         label->setFont(Arial(9, true));
         SetForeColor(label, 0x5B3A1E);
     };
-    heading(QStringLiteral("OVERALL"), 400);
-    heading(QStringLiteral("THIS CATEGORY"), 3040);
-    heading(QStringLiteral("AVERAGES"), 5680);
+    heading(tr("OVERALL"), 400);
+    heading(tr("THIS CATEGORY"), 3040);
+    heading(tr("AVERAGES"), 5680);
     auto value = [this](const char* name, int left, int top) {
         return MakeLabel(this, QLatin1String(name), QString(), left, top, 2600, 300);
     };
@@ -232,12 +233,12 @@ void frmGame::BuildPanel() {
 }
 
 void frmGame::BuildAccentSwitch() {
-    chkAccents = new QCheckBox(QStringLiteral("e also finds \u00E9"), this);
+    chkAccents = new QCheckBox(tr("e also finds \u00E9"), this);
     chkAccents->setObjectName(QStringLiteral("chkAccents"));
     SetTwipsGeometry(chkAccents, 6600, 150, 2300, 300);
-    chkAccents->setToolTip(QStringLiteral("A plain letter also reveals its accented forms: e reveals \u00E9, "
-                                          "\u00E8, \u00EA and \u00EB; n reveals \u00F1"));
-    chkAccents->setAccessibleName(QStringLiteral("Plain letters reveal accented letters"));
+    chkAccents->setToolTip(tr("A plain letter also reveals its accented forms: e reveals \u00E9, "
+                              "\u00E8, \u00EA and \u00EB; n reveals \u00F1"));
+    chkAccents->setAccessibleName(tr("Plain letters reveal accented letters"));
     const bool on = services_.Settings.Flag(SettingKeys::PlainLettersRevealAccents,
                                             SettingKeys::PlainLettersRevealAccentsDefault);
     chkAccents->setChecked(on);
@@ -279,10 +280,10 @@ void frmGame::BuildSoundSwitch() {
 void frmGame::ShowSoundSwitch() {
     const bool on = cmdSound->isChecked();
     cmdSound->setIcon(style()->standardIcon(on ? QStyle::SP_MediaVolume : QStyle::SP_MediaVolumeMuted));
-    cmdSound->setToolTip(on ? QStringLiteral("Sound is on: click to turn it off")
-                            : QStringLiteral("Sound is off: click to turn it on"));
-    cmdSound->setAccessibleName(QStringLiteral("Sound"));
-    cmdSound->setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));
+    cmdSound->setToolTip(on ? tr("Sound is on: click to turn it off")
+                            : tr("Sound is off: click to turn it on"));
+    cmdSound->setAccessibleName(tr("Sound"));
+    cmdSound->setAccessibleDescription(on ? tr("on") : tr("off"));
 }
 
 // The speaker switch: the choice is kept for the next games; turning sound off stops what plays.
@@ -339,7 +340,7 @@ void frmGame::Form_Load() {
 void frmGame::ShowFigurePart(int stage) {
     Figure->ShowFigurePart(stage);
     if (stage >= 0 && stage <= MaxWrongGuesses)
-        Figure->setAccessibleName(QStringLiteral("%1 of %2 wrong guesses").arg(stage).arg(MaxWrongGuesses));
+        Figure->setAccessibleName(tr("%1 of %2 wrong guesses").arg(stage).arg(MaxWrongGuesses));
 }
 
 void frmGame::lblNewGame_Click() {
@@ -357,8 +358,10 @@ void frmGame::lblNewGame_Click() {
     const PlayerRecord& player = state_.PlayerTable[state_.PlayerIndex];
     const auto chosen = ChooseWord(state_, player.Name, services_.Random);
     if (!chosen) {
-        services_.Msg.Show("You have played all of the games! Please upload more words from the Main screen.",
-                           "Games Completed!", MsgIcon::Exclamation);
+        services_.Msg.Show(
+            Translated("Game",
+                       "You have played all of the games! Please upload more words from the Main screen."),
+            Translated("Game", "Games Completed!"), MsgIcon::Exclamation);
         unsetCursor();
         return;
     }
@@ -367,10 +370,11 @@ void frmGame::lblNewGame_Click() {
     BoardLayout layout = LayOutWord(record.Word);
     const bool fits = layout.Fits;
     round_.Start(record.Word, *chosen, std::move(layout));
-    lblCategory->setText(QStringLiteral("CATEGORY: ") + L1(UpperCase(record.Category)));
-    lblWord->setText(L1("Word " + FormatGrouped(static_cast<double>(*chosen), style) + " Out Of " +
-                        FormatGrouped(static_cast<double>(state_.WordCount), style)));
-    lblGreetings->setText(L1("Good Luck " + player.Name + "!!!"));
+    lblCategory->setText(tr("CATEGORY: ") + L1(UpperCase(ShownCategory(record.Category))));
+    lblWord->setText(tr("Word %1 Out Of %2")
+                         .arg(L1(FormatGrouped(static_cast<double>(*chosen), style)),
+                              L1(FormatGrouped(static_cast<double>(state_.WordCount), style))));
+    lblGreetings->setText(tr("Good Luck %1!!!").arg(L1(player.Name)));
     RefreshScorePanel();
     if (!fits) {
         RemoveOverlongWord();
@@ -394,12 +398,12 @@ void frmGame::DescribeForScreenReaders() {
     for (int n = 1; n <= MaxWrongGuesses; ++n)
         if (const int code = round_.GuessCode(n); code != 0) wrong << CodeText(code);
     SetAccessibleNameIfChanged(lblWrongLetters,
-                               QStringLiteral("Wrong letters: ") +
-                                   (wrong.isEmpty() ? QStringLiteral("none") : wrong.join(QLatin1Char(' '))));
-    QString summary = pattern.isEmpty() ? QStringLiteral("No game") : pattern;
+                               tr("Wrong letters: ") +
+                                   (wrong.isEmpty() ? tr("none") : wrong.join(QLatin1Char(' '))));
+    QString summary = pattern.isEmpty() ? tr("No game") : pattern;
     summary += QStringLiteral(". ") + Figure->accessibleName() + QLatin1Char('.');
-    if (round_.Status() == RoundStatus::Won) summary += QStringLiteral(" You won.");
-    if (round_.Status() == RoundStatus::Lost) summary += QStringLiteral(" You lost.");
+    if (round_.Status() == RoundStatus::Won) summary += tr(" You won.");
+    if (round_.Status() == RoundStatus::Lost) summary += tr(" You lost.");
     if (accessibleDescription() != summary) setAccessibleDescription(summary);
 }
 
@@ -505,17 +509,17 @@ void frmGame::RefreshScorePanel() {
     lblAvgGuess->setText(L1(c.AvgGuess));
     lblAvgWrongGuess->setText(L1(c.AvgWrongGuess));
     // Each value said with its column's heading.
-    const std::array<std::pair<QLabel*, const char*>, 9> headed{{{lblSaves, "Overall"},
-                                                                 {lblLosses, "Overall"},
-                                                                 {lblPct, "Overall"},
-                                                                 {lblCSaves, "This category"},
-                                                                 {lblCLosses, "This category"},
-                                                                 {lblCPct, "This category"},
-                                                                 {lblAvgWord, "Averages"},
-                                                                 {lblAvgGuess, "Averages"},
-                                                                 {lblAvgWrongGuess, "Averages"}}};
+    const std::array<std::pair<QLabel*, const char*>, 9> headed{{{lblSaves, QT_TR_NOOP("Overall")},
+                                                                 {lblLosses, QT_TR_NOOP("Overall")},
+                                                                 {lblPct, QT_TR_NOOP("Overall")},
+                                                                 {lblCSaves, QT_TR_NOOP("This category")},
+                                                                 {lblCLosses, QT_TR_NOOP("This category")},
+                                                                 {lblCPct, QT_TR_NOOP("This category")},
+                                                                 {lblAvgWord, QT_TR_NOOP("Averages")},
+                                                                 {lblAvgGuess, QT_TR_NOOP("Averages")},
+                                                                 {lblAvgWrongGuess, QT_TR_NOOP("Averages")}}};
     for (const auto& [label, heading] : headed)
-        label->setAccessibleName(QLatin1String(heading) + QStringLiteral(", ") + label->text());
+        label->setAccessibleName(tr(heading) + QStringLiteral(", ") + label->text());
 }
 
 // Stops the sound that plays, as its timer would.

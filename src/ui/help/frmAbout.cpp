@@ -11,22 +11,21 @@ namespace gallowsby {
 
 frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Gallowsby 2003 Version"));
+    setWindowTitle(tr("About Gallowsby 2003 Version"));
     SetScreenColors(this, ColorButtonFace);
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Gallowsby 2003"), 240, 240, 3735, 375);
     QFont title(QStringLiteral("Verdana"), 12, QFont::Bold);
     title.setUnderline(true);
     Label1->setFont(title);
-    Label8 =
-        MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Version 1.0.0"), 1560, 1440, 1335, 255);
+    Label8 = MakeLabel(this, QStringLiteral("Label8"), tr("Version 1.0.0"), 1560, 1440, 1335, 255);
     Label6 = MakeLabel(this, QStringLiteral("Label6"),
-                       QStringLiteral("Some labels were made to resemble hyperlinks to duplicate internet "
-                                      "functionality."),
+                       tr("Some labels were made to resemble hyperlinks to duplicate internet "
+                          "functionality."),
                        240, 3360, 4095, 495);
     Label6->setWordWrap(true);
-    Label7 = MakeLabel(this, QStringLiteral("Label7"),
-                       QStringLiteral("For updates and new version please visit "), 240, 4080, 4095, 255);
-    lblWebsite = MakeLink(this, QStringLiteral("lblWebsite"), QStringLiteral("Gallowsby website."));
+    Label7 = MakeLabel(this, QStringLiteral("Label7"), tr("For updates and new version please visit "), 240,
+                       4080, 4095, 255);
+    lblWebsite = MakeLink(this, QStringLiteral("lblWebsite"), tr("Gallowsby website."));
     SetTwipsGeometry(lblWebsite, 240, 4320, 2535, 255);
     SetForeColor(lblWebsite, ColorBlue);
     connect(lblWebsite, &ClickLabel::clicked, this, &frmAbout::lblWebsite_Click);

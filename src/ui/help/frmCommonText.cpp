@@ -15,16 +15,18 @@ namespace gallowsby {
 
 frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
     setObjectName(QStringLiteral("frmCommonText"));
-    setWindowTitle(QStringLiteral("Gallowsby Help"));
+    setWindowTitle(tr("Gallowsby Help"));
     SetScreenColors(this, ColorButtonFace);
     menuBar = new QMenuBar(this);
-    mnuFile = menuBar->addMenu(QStringLiteral("File"));
+    mnuFile = menuBar->addMenu(tr("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    for (const auto& [name, text] : {std::pair{"mnuOpen", "Open"}, {"mnuSave", "Save"}, {"mnuClose", "Close"}})
-        mnuFile->addAction(QString::fromLatin1(text))->setObjectName(QLatin1String(name));
-    mnuEdit = menuBar->addMenu(QStringLiteral("Edit"));
+    for (const auto& [name, text] : {std::pair{"mnuOpen", QT_TR_NOOP("Open")},
+                                     {"mnuSave", QT_TR_NOOP("Save")},
+                                     {"mnuClose", QT_TR_NOOP("Close")}})
+        mnuFile->addAction(tr(text))->setObjectName(QLatin1String(name));
+    mnuEdit = menuBar->addMenu(tr("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEdit->addAction(QStringLiteral("Select All"))->setObjectName(QStringLiteral("mnuSelect"));
+    mnuEdit->addAction(tr("Select All"))->setObjectName(QStringLiteral("mnuSelect"));
     mnuFile->setEnabled(false);
     mnuEdit->setEnabled(false);
     txtMessage = new QPlainTextEdit(this);
@@ -35,7 +37,7 @@ frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent,
     font.setPointSizeF(9.75);
     font.setBold(true);
     txtMessage->setFont(font);
-    txtMessage->setAccessibleName(QStringLiteral("Help text"));
+    txtMessage->setAccessibleName(tr("Help text"));
     setMinimumSize(Twips(2000, this), Twips(2000, this));
     // Escape or Ctrl+W closes the help, as its close button does.
     for (auto* shortcut :

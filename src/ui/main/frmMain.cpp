@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
 
 #include "core/help/Links.h"
 #include "core/main/MainRules.h"
@@ -36,14 +37,22 @@ struct OptionText {
     const char* Tooltip;
 };
 
-constexpr std::array<OptionText, 8> Options{{{"", ""},
-                                             {"PLAY A GAME", "Play Game"},
-                                             {"Look at Player Stats", "Look at Player Statistics"},
-                                             {"Create A Player", "Add a Player"},
-                                             {"Retire A Player", "Remove/Retire Player"},
-                                             {"Password Change", "Change Password"},
-                                             {"Load Words", "Load new word version (saved as text file)"},
-                                             {"Save and Continue", "Save Gallowsby"}}};
+constexpr std::array<OptionText, 8> Options{
+    {{"", ""},
+     {QT_TRANSLATE_NOOP("gallowsby::frmMain", "PLAY A GAME"),
+      QT_TRANSLATE_NOOP("gallowsby::frmMain", "Play Game")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmMain", "Look at Player Stats"),
+      QT_TRANSLATE_NOOP("gallowsby::frmMain", "Look at Player Statistics")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmMain", "Create A Player"),
+      QT_TRANSLATE_NOOP("gallowsby::frmMain", "Add a Player")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmMain", "Retire A Player"),
+      QT_TRANSLATE_NOOP("gallowsby::frmMain", "Remove/Retire Player")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmMain", "Password Change"),
+      QT_TRANSLATE_NOOP("gallowsby::frmMain", "Change Password")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmMain", "Load Words"),
+      QT_TRANSLATE_NOOP("gallowsby::frmMain", "Load new word version (saved as text file)")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmMain", "Save and Continue"),
+      QT_TRANSLATE_NOOP("gallowsby::frmMain", "Save Gallowsby")}}};
 
 // The small round pictures beside the help and about hotspots, drawn for the screen's pixel density.
 QPixmap BadgePixmap(const QString& glyph, const QColor& color, qreal pixelRatio) {
@@ -68,7 +77,7 @@ QPixmap BadgePixmap(const QString& glyph, const QColor& color, qreal pixelRatio)
 frmMain::frmMain(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral(" Gallowsby 2003 Version"));
+    setWindowTitle(tr(" Gallowsby 2003 Version"));
     setMouseTracking(true);
     SetScreenColors(this, ColorWhite);
 
@@ -105,18 +114,18 @@ void frmMain::BuildOptions() {
     login->setVerticalSpacing(10);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
-    cboPlayer->setToolTip(QStringLiteral("Select Player"));
+    cboPlayer->setToolTip(tr("Select Player"));
     cboPlayer->setMinimumWidth(190);
     MakeChoiceSpoken(cboPlayer);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setToolTip(QStringLiteral("Enter Password"));
+    txtPassword->setToolTip(tr("Enter Password"));
     txtPassword->setEchoMode(QLineEdit::Password);
     // Enter in the password box is "PLAY A GAME".
     connect(txtPassword, &QLineEdit::returnPressed, this, [this] { lblOption_Click(MainOption::PlayGame); });
-    QLabel* playerCaption = MakeLabel(this, QString(), QStringLiteral("Player"));
+    QLabel* playerCaption = MakeLabel(this, QString(), tr("Player"));
     playerCaption->setBuddy(cboPlayer);
-    QLabel* passwordCaption = MakeLabel(this, QString(), QStringLiteral("Password"));
+    QLabel* passwordCaption = MakeLabel(this, QString(), tr("Password"));
     passwordCaption->setBuddy(txtPassword);
     login->addWidget(playerCaption, 0, 0);
     login->addWidget(cboPlayer, 0, 1);
@@ -126,8 +135,8 @@ void frmMain::BuildOptions() {
     QFont optionFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
     for (int i = 1; i <= OptionCount; ++i) {
         const auto& text = Options[static_cast<std::size_t>(i)];
-        auto* label = MakeLink(this, QStringLiteral("lblOption%1").arg(i), QString::fromLatin1(text.Caption));
-        label->setToolTip(QString::fromLatin1(text.Tooltip));
+        auto* label = MakeLink(this, QStringLiteral("lblOption%1").arg(i), tr(text.Caption));
+        label->setToolTip(tr(text.Tooltip));
         label->setFont(optionFont);
         label->setMargin(3);
         SetForeColor(label, ColorBlue);
@@ -145,7 +154,7 @@ void frmMain::BuildOptions() {
     auto* picture = new GallowsFigure(this, GallowsFigure::Placement::FitToWidget);
     for (int part = 1; part <= 10; ++part)
         picture->ShowFigurePart(part);
-    picture->setAccessibleName(QStringLiteral("Gallows"));
+    picture->setAccessibleName(tr("Gallows"));
     picture->setMinimumHeight(150);
     loginBox->addWidget(picture, 1);
     columns->addLayout(loginBox);
@@ -160,8 +169,7 @@ void frmMain::BuildOptions() {
 
     auto* gauges = new QHBoxLayout;
     lblGameMemory = MakeLabel(this, QStringLiteral("lblGameMemory"), QStringLiteral("GAME MEMORY 0.0%"));
-    lblGameMemory->setToolTip(
-        QStringLiteral("When game memory reaches 100% please retire most active player"));
+    lblGameMemory->setToolTip(tr("When game memory reaches 100% please retire most active player"));
     lblWordVersion =
         MakeLabel(this, QStringLiteral("lblWordVersion"), QStringLiteral("Word Version 0.0.0.0.0"));
     gauges->addWidget(lblGameMemory);
@@ -190,10 +198,9 @@ void frmMain::BuildFooter() {
         hotspot->setFrameShape(QFrame::NoFrame);
         footer->addWidget(picture);
     };
-    makeHotspot(pctHelp, lblHelp, "pctHelp", "lblHelp", QStringLiteral("?"), QColor(31, 78, 153),
-                QStringLiteral("Help"));
+    makeHotspot(pctHelp, lblHelp, "pctHelp", "lblHelp", QStringLiteral("?"), QColor(31, 78, 153), tr("Help"));
     makeHotspot(pctAbout, lblAbout, "pctAbout", "lblAbout", QStringLiteral("i"), QColor(46, 125, 50),
-                QStringLiteral("About Gallowsby"));
+                tr("About Gallowsby"));
     connect(lblHelp, &ClickLabel::clicked, this, &frmMain::lblHelp_Click);
     connect(pctHelp, &ClickLabel::clicked, this, &frmMain::pctHelp_Click);
     connect(lblAbout, &ClickLabel::clicked, this, &frmMain::lblAbout_Click);
@@ -203,8 +210,8 @@ void frmMain::BuildFooter() {
     connect(lblAbout, &ClickLabel::mouseMoved, this, &frmMain::lblAbout_MouseMove);
     connect(pctAbout, &ClickLabel::mouseMoved, this, &frmMain::pctAbout_MouseMove);
 
-    lblDownload = MakeLink(this, QStringLiteral("lblDownload"), QStringLiteral("Download Words"));
-    lblDownload->setToolTip(QStringLiteral("Download more words from the Gallowsby website"));
+    lblDownload = MakeLink(this, QStringLiteral("lblDownload"), tr("Download Words"));
+    lblDownload->setToolTip(tr("Download more words from the Gallowsby website"));
     QFont linkFont = lblDownload->font();
     linkFont.setUnderline(true);
     lblDownload->setFont(linkFont);
@@ -214,11 +221,11 @@ void frmMain::BuildFooter() {
     footer->addWidget(lblDownload);
     footer->addStretch();
 
-    fraTest = new QGroupBox(QStringLiteral("Testing"), this);
+    fraTest = new QGroupBox(tr("Testing"), this);
     fraTest->setObjectName(QStringLiteral("fraTest"));
     auto* testLayout = new QHBoxLayout(fraTest);
-    lblAddWords = MakeLink(fraTest, QStringLiteral("lblAddWords"), QStringLiteral("Add Words"));
-    lblRecord = MakeLink(fraTest, QStringLiteral("lblRecord"), QStringLiteral("Record"));
+    lblAddWords = MakeLink(fraTest, QStringLiteral("lblAddWords"), tr("Add Words"));
+    lblRecord = MakeLink(fraTest, QStringLiteral("lblRecord"), tr("Record"));
     for (ClickLabel* label : {lblAddWords, lblRecord}) {
         SetForeColor(label, ColorBlue);
         testLayout->addWidget(label);
@@ -322,17 +329,18 @@ void frmMain::tmrInternetDelay_Timer() {
 }
 
 void frmMain::DoLogin() {
-    const LoginResult result = Login(state_, ToL1(cboPlayer->currentText()), ToL1(txtPassword->text()));
+    const LoginResult result = Login(state_, ToL1(ChosenItem(cboPlayer)), ToL1(txtPassword->text()));
     if (result == LoginResult::NotFound) {
         busyPointer_.Hide();
-        services_.Msg.Show("Password does not correlate with player login!", "Error!", MsgIcon::Critical);
+        services_.Msg.Show(Translated("Main", "Password does not correlate with player login!"),
+                           Translated("Main", "Error!"), MsgIcon::Critical);
         txtPassword->setFocus();
         txtPassword->selectAll();
         return;
     }
     if (result == LoginResult::Retired) {
-        services_.Msg.Show("Player retired from play, please chose another player!", "Error!",
-                           MsgIcon::Critical);
+        services_.Msg.Show(Translated("Main", "Player retired from play, please chose another player!"),
+                           Translated("Main", "Error!"), MsgIcon::Critical);
         busyPointer_.Hide();
         return;
     }

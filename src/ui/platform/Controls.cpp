@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -65,9 +66,18 @@ ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text) 
 
 void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
     box->clear();
-    for (const std::string& item : items)
-        box->addItem(L1(item));
+    // Each item keeps its own text as data; a choice in angle brackets ("<Select Player>") is shown
+    // in the player's language.
+    for (const std::string& item : items) {
+        const bool prompt = item.starts_with('<');
+        box->addItem(prompt ? QCoreApplication::translate("Players", item.c_str()) : L1(item), L1(item));
+    }
     box->setCurrentIndex(0);
+}
+
+QString ChosenItem(const QComboBox* box) {
+    const QVariant data = box->currentData();
+    return data.isValid() ? data.toString() : box->currentText();
 }
 
 void MakeChoiceSpoken(QComboBox* box) {

@@ -35,6 +35,10 @@ ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text);
 // Replaces a drop-down's entries by `items` (Latin-1) and selects the first.
 void FillComboBox(QComboBox* box, const std::vector<std::string>& items);
 
+// The chosen item's own text (FillComboBox keeps it as the item's data), or the text shown for an
+// item added without one.
+QString ChosenItem(const QComboBox* box);
+
 // A drop-down as screen readers need it under Qt 6.4, whose accessibility bridge offers no
 // selection interface: the entry chosen while it has the focus (arrow keys on the closed list) is
 // said at once, and a reader's toggle action on an entry of the closed list chooses that entry.

@@ -1,4 +1,5 @@
 #include "ui/roster/RosterScreen.h"
+#include "core/text/Translation.h"
 
 #include "core/services/Services.h"
 #include "ui/platform/ClickLabel.h"
@@ -7,17 +8,19 @@
 #include "ui/platform/Latin1.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace gallowsby {
 
 void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* focus, QLineEdit* again) {
-    if (!failure.Message.empty()) services.Msg.Show(failure.Message, "Error!", MsgIcon::Critical);
+    if (!failure.Message.empty())
+        services.Msg.Show(failure.Message, Translated("Roster", "Error!"), MsgIcon::Critical);
     if (failure.ClearAgain && again != nullptr) again->clear();
     focus->setFocus();
     if (auto* box = qobject_cast<QLineEdit*>(focus)) box->selectAll();
@@ -26,7 +29,8 @@ void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* 
 }
 
 ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list<QPushButton*> buttons) {
-    ClickLabel* help = MakeLink(screen, QStringLiteral("lblHelp"), QStringLiteral("Help"));
+    ClickLabel* help =
+        MakeLink(screen, QStringLiteral("lblHelp"), QCoreApplication::translate("Roster", "Help"));
     SetForeColor(help, ColorBlue);
     auto* row = new QHBoxLayout;
     row->addWidget(help);

@@ -1,5 +1,6 @@
 #include "ui/roster/frmAdd.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
 
 #include "core/roster/RosterRules.h"
 #include "core/services/Services.h"
@@ -23,26 +24,26 @@ namespace gallowsby {
 frmAdd::frmAdd(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(QStringLiteral(" Add A Player"));
+    setWindowTitle(tr(" Add A Player"));
     SetScreenColors(this, ColorButtonFace);
     auto* form = new QFormLayout(this);
     txtPlayer = new QLineEdit(this);
     txtPlayer->setObjectName(QStringLiteral("txtPlayer"));
     txtPlayer->installEventFilter(this);
-    AddFormRow(form, QStringLiteral("New Player"), txtPlayer);
+    AddFormRow(form, tr("New Player"), txtPlayer);
     for (int i = 1; i <= 2; ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtPassword%1").arg(i));
         box->setEchoMode(QLineEdit::Password);
         txtPassword[static_cast<std::size_t>(i)] = box;
     }
-    AddFormRow(form, QStringLiteral("Password"), txtPassword[1]);
-    AddFormRow(form, QStringLiteral("Password Again"), txtPassword[2]);
+    AddFormRow(form, tr("Password"), txtPassword[1]);
+    AddFormRow(form, tr("Password Again"), txtPassword[2]);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmdClear = new QPushButton(tr("Clear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setAutoDefault(false);
     lblHelp = AddHelpRow(form, this, {cmdOK, cmdClear});
@@ -77,7 +78,7 @@ bool frmAdd::txtPlayer_KeyPress(int code) {
 void frmAdd::ShowInvalidCharacter() {
     services_.Beeper.Beep();
     services_.Beeper.Beep();
-    services_.Msg.Show(InvalidCharacterMessage(), "Error!", MsgIcon::Critical);
+    services_.Msg.Show(InvalidCharacterMessage(), Translated("Roster", "Error!"), MsgIcon::Critical);
 }
 
 void frmAdd::cmdOK_Click() {
@@ -101,7 +102,8 @@ void frmAdd::cmdOK_Click() {
         ShowCheckFailure(services_, *failure, focus, txtPassword[2]);
         return;
     }
-    services_.Msg.Show(PlayerAddedMessage(), "New Player Added, GO PLAY!", MsgIcon::Information);
+    services_.Msg.Show(PlayerAddedMessage(), Translated("Roster", "New Player Added, GO PLAY!"),
+                       MsgIcon::Information);
     AddPlayer(state_, name, password,
               FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
     // On disk before the player's first game can be.

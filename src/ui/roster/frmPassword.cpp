@@ -1,5 +1,6 @@
 #include "ui/roster/frmPassword.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
 
 #include "core/roster/RosterRules.h"
 #include "core/services/Services.h"
@@ -25,29 +26,34 @@ struct BoxText {
     const char* Tooltip;
 };
 constexpr std::array<BoxText, 3> Boxes{
-    {{"Old", "Old Password"}, {"New", "New Password"}, {"New Again", "Type New Password again to verify"}}};
+    {{QT_TRANSLATE_NOOP("gallowsby::frmPassword", "Old"),
+      QT_TRANSLATE_NOOP("gallowsby::frmPassword", "Old Password")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmPassword", "New"),
+      QT_TRANSLATE_NOOP("gallowsby::frmPassword", "New Password")},
+     {QT_TRANSLATE_NOOP("gallowsby::frmPassword", "New Again"),
+      QT_TRANSLATE_NOOP("gallowsby::frmPassword", "Type New Password again to verify")}}};
 
 } // namespace
 
 frmPassword::frmPassword(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmPassword"));
-    setWindowTitle(QStringLiteral(" Change Password"));
+    setWindowTitle(tr(" Change Password"));
     SetScreenColors(this, ColorButtonFace);
     auto* form = new QFormLayout(this);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
     MakeChoiceSpoken(cboPlayer);
-    AddFormRow(form, QStringLiteral("Player"), cboPlayer);
+    AddFormRow(form, tr("Player"), cboPlayer);
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtPassword%1").arg(i));
         box->setEchoMode(QLineEdit::Password);
-        box->setToolTip(QString::fromLatin1(Boxes[i].Tooltip));
+        box->setToolTip(tr(Boxes[i].Tooltip));
         txtPassword[i] = box;
-        AddFormRow(form, QString::fromLatin1(Boxes[i].Label), box);
+        AddFormRow(form, tr(Boxes[i].Label), box);
     }
-    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave = new QPushButton(tr("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
     lblHelp = AddHelpRow(form, this, {cmdSave});
@@ -62,7 +68,7 @@ void frmPassword::Form_Load() {
 }
 
 void frmPassword::cmdSave_Click() {
-    const std::string name = ToL1(cboPlayer->currentText());
+    const std::string name = ToL1(ChosenItem(cboPlayer));
     const std::string password = ToL1(txtPassword[1]->text());
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)
     const PasswordBoxesFit fit{FitsCodePage(txtPassword[0]->text()), FitsCodePage(txtPassword[1]->text()),
@@ -80,7 +86,8 @@ void frmPassword::cmdSave_Click() {
     }
     if (!StorePassword(state_, name, password)) return; // no such player: nothing to store
     if (!SaveChangedStores(state_, services_)) return;  // a store error ended the program
-    services_.Msg.Show("Your password has been updated!", "Password Change Complete!", MsgIcon::Information);
+    services_.Msg.Show(Translated("Roster", "Your password has been updated!"),
+                       Translated("Roster", "Password Change Complete!"), MsgIcon::Information);
     state_.CallerTag = CallerTags::frmMain;
     accept();
 }

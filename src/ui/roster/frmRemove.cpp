@@ -1,5 +1,6 @@
 #include "ui/roster/frmRemove.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
 
 #include "core/roster/Passwords.h"
 #include "core/roster/RosterRules.h"
@@ -23,7 +24,7 @@ namespace gallowsby {
 frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmRemove"));
-    setWindowTitle(QStringLiteral(" Retire A Player"));
+    setWindowTitle(tr(" Retire A Player"));
     SetScreenColors(this, ColorButtonFace);
     auto* form = new QFormLayout(this);
     cboPlayer = new QComboBox(this);
@@ -32,14 +33,14 @@ frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setToolTip(QStringLiteral("Enter password of player or admin password"));
-    AddFormRow(form, QStringLiteral("Retire Player"), cboPlayer);
-    AddFormRow(form, QStringLiteral("Password"), txtPassword);
+    txtPassword->setToolTip(tr("Enter password of player or admin password"));
+    AddFormRow(form, tr("Retire Player"), cboPlayer);
+    AddFormRow(form, tr("Password"), txtPassword);
 
-    cmdDelete = new QPushButton(QStringLiteral("Retire"), this);
+    cmdDelete = new QPushButton(tr("Retire"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdDelete->setDefault(true);
-    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmdClear = new QPushButton(tr("Clear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setAutoDefault(false);
     lblHelp = AddHelpRow(form, this, {cmdDelete, cmdClear});
@@ -56,7 +57,7 @@ void frmRemove::Form_Load() {
 }
 
 void frmRemove::cmdDelete_Click() {
-    const RetireCheck check = CheckRetire(state_, ToL1(cboPlayer->currentText()), ToL1(txtPassword->text()));
+    const RetireCheck check = CheckRetire(state_, ToL1(ChosenItem(cboPlayer)), ToL1(txtPassword->text()));
     if (check.Failure) {
         ShowCheckFailure(services_, *check.Failure,
                          check.Failure->Focus == RosterBox::Player ? static_cast<QWidget*>(cboPlayer)
@@ -69,15 +70,17 @@ void frmRemove::cmdDelete_Click() {
         return;
     }
     const std::int16_t index = check.Index;
-    if (services_.Msg.Show("Are you sure you would like to delete this player?", "Delete?", MsgIcon::Question,
+    if (services_.Msg.Show(Translated("Roster", "Are you sure you would like to delete this player?"),
+                           Translated("Roster", "Delete?"), MsgIcon::Question,
                            MsgButtons::YesNo) != MsgAnswer::Yes) {
         cboPlayer->setFocus();
         return;
     }
     RetirePlayer(state_, index);
     if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
-    services_.Msg.Show("Player has been deleted. A delete is translated as an early RETIREMENT!",
-                       "Player Deleted!", MsgIcon::Information);
+    services_.Msg.Show(
+        Translated("Roster", "Player has been deleted. A delete is translated as an early RETIREMENT!"),
+        Translated("Roster", "Player Deleted!"), MsgIcon::Information);
     state_.CallerTag = CallerTags::frmMain;
     accept();
 }

@@ -1,5 +1,6 @@
 #include "ui/session/frmShutdown.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
 
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
@@ -29,12 +30,11 @@ frmShutdown::frmShutdown(AppState& state, Services& services, QWidget* parent)
     auto* inner = new QVBoxLayout(Shape1);
     inner->setContentsMargins(24, 18, 24, 18);
     lblShutdown = MakeCentredLabel(Shape1, QStringLiteral("lblShutdown"),
-                                   QStringLiteral("Gallowsby is shutting down....."), Verdana(14));
-    lblNotify =
-        MakeCentredLabel(Shape1, QStringLiteral("lblNotify"),
-                         QStringLiteral("Please wait until the saving process is complete"), Verdana(10));
-    lblError = MakeCentredLabel(Shape1, QStringLiteral("lblError"),
-                                QStringLiteral("An Error Has Occurred!!!"), Verdana(12));
+                                   tr("Gallowsby is shutting down....."), Verdana(14));
+    lblNotify = MakeCentredLabel(Shape1, QStringLiteral("lblNotify"),
+                                 tr("Please wait until the saving process is complete"), Verdana(10));
+    lblError =
+        MakeCentredLabel(Shape1, QStringLiteral("lblError"), tr("An Error Has Occurred!!!"), Verdana(12));
     SetForeColor(lblError, ColorDarkRed);
     QFont bold = lblError->font();
     bold.setBold(true);
@@ -59,35 +59,35 @@ void frmShutdown::Form_Load() {
     if (tag == CallerTags::frmShutdownQuickSave) {
         lblNotify->setVisible(true);
         lblError->setVisible(false);
-        lblShutdown->setText(QStringLiteral("Gallowsby is saving records....."));
+        lblShutdown->setText(tr("Gallowsby is saving records....."));
     } else if (tag == CallerTags::frmShutdown) {
         lblNotify->setVisible(false);
         lblError->setVisible(false);
-        lblShutdown->setText(QStringLiteral("Gallowsby is shutting down....."));
+        lblShutdown->setText(tr("Gallowsby is shutting down....."));
     } else if (tag == CallerTags::frmShutdownError) {
         lblNotify->setVisible(true);
         lblError->setVisible(true);
     } else {
         return;
     }
-    lblSaving->setText(QStringLiteral("Saving..."));
+    lblSaving->setText(tr("Saving..."));
 }
 
-void frmShutdown::ShowStep(const char* caption) {
-    lblSaving->setText(QString::fromLatin1(caption));
+void frmShutdown::ShowStep(const QString& caption) {
+    lblSaving->setText(caption);
     lblSaving->repaint(); // visible before the writer starts
 }
 
 void frmShutdown::tmrSave_Timer() {
     tmrSave->stop();
     lblSaving->repaint();
-    ShowStep("Saving Player List Records");
+    ShowStep(tr("Saving Player List Records"));
     if (!SavePlayers(state_, services_)) return;
-    ShowStep("Saving Statistics");
+    ShowStep(tr("Saving Statistics"));
     if (!SaveStats(state_, services_)) return;
-    ShowStep("Saving Word Profile");
+    ShowStep(tr("Saving Word Profile"));
     if (!SaveWords(state_, services_)) return;
-    ShowStep("Saving Game File");
+    ShowStep(tr("Saving Game File"));
     if (!SaveGames(state_, services_)) return;
 
     if (state_.CallerTag == CallerTags::frmShutdownQuickSave) {
@@ -100,7 +100,8 @@ void frmShutdown::tmrSave_Timer() {
     }
     // A store the user chose not to retry: said before the end, not found out at the next start.
     if (state_.Unsaved.Any())
-        services_.Msg.Show(UnsavedChangesLostMessage(state_), "Error!", MsgIcon::Critical);
+        services_.Msg.Show(UnsavedChangesLostMessage(state_), Translated("Session", "Error!"),
+                           MsgIcon::Critical);
     services_.End.EndNow();
 }
 

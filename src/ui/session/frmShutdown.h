@@ -42,7 +42,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ShowStep(const char* caption);
+    void ShowStep(const QString& caption);
 
     AppState& state_;
     Services& services_;

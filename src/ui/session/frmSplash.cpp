@@ -1,6 +1,7 @@
 #include "ui/session/frmSplash.h"
-#include "ui/platform/Colors.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
+#include "ui/platform/Colors.h"
 
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
@@ -11,6 +12,7 @@
 #include "core/store/WordListText.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/DataFolders.h"
+#include "ui/platform/Language.h"
 #include "ui/platform/Latin1.h"
 
 #include <QFrame>
@@ -38,19 +40,17 @@ frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
     inner->setContentsMargins(28, 20, 28, 20);
     inner->setSpacing(10);
     lblTitle = MakeCentredLabel(Shape1, QStringLiteral("lblTitle"), QString(), Arial(30, true));
-    Label5 =
-        MakeCentredLabel(Shape1, QStringLiteral("Label5"), QStringLiteral("Version 1.0.0"), Arial(11, false));
-    Label2 = MakeCentredLabel(Shape1, QStringLiteral("Label2"), QStringLiteral("Developed on June 2003"),
-                              Arial(11, false));
-    Label3 = MakeCentredLabel(Shape1, QStringLiteral("Label3"),
-                              QStringLiteral("Made by the Gallowsby developers"), Arial(10, true));
-    Label4 =
-        MakeCentredLabel(Shape1, QStringLiteral("Label4"),
-                         QStringLiteral("Guess the hidden word one letter at a time before the gallows is "
-                                        "built. Every player keeps a password, a history of every word "
-                                        "played and statistics in five categories: places, things, "
-                                        "phrases, people and sports."),
-                         Arial(10, false));
+    Label5 = MakeCentredLabel(Shape1, QStringLiteral("Label5"), tr("Version 1.0.0"), Arial(11, false));
+    Label2 =
+        MakeCentredLabel(Shape1, QStringLiteral("Label2"), tr("Developed on June 2003"), Arial(11, false));
+    Label3 = MakeCentredLabel(Shape1, QStringLiteral("Label3"), tr("Made by the Gallowsby developers"),
+                              Arial(10, true));
+    Label4 = MakeCentredLabel(Shape1, QStringLiteral("Label4"),
+                              tr("Guess the hidden word one letter at a time before the gallows is "
+                                 "built. Every player keeps a password, a history of every word "
+                                 "played and statistics in five categories: places, things, "
+                                 "phrases, people and sports."),
+                              Arial(10, false));
     for (QLabel* label : {lblTitle, Label5, Label2, Label3, Label4}) {
         label->setWordWrap(true);
         inner->addWidget(label);
@@ -67,16 +67,9 @@ frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
 
 namespace {
 
-// The language of the user's locale as a two-letter code ("fr"); LANGUAGE comes first, as for
-// the desktop's own messages.
-std::string UserLanguage() {
-    const QLocale locale(QLocale::system().uiLanguages().value(0, QLocale::system().name()));
-    return QLocale::languageToCode(locale.language()).toStdString();
-}
-
 // The text of the shipped list in the user's language, English otherwise.
 std::string StarterListText() {
-    const std::string own = StarterWordText(StarterListName(UserLanguage()));
+    const std::string own = StarterWordText(StarterListName(ProgramLanguage().toStdString()));
     return own.empty() ? StarterWordText(StarterListName("en")) : own;
 }
 
@@ -84,7 +77,8 @@ std::string StarterListText() {
 
 void frmSplash::ReportError() {
     unsetCursor();
-    services_.Msg.Show("An error has occurred!", "Error!", MsgIcon::Critical);
+    services_.Msg.Show(Translated("Session", "An error has occurred!"), Translated("Session", "Error!"),
+                       MsgIcon::Critical);
 }
 
 void frmSplash::Form_Load() {

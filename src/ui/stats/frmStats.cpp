@@ -1,4 +1,5 @@
 #include "ui/stats/frmStats.h"
+#include "core/text/Translation.h"
 
 #include "core/services/Services.h"
 #include "core/stats/StatsView.h"
@@ -50,20 +51,20 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     lblRetired = make("lblRetired");
-    lblRetired->setText(QStringLiteral("< PLAYER RETIRED >"));
+    lblRetired->setText(tr("< PLAYER RETIRED >"));
     SetForeColor(lblRetired, ColorDarkRed);
     lblRetired->hide();
-    grid->addWidget(heading(QStringLiteral("PLAYER")), 0, 0);
+    grid->addWidget(heading(tr("PLAYER")), 0, 0);
     grid->addWidget(cboPlayer, 1, 0);
     grid->addWidget(lblRetired, 2, 0);
 
     lblSaves = make("lblSaves");
     lblLosses = make("lblLosses");
-    grid->addWidget(heading(QStringLiteral("OVERALL")), 3, 0);
+    grid->addWidget(heading(tr("OVERALL")), 3, 0);
     grid->addWidget(lblSaves, 4, 0);
     grid->addWidget(lblLosses, 5, 0);
 
-    grid->addWidget(heading(QStringLiteral("CATEGORY")), 0, 1);
+    grid->addWidget(heading(tr("CATEGORY")), 0, 1);
     grid->addWidget(cboCategory, 1, 1);
     lblCSaves = make("lblCSaves");
     lblCLosses = make("lblCLosses");
@@ -75,7 +76,7 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     lblAvgWord = make("lblAvgWord");
     lblAvgGuess = make("lblAvgGuess");
     lblAvgWrongGuess = make("lblAvgWrongGuess");
-    grid->addWidget(heading(QStringLiteral("AVERAGES")), 0, 2);
+    grid->addWidget(heading(tr("AVERAGES")), 0, 2);
     grid->addWidget(lblAvgWord, 3, 2);
     grid->addWidget(lblAvgGuess, 4, 2);
     grid->addWidget(lblAvgWrongGuess, 5, 2);
@@ -94,20 +95,20 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     lstWordLost = list(lost_, "lstWordLost");
     lblWordWonPct = make("lblWordWonPct");
     lblWordLostPct = make("lblWordLostPct");
-    grid->addWidget(heading(QStringLiteral("Words Won (Saves)")), 6, 0);
+    grid->addWidget(heading(tr("Words Won (Saves)")), 6, 0);
     grid->addWidget(lstWordWon, 7, 0);
     grid->addWidget(lblWordWonPct, 8, 0);
-    grid->addWidget(heading(QStringLiteral("Words Lost (Losses)")), 6, 1);
+    grid->addWidget(heading(tr("Words Lost (Losses)")), 6, 1);
     grid->addWidget(lstWordLost, 7, 1);
     grid->addWidget(lblWordLostPct, 8, 1);
     grid->setColumnMinimumWidth(0, 180);
     grid->setColumnMinimumWidth(1, 180);
     grid->setColumnMinimumWidth(2, 200);
 
-    SetAccessibleNames({{cboPlayer, "Player"},
-                        {cboCategory, "Category"},
-                        {lstWordWon, "Words Won (Saves)"},
-                        {lstWordLost, "Words Lost (Losses)"}});
+    SetAccessibleNames({{cboPlayer, QT_TRANSLATE_NOOP("AccessibleNames", "Player")},
+                        {cboCategory, QT_TRANSLATE_NOOP("AccessibleNames", "Category")},
+                        {lstWordWon, QT_TRANSLATE_NOOP("AccessibleNames", "Words Won (Saves)")},
+                        {lstWordLost, QT_TRANSLATE_NOOP("AccessibleNames", "Words Lost (Losses)")}});
 
     connect(cboPlayer, &QComboBox::activated, this, &frmStats::cboPlayer_Click);
     connect(cboCategory, &QComboBox::activated, this, &frmStats::cboCategory_Click);
@@ -119,6 +120,7 @@ void frmStats::Form_Load() {
     cboCategory->clear();
     for (const Category& category : Categories)
         cboCategory->addItem(
+            L1(ShownCategory(std::string(category.Name))), // shown in the player's language
             QString::fromLatin1(category.Name.data(), static_cast<qsizetype>(category.Name.size())));
     cboCategory->setCurrentIndex(0);
     loading_ = false;
@@ -127,8 +129,8 @@ void frmStats::Form_Load() {
 
 void frmStats::cboPlayer_Click() {
     if (loading_) return;
-    const StatsView view = ShowPlayerStats(state_, ToL1(cboPlayer->currentText()),
-                                           ToL1(cboCategory->currentText()), StyleOf(services_.Clock));
+    const StatsView view = ShowPlayerStats(state_, ToL1(ChosenItem(cboPlayer)), ToL1(ChosenItem(cboCategory)),
+                                           StyleOf(services_.Clock));
     if (view.Retired) lblRetired->setVisible(*view.Retired);
     lblSaves->setText(L1(view.Saves));
     lblLosses->setText(L1(view.Losses));

@@ -1,4 +1,5 @@
 #include "ui/tools/frmRecordManipulate.h"
+#include "core/text/Translation.h"
 
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
@@ -29,7 +30,9 @@ namespace gallowsby {
 namespace {
 
 QLabel* MakeWarning(QWidget* parent, const char* name) {
-    QLabel* label = MakeLabel(parent, QLatin1String(name), QStringLiteral("TESTING PURPOSES ONLY!!!"));
+    QLabel* label =
+        MakeLabel(parent, QLatin1String(name),
+                  QCoreApplication::translate("gallowsby::frmRecordManipulate", "TESTING PURPOSES ONLY!!!"));
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -57,7 +60,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmRecordManipulate"));
-    setWindowTitle(QStringLiteral("Data Formats - TESTING PURPOSES ONLY"));
+    setWindowTitle(tr("Data Formats - TESTING PURPOSES ONLY"));
     SetScreenColors(this, ColorButtonFace);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -70,12 +73,12 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QW
     layout->addLayout(BuildEditRow());
     layout->addLayout(BuildButtons());
 
-    QLabel* note = MakeLabel(
-        this, QStringLiteral("Label6"),
-        QStringLiteral("Please note, the application is not errorproofed for this type of user intervention. "
-                       "This model is made for testing purposes only. It is recommended to save original "
-                       "files before they are tampered with. Editing data could contaminate data and destroy "
-                       "information. Be sure you know what you are doing."));
+    QLabel* note =
+        MakeLabel(this, QStringLiteral("Label6"),
+                  tr("Please note, the application is not errorproofed for this type of user intervention. "
+                     "This model is made for testing purposes only. It is recommended to save original "
+                     "files before they are tampered with. Editing data could contaminate data and destroy "
+                     "information. Be sure you know what you are doing."));
     note->setWordWrap(true);
     layout->addWidget(note);
 
@@ -111,20 +114,20 @@ QGridLayout* frmRecordManipulate::BuildFields() {
     txtRecordType = MakeReadOnlyBox(this, "txtRecordType");
     txtRecords = MakeReadOnlyBox(this, "txtRecords");
     txtRecord = MakeReadOnlyBox(this, "txtRecord");
-    fields->addWidget(MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Rec Types")), 0, 0);
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label10"), tr("Rec Types")), 0, 0);
     fields->addWidget(cboRecord, 1, 0);
-    fields->addWidget(MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Record Type")), 0, 1);
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label1"), tr("Record Type")), 0, 1);
     fields->addWidget(txtRecordType, 1, 1);
-    fields->addWidget(MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("Number of Records")), 0, 2);
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label7"), tr("Number of Records")), 0, 2);
     fields->addWidget(txtRecords, 1, 2);
-    fields->addWidget(MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Record")), 0, 3);
+    fields->addWidget(MakeLabel(this, QStringLiteral("Label2"), tr("Record")), 0, 3);
     fields->addWidget(txtRecord, 1, 3);
     lblFile = MakeLabel(this, QStringLiteral("lblFile"));
     fields->addWidget(lblFile, 0, 4, 1, 2);
-    SetAccessibleNames({{cboRecord, "Rec Types"},
-                        {txtRecordType, "Record Type"},
-                        {txtRecords, "Number of Records"},
-                        {txtRecord, "Record"}});
+    SetAccessibleNames({{cboRecord, QT_TRANSLATE_NOOP("AccessibleNames", "Rec Types")},
+                        {txtRecordType, QT_TRANSLATE_NOOP("AccessibleNames", "Record Type")},
+                        {txtRecords, QT_TRANSLATE_NOOP("AccessibleNames", "Number of Records")},
+                        {txtRecord, QT_TRANSLATE_NOOP("AccessibleNames", "Record")}});
     return fields;
 }
 
@@ -138,7 +141,7 @@ QTableView* frmRecordManipulate::BuildGrid() {
     msfData->verticalHeader()->setDefaultSectionSize(msfData->verticalHeader()->minimumSectionSize() + 4);
     msfData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // a million rows stay quick
     msfData->horizontalHeader()->setDefaultSectionSize(150);
-    msfData->setAccessibleName(QStringLiteral("Records"));
+    msfData->setAccessibleName(tr("Records"));
     return msfData;
 }
 
@@ -148,8 +151,8 @@ QHBoxLayout* frmRecordManipulate::BuildEditRow() {
     lblEdit->setMinimumWidth(120);
     txtEdit = new QLineEdit(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit->setAccessibleName(QStringLiteral("Cell text"));
-    cmdSaveRecord = MakeButton(this, "cmdSaveRecord", QStringLiteral("Save To Grid"));
+    txtEdit->setAccessibleName(tr("Cell text"));
+    cmdSaveRecord = MakeButton(this, "cmdSaveRecord", tr("Save To Grid"));
     cmdSaveRecord->setDefault(true); // Enter puts the edited text into the grid
     edit->addWidget(lblEdit);
     edit->addWidget(txtEdit, 1);
@@ -159,9 +162,9 @@ QHBoxLayout* frmRecordManipulate::BuildEditRow() {
 
 QHBoxLayout* frmRecordManipulate::BuildButtons() {
     auto* buttons = new QHBoxLayout;
-    cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("Delete Record"));
-    cmdDeleteAll = MakeButton(this, "cmdDeleteAll", QStringLiteral("Delete All Records"));
-    cmdSave = MakeButton(this, "cmdSave", QStringLiteral("   SAVE   RECORD"));
+    cmdDelete = MakeButton(this, "cmdDelete", tr("Delete Record"));
+    cmdDeleteAll = MakeButton(this, "cmdDeleteAll", tr("Delete All Records"));
+    cmdSave = MakeButton(this, "cmdSave", tr("   SAVE   RECORD"));
     buttons->addWidget(cmdDelete);
     buttons->addWidget(cmdDeleteAll);
     buttons->addStretch();
@@ -180,8 +183,7 @@ void frmRecordManipulate::FillRecordTypes() {
 
 void frmRecordManipulate::Form_Load() {
     FillRecordTypes();
-    lblFile->setText(QStringLiteral("File: ") +
-                     QFile::decodeName(QByteArray::fromStdString(state_.AppFolder)));
+    lblFile->setText(tr("File: ") + QFile::decodeName(QByteArray::fromStdString(state_.AppFolder)));
 }
 
 void frmRecordManipulate::cboRecord_Change() {
@@ -235,11 +237,11 @@ void frmRecordManipulate::cmdSaveRecord_Click() {
     const QString text = txtEdit->text();
     std::optional<std::string> problem;
     if (!FitsCodePage(text))
-        problem = "Use only Western European characters.";
+        problem = Translated("Tools", "Use only Western European characters.");
     else
         problem = CellTextProblem(model_->Grid().Kind(), column_, ToL1(text), row_ == model_->rowCount());
     if (problem) {
-        services_.Msg.Show(*problem, "Error!", MsgIcon::Critical);
+        services_.Msg.Show(*problem, Translated("Tools", "Error!"), MsgIcon::Critical);
         txtEdit->setFocus();
         return;
     }
@@ -251,8 +253,10 @@ void frmRecordManipulate::cmdDelete_Click() {
     if (row_ < 1) return;
     justBuilt_ = false;
     if (!model_->RemoveRow(row_ - 1)) {
-        services_.Msg.Show("The grid keeps at least one row. Use \"Delete All Records\" to empty the table.",
-                           "Error!", MsgIcon::Critical);
+        services_.Msg.Show(
+            Translated("Tools",
+                       "The grid keeps at least one row. Use \"Delete All Records\" to empty the table."),
+            Translated("Tools", "Error!"), MsgIcon::Critical);
         return;
     }
     txtRecords->setText(L1(model_->Grid().RecordsText()));
@@ -267,7 +271,8 @@ void frmRecordManipulate::cmdDeleteAll_Click() {
 void frmRecordManipulate::cmdSave_Click() {
     const RecordKind kind = KindOf(ToL1(cboRecord->currentText()));
     if (kind == RecordKind::None || model_->Grid().Kind() != kind) {
-        services_.Msg.Show("A save did not occur!", "Did Not Save!", MsgIcon::Critical);
+        services_.Msg.Show(Translated("Tools", "A save did not occur!"), Translated("Tools", "Did Not Save!"),
+                           MsgIcon::Critical);
         return;
     }
     model_->Grid().SaveTo(state_);
@@ -276,7 +281,9 @@ void frmRecordManipulate::cmdSave_Click() {
     model_->Build(state_, kind);                     // the grid now shows the table
     ShowCurrentCell(true);
     // A file that was not written has had its message: no claim that it was.
-    if (!TableUnsaved(state_, kind)) services_.Msg.Show("Record Saved!", "Saved!", MsgIcon::Critical);
+    if (!TableUnsaved(state_, kind))
+        services_.Msg.Show(Translated("Tools", "Record Saved!"), Translated("Tools", "Saved!"),
+                           MsgIcon::Critical);
 }
 
 void frmRecordManipulate::done(int result) {

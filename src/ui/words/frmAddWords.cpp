@@ -1,5 +1,6 @@
 #include "ui/words/frmAddWords.h"
 #include "core/store/CallerTags.h"
+#include "core/text/Translation.h"
 
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
@@ -31,8 +32,9 @@ namespace {
 constexpr long ActionOrange = 0x0040C0;
 constexpr long ActionBlue = 0xFF0000;
 constexpr int MaxWordLength = 100;
-constexpr const char* WordAddedNotSavedMessage =
-    "Word added to the list, but the word file could not be saved. Gallowsby tries again at its next save.";
+constexpr const char* WordAddedNotSavedMessage = QT_TRANSLATE_NOOP(
+    "gallowsby::frmAddWords",
+    "Word added to the list, but the word file could not be saved. Gallowsby tries again at its next save.");
 
 struct IndicatorLook {
     const char* Name;
@@ -43,18 +45,23 @@ struct IndicatorLook {
 
 const std::array<IndicatorLook, 5> Looks{
     // The idle back stands for the system's active border colour: a grey dark enough for white text.
-    {{"lblIdle", {"AWAITING", "SEARCH -OR-", "ADD WORD"}, 0x696969, ColorWhite},
-     {"lblFound", {"", "FOUND", ""}, ColorWhite, 0},
-     {"lblNotFound", {"", "NOT FOUND", ""}, 0, ColorWhite},
-     {"lblFailure", {"", "FAILURE", ""}, 0x0000C0, ColorWhite},
-     {"lblSuccess", {"", "SUCCESS", ""}, 0x008000, ColorWhite}}};
+    {{"lblIdle",
+      {QT_TRANSLATE_NOOP("gallowsby::frmAddWords", "AWAITING"),
+       QT_TRANSLATE_NOOP("gallowsby::frmAddWords", "SEARCH -OR-"),
+       QT_TRANSLATE_NOOP("gallowsby::frmAddWords", "ADD WORD")},
+      0x696969,
+      ColorWhite},
+     {"lblFound", {"", QT_TRANSLATE_NOOP("gallowsby::frmAddWords", "FOUND"), ""}, ColorWhite, 0},
+     {"lblNotFound", {"", QT_TRANSLATE_NOOP("gallowsby::frmAddWords", "NOT FOUND"), ""}, 0, ColorWhite},
+     {"lblFailure", {"", QT_TRANSLATE_NOOP("gallowsby::frmAddWords", "FAILURE"), ""}, 0x0000C0, ColorWhite},
+     {"lblSuccess", {"", QT_TRANSLATE_NOOP("gallowsby::frmAddWords", "SUCCESS"), ""}, 0x008000, ColorWhite}}};
 
 } // namespace
 
 frmAddWords::frmAddWords(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmAddWords"));
-    setWindowTitle(QStringLiteral("Add Words - Admin Control"));
+    setWindowTitle(tr("Add Words - Admin Control"));
     SetScreenColors(this, ColorButtonFace);
     setFont(Verdana(8.25));
     setFixedSize(Twips(8865, this), Twips(5550, this));
@@ -70,9 +77,11 @@ frmAddWords::frmAddWords(AppState& state, Services& services, QWidget* parent)
     tmrSuccess->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     tmrSuccess->setInterval(3750);
     connect(tmrSuccess, &QTimer::timeout, this, &frmAddWords::tmrSuccess_Timer);
-    SetAccessibleNames(
-        {{lstWord, "Words"}, {lstCategory, "Categories"}, {txtCategory, "Category"}, {txtAddWord, "Word"}});
-    DescribeIndicator(lblIdle, QStringLiteral("Awaiting next request"));
+    SetAccessibleNames({{lstWord, QT_TRANSLATE_NOOP("AccessibleNames", "Words")},
+                        {lstCategory, QT_TRANSLATE_NOOP("AccessibleNames", "Categories")},
+                        {txtCategory, QT_TRANSLATE_NOOP("AccessibleNames", "Category")},
+                        {txtAddWord, QT_TRANSLATE_NOOP("AccessibleNames", "Word")}});
+    DescribeIndicator(lblIdle, tr("Awaiting next request"));
     auto* closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
@@ -84,8 +93,8 @@ void frmAddWords::BuildCounters() {
         MakeLabel(this, QStringLiteral("lblCatCount"), QStringLiteral("50 categories"), 7080, 120, 1215, 255);
     lblListCount = MakeLabel(this, QStringLiteral("lblListCount"), QStringLiteral("999,999 listed words"),
                              4320, 3960, 2175, 255);
-    lblWordCount = MakeLabel(this, QStringLiteral("lblWordCount"), QStringLiteral("Word Length of 0"), 480,
-                             5280, 2175, 255);
+    lblWordCount =
+        MakeLabel(this, QStringLiteral("lblWordCount"), tr("Word Length of %1").arg(0), 480, 5280, 2175, 255);
     lblWordCount->setAlignment(Qt::AlignCenter);
 }
 
@@ -135,20 +144,16 @@ void frmAddWords::BuildActions() {
         connect(target, &ClickLabel::clicked, this, handler);
         actions_[QLatin1String(name)] = target;
     };
-    action(lblDeleteCat, "lblDeleteCat", QStringLiteral("Delete Cat"), 7320, 3000, 975, 255,
+    action(lblDeleteCat, "lblDeleteCat", tr("Delete Cat"), 7320, 3000, 975, 255,
            &frmAddWords::lblDeleteCat_Click);
-    action(lblAddCat, "lblAddCat", QStringLiteral("Add Cat"), 7320, 3720, 855, 255,
-           &frmAddWords::lblAddCat_Click);
-    action(lblShowCurrentCat, "lblShowCurrentCat", QStringLiteral("Show Current Cat"), 2640, 3960, 1095, 495,
+    action(lblAddCat, "lblAddCat", tr("Add Cat"), 7320, 3720, 855, 255, &frmAddWords::lblAddCat_Click);
+    action(lblShowCurrentCat, "lblShowCurrentCat", tr("Show Current Cat"), 2640, 3960, 1095, 495,
            &frmAddWords::lblShowCurrentCat_Click);
-    action(lblDeleteWord, "lblDeleteWord", QStringLiteral("Delete Word"), 240, 4080, 1215, 255,
+    action(lblDeleteWord, "lblDeleteWord", tr("Delete Word"), 240, 4080, 1215, 255,
            &frmAddWords::lblDeleteWord_Click);
-    action(lblShowAll, "lblShowAll", QStringLiteral("Show All"), 1560, 4080, 975, 255,
-           &frmAddWords::lblShowAll_Click);
-    action(lblSearch, "lblSearch", QStringLiteral("Search"), 4200, 5280, 975, 255,
-           &frmAddWords::lblSearch_Click);
-    action(lblAddWord, "lblAddWord", QStringLiteral("Add Word"), 5280, 5280, 975, 255,
-           &frmAddWords::lblAddWord_Click);
+    action(lblShowAll, "lblShowAll", tr("Show All"), 1560, 4080, 975, 255, &frmAddWords::lblShowAll_Click);
+    action(lblSearch, "lblSearch", tr("Search"), 4200, 5280, 975, 255, &frmAddWords::lblSearch_Click);
+    action(lblAddWord, "lblAddWord", tr("Add Word"), 5280, 5280, 975, 255, &frmAddWords::lblAddWord_Click);
     SetForeColor(lblShowAll, ActionOrange);
 }
 
@@ -158,9 +163,9 @@ void frmAddWords::BuildIndicators() {
     for (std::size_t a = 0; a < Looks.size(); ++a) {
         const IndicatorLook& look = Looks[a];
         for (int i = 0; i < 3; ++i) {
-            QLabel* label = MakeLabel(this, QStringLiteral("%1%2").arg(QLatin1String(look.Name)).arg(i),
-                                      QLatin1String(look.Captions[static_cast<std::size_t>(i)]), 6600,
-                                      4320 + 360 * i, 2175, 375);
+            QLabel* label =
+                MakeLabel(this, QStringLiteral("%1%2").arg(QLatin1String(look.Name)).arg(i),
+                          tr(look.Captions[static_cast<std::size_t>(i)]), 6600, 4320 + 360 * i, 2175, 375);
             label->setFont(Verdana(14.25, true));
             label->setAlignment(Qt::AlignCenter);
             SetForeColor(label, look.Text);
@@ -213,16 +218,18 @@ void frmAddWords::ShowCounters() {
 
 void frmAddWords::ShowTotalCount() {
     lblTotalCount->setText(
-        L1(FormatGrouped(static_cast<double>(state_.WordCount), StyleOf(services_.Clock)) + " total words"));
+        tr("%1 total words")
+            .arg(L1(FormatGrouped(static_cast<double>(state_.WordCount), StyleOf(services_.Clock)))));
 }
 
 void frmAddWords::ShowCategoryCount() {
-    lblCatCount->setText(QStringLiteral("%1 categories").arg(categoryModel_->rowCount()));
+    lblCatCount->setText(tr("%1 categories").arg(categoryModel_->rowCount()));
 }
 
 void frmAddWords::ShowListCount() {
-    lblListCount->setText(L1(
-        FormatGrouped(static_cast<double>(words_->rowCount()), StyleOf(services_.Clock)) + " listed words"));
+    lblListCount->setText(
+        tr("%1 listed words")
+            .arg(L1(FormatGrouped(static_cast<double>(words_->rowCount()), StyleOf(services_.Clock)))));
 }
 
 void frmAddWords::HighlightAction(const QString& name) {
@@ -251,20 +258,20 @@ void frmAddWords::DescribeIndicator(const std::array<QLabel*, 3>& lines, const Q
     QStringList words;
     for (const QLabel* line : lines)
         if (!line->text().isEmpty()) words << line->text();
-    QString status = QStringLiteral("Status: ") + words.join(QLatin1Char(' '));
+    QString status = tr("Status: ") + words.join(QLatin1Char(' '));
     if (!message.isEmpty()) status += QStringLiteral(". ") + message;
     lines[1]->setAccessibleName(status);
 }
 
 void frmAddWords::tmrSuccess_Timer() {
-    ShowIndicator(QStringLiteral("lblIdle"), QStringLiteral("Awaiting next request"));
+    ShowIndicator(QStringLiteral("lblIdle"), tr("Awaiting next request"));
     tmrSuccess->stop();
 }
 
 void frmAddWords::lblAddCat_Click() {
     HighlightAction(QStringLiteral("lblAddCat"));
     if (!FitsCodePage(txtCategory->text())) {
-        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("Use only Western European characters"));
+        ShowIndicator(QStringLiteral("lblFailure"), tr("Use only Western European characters"));
         return;
     }
     const auto checked = CheckNewCategory(ToL1(txtCategory->text()));
@@ -275,13 +282,15 @@ void frmAddWords::lblAddCat_Click() {
     const std::string& category = std::get<std::string>(checked);
     if (const auto existing = categories_.FindCaseBlind(category)) {
         SelectCategory(*existing);
-        services_.Msg.Show("Category already exists!", "Error- Failure!", MsgIcon::Critical);
+        services_.Msg.Show(Translated("Words", "Category already exists!"),
+                           Translated("Words", "Error- Failure!"), MsgIcon::Critical);
         txtCategory->setFocus();
     } else {
         categories_.AddMissing(category, true);
         categoryModel_->insertRows(categoryModel_->rowCount(), 1);
         categoryModel_->setData(categoryModel_->index(categoryModel_->rowCount() - 1), L1(category));
-        services_.Msg.Show("Category added!", "Successful", MsgIcon::Information);
+        services_.Msg.Show(Translated("Words", "Category added!"), Translated("Words", "Successful"),
+                           MsgIcon::Information);
         txtCategory->clear();
     }
     ShowCategoryCount();
@@ -291,7 +300,7 @@ void frmAddWords::lblAddWord_Click() {
     HighlightAction(QStringLiteral("lblAddWord"));
     const QString typed = txtAddWord->toPlainText();
     if (!FitsCodePage(typed)) {
-        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("Use only Western European characters"));
+        ShowIndicator(QStringLiteral("lblFailure"), tr("Use only Western European characters"));
         return;
     }
     const std::string category = ToL1(SelectedCategory());
@@ -311,9 +320,9 @@ void frmAddWords::lblAddWord_Click() {
         if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
         // The word stays in the list either way; a file that was not written is said so.
         if (state_.Unsaved.Words)
-            ShowIndicator(QStringLiteral("lblFailure"), QString::fromLatin1(WordAddedNotSavedMessage));
+            ShowIndicator(QStringLiteral("lblFailure"), tr(WordAddedNotSavedMessage));
         else
-            ShowIndicator(QStringLiteral("lblSuccess"), QStringLiteral("Word successfully added"));
+            ShowIndicator(QStringLiteral("lblSuccess"), tr("Word successfully added"));
         txtAddWord->clear();
     }
     ShowTotalCount();
@@ -330,7 +339,8 @@ void frmAddWords::lblDeleteWord_Click() {
     const QModelIndexList selected = lstWord->selectionModel()->selectedIndexes();
     const QString text = selected.isEmpty() ? QString() : selected.first().data().toString();
     if (IsBlank(ToL1(text))) {
-        services_.Msg.Show("Please select word you would like to delete!", "Error!", MsgIcon::Critical);
+        services_.Msg.Show(Translated("Words", "Please select word you would like to delete!"),
+                           Translated("Words", "Error!"), MsgIcon::Critical);
         return;
     }
     const std::int64_t index = FindWordCaseBlind(state_, ToL1(text));
@@ -341,12 +351,14 @@ void frmAddWords::lblDeleteWord_Click() {
     LoadRoutine();
     if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
     if (state_.Unsaved.Words)
-        services_.Msg.Show("Word <" + deleted +
-                               "> was deleted from the list, but the word file could not be "
-                               "saved. Gallowsby tries again at its next save.",
-                           "Error!", MsgIcon::Critical);
+        services_.Msg.Show(
+            FillIn(Translated("Words", "Word <%1> was deleted from the list, but the word file could "
+                                       "not be saved. Gallowsby tries again at its next save."),
+                   {deleted}),
+            Translated("Words", "Error!"), MsgIcon::Critical);
     else
-        services_.Msg.Show("Word <" + deleted + "> was successfully deleted!", "Deleted", MsgIcon::Critical);
+        services_.Msg.Show(FillIn(Translated("Words", "Word <%1> was successfully deleted!"), {deleted}),
+                           Translated("Words", "Deleted"), MsgIcon::Critical);
 }
 
 void frmAddWords::lblSearch_Click() {
@@ -365,7 +377,7 @@ void frmAddWords::lblShowCurrentCat_Click() {
     words_->Clear();
     const QString category = SelectedCategory();
     if (IsBlank(ToL1(category))) {
-        ShowIndicator(QStringLiteral("lblFailure"), QStringLiteral("A category has to be selected"));
+        ShowIndicator(QStringLiteral("lblFailure"), tr("A category has to be selected"));
         return;
     }
     setCursor(Qt::WaitCursor);
@@ -396,7 +408,7 @@ void frmAddWords::txtAddWord_Change() {
         txtAddWord->setTextCursor(cursor);
         return;
     }
-    lblWordCount->setText(QStringLiteral("Word Length of %1").arg(text.size()));
+    lblWordCount->setText(tr("Word Length of %1").arg(text.size()));
 }
 
 bool frmAddWords::txtAddWord_KeyPress(int code) {

@@ -133,12 +133,12 @@ TEST_F(RosterFixture, OutsideThePageFailsWhereTheBoxIsFirstChecked) {
     EXPECT_EQ(CheckNewPlayer(state, "Ann", "ab?d", "ab?d", newBox)->Message, Taken) << "the name comes first";
     EXPECT_EQ(CheckNewPlayer(state, " ", "ab?d", "ab?d", newBox)->Message, Blank);
     const auto inNew = CheckNewPlayer(state, "Cy", "a?", "x", newBox);
-    EXPECT_EQ(inNew->Message, OutsidePageMessage) << "before the length of that box";
+    EXPECT_EQ(inNew->Message, OutsidePageMessage()) << "before the length of that box";
     EXPECT_EQ(inNew->Focus, RosterBox::NewPassword);
     EXPECT_FALSE(inNew->ClearAgain);
     EXPECT_EQ(CheckNewPlayer(state, "Cy", "abc", "a?", againBox)->Message, Short) << "the new box's check first";
     const auto inAgain = CheckNewPlayer(state, "Cy", "abcd", "ab?d", againBox);
-    EXPECT_EQ(inAgain->Message, OutsidePageMessage) << "before the comparison";
+    EXPECT_EQ(inAgain->Message, OutsidePageMessage()) << "before the comparison";
     EXPECT_EQ(inAgain->Focus, RosterBox::AgainPassword);
 
     const PasswordBoxesFit oldBox{false, true, true};
@@ -146,7 +146,7 @@ TEST_F(RosterFixture, OutsideThePageFailsWhereTheBoxIsFirstChecked) {
     EXPECT_TRUE(unchosen->Message.empty()) << "the silent stop comes first";
     EXPECT_EQ(unchosen->Focus, RosterBox::Player);
     const auto inOld = CheckPasswordChange(state, "Ann", "a?", "abcd", "abcd", oldBox);
-    EXPECT_EQ(inOld->Message, OutsidePageMessage);
+    EXPECT_EQ(inOld->Message, OutsidePageMessage());
     EXPECT_EQ(inOld->Focus, RosterBox::OldPassword);
     EXPECT_EQ(CheckPasswordChange(state, "Ann", "annpass", "ab?d", "ab?d", newBox)->Focus, RosterBox::NewPassword);
 }
