@@ -167,6 +167,30 @@
         <source>space</source>
         <translation>Leerzeichen</translation>
     </message>
+    <message>
+        <source>%1 letter</source>
+        <translation>%1 Buchstabe</translation>
+    </message>
+    <message>
+        <source>%1 letters</source>
+        <translation>%1 Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 wrong guess</source>
+        <translation>%1 Fehlversuch</translation>
+    </message>
+    <message>
+        <source>%1 wrong guesses</source>
+        <translation>%1 Fehlversuche</translation>
+    </message>
+    <message>
+        <source>%1 word</source>
+        <translation>%1 Wort</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -531,6 +555,46 @@
     <message>
         <source>. Nothing was imported; the word list is unchanged.</source>
         <translation>. Es wurde nichts importiert; die Wortliste bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 Datensatz</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 Datensätze</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>%1 Feld</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>, as do %1 other line</source>
+        <translation>, ebenso %1 weitere Zeile</translation>
+    </message>
+    <message>
+        <source>, as do %1 other lines</source>
+        <translation>, ebenso %1 weitere Zeilen</translation>
     </message>
 </context>
 <context>

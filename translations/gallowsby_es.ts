@@ -167,6 +167,30 @@
         <source>space</source>
         <translation>espacio</translation>
     </message>
+    <message>
+        <source>%1 letter</source>
+        <translation>%1 letra</translation>
+    </message>
+    <message>
+        <source>%1 letters</source>
+        <translation>%1 letras</translation>
+    </message>
+    <message>
+        <source>%1 wrong guess</source>
+        <translation>%1 fallo</translation>
+    </message>
+    <message>
+        <source>%1 wrong guesses</source>
+        <translation>%1 fallos</translation>
+    </message>
+    <message>
+        <source>%1 word</source>
+        <translation>%1 palabra</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 palabras</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -531,6 +555,46 @@
     <message>
         <source>. Nothing was imported; the word list is unchanged.</source>
         <translation>. No se ha importado nada; la lista de palabras no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 registro</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 registros</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>%1 campo</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 campos</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 línea</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 líneas</translation>
+    </message>
+    <message>
+        <source>, as do %1 other line</source>
+        <translation>, igual que %1 línea más</translation>
+    </message>
+    <message>
+        <source>, as do %1 other lines</source>
+        <translation>, igual que otras %1 líneas</translation>
     </message>
 </context>
 <context>

@@ -5,1286 +5,1350 @@
     <name>AccessibleNames</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Words Won (Saves)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots gagnés (victoires)</translation>
     </message>
     <message>
         <source>Words Lost (Losses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots perdus (défaites)</translation>
     </message>
     <message>
         <source>Rec Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types d&apos;enreg.</translation>
     </message>
     <message>
         <source>Record Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Number of Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;enregistrements</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
 </context>
 <context>
     <name>Categories</name>
     <message>
         <source>PLACE</source>
-        <translation type="unfinished"></translation>
+        <translation>LIEU</translation>
     </message>
     <message>
         <source>THING</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJET</translation>
     </message>
     <message>
         <source>PHRASE</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPRESSION</translation>
     </message>
     <message>
         <source>PEOPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSONNES</translation>
     </message>
     <message>
         <source>SPORTS</source>
-        <translation type="unfinished"></translation>
+        <translation>SPORTS</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Gallowsby is already running for this data folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallowsby est déjà ouvert pour ce dossier de données :</translation>
     </message>
     <message>
         <source>Close it first; this copy ends without reading or writing anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez-le d&apos;abord ; cette instance se ferme sans rien lire ni écrire.</translation>
     </message>
     <message>
         <source>Gallowsby cannot make sure it is the only copy using this data folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallowsby ne peut pas s&apos;assurer d&apos;être la seule instance à utiliser ce dossier de données :</translation>
     </message>
     <message>
         <source>This copy ends without reading or writing anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette instance se ferme sans rien lire ni écrire.</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Est un dossier</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a changé pendant sa lecture</translation>
     </message>
     <message>
         <source>You don&apos;t have a disk in the disk drive!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de disque dans le lecteur !!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The folder %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
         <source>Unable to save </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer </translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>too many kept copies of this file today</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de copies conservées de ce fichier aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>You have played all of the games! Please upload more words from the Main screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez joué toutes les parties ! Veuillez charger d&apos;autres mots depuis l&apos;écran principal.</translation>
     </message>
     <message>
         <source>Games Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties terminées !</translation>
     </message>
 </context>
 <context>
     <name>Game news</name>
     <message>
         <source>%1, right, %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, juste, %2 : %3.</translation>
     </message>
     <message>
         <source>%1, wrong, %2 left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, faux, encore droit à %2.</translation>
     </message>
     <message>
         <source>%1, right. You won! The word is %2. Press Enter for a new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, juste. Vous avez gagné ! Le mot est %2. Appuyez sur Entrée pour un nouveau mot.</translation>
     </message>
     <message>
         <source>%1, wrong. You lost. The word was %2. Press Enter for a new word.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, faux. Vous avez perdu. Le mot était %2. Appuyez sur Entrée pour un nouveau mot.</translation>
     </message>
     <message>
         <source>New word: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot : %1, %2.</translation>
     </message>
     <message>
         <source>New word: %1, %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot : %1, %2 en %3.</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>%1 letter</source>
+        <translation>%1 lettre</translation>
+    </message>
+    <message>
+        <source>%1 letters</source>
+        <translation>%1 lettres</translation>
+    </message>
+    <message>
+        <source>%1 wrong guess</source>
+        <translation>%1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 wrong guesses</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>%1 word</source>
+        <translation>%1 mot</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>In The Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer</translation>
     </message>
     <message>
         <source>Before you can play a game you must create a player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de pouvoir jouer, vous devez créer un joueur.</translation>
     </message>
     <message>
         <source>Look at Player Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des joueurs</translation>
     </message>
     <message>
         <source>Create A Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un joueur</translation>
     </message>
     <message>
         <source>New Player -&gt; You can enter a player name only with certain characters. Characters that are not allowed will not be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau joueur -&gt; Le nom du joueur ne peut contenir que certains caractères. Les caractères non autorisés ne s&apos;affichent pas.</translation>
     </message>
     <message>
         <source>Password -&gt; Enter a password you can easily remember.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe -&gt; Saisissez un mot de passe facile à retenir.</translation>
     </message>
     <message>
         <source>Retire Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un joueur</translation>
     </message>
     <message>
         <source>Retire Player -&gt; Chose player you would like to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur à retirer -&gt; Choisissez le joueur à supprimer.</translation>
     </message>
     <message>
         <source>Password -&gt; Enter password of player or the admin password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe -&gt; Saisissez le mot de passe du joueur ou le mot de passe administrateur.</translation>
     </message>
     <message>
         <source>*** Only the player that knows their password can delete themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Seul le joueur qui connaît son mot de passe peut se supprimer lui-même.</translation>
     </message>
     <message>
         <source>*** Once a player is retired they cannot play a game under the retired name as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Un joueur retiré ne peut plus jouer sous ce nom.</translation>
     </message>
     <message>
         <source>Password Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de mot de passe</translation>
     </message>
     <message>
         <source>Player -&gt; Select player whose password you would like to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur -&gt; Choisissez le joueur dont vous voulez changer le mot de passe.</translation>
     </message>
     <message>
         <source>Old -&gt; Enter old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien -&gt; Saisissez l&apos;ancien mot de passe.</translation>
     </message>
     <message>
         <source>New -&gt; Enter new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau -&gt; Saisissez le nouveau mot de passe.</translation>
     </message>
     <message>
         <source>New Again -&gt; Enter new password again for verification purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation -&gt; Saisissez à nouveau le nouveau mot de passe pour vérification.</translation>
     </message>
     <message>
         <source>*** Two players cannot have the same password.</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Deux joueurs ne peuvent pas avoir le même mot de passe.</translation>
     </message>
     <message>
         <source>*** A password keeps players apart at this computer, and the access word keeps the word list tools from players. Neither protects the game&apos;s files: anyone who can read the files of this computer account can read or change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Le mot de passe sépare les joueurs sur cet ordinateur, et le mot d&apos;accès tient les joueurs à l&apos;écart des outils de la liste de mots. Aucun des deux ne protège les fichiers du jeu : toute personne qui peut lire les fichiers de ce compte d&apos;utilisateur peut les lire ou les modifier.</translation>
     </message>
     <message>
         <source>Save Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et continuer</translation>
     </message>
     <message>
         <source>Purpose: To save all game files now, while the game is open. Most changes are saved the moment they are made: every finished word (won, lost or quit) with the player&apos;s statistics, a new player, a retirement, a password change and every change to the word list. Everything is saved once more when the game is shut down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif : enregistrer tous les fichiers du jeu maintenant, pendant que le jeu est ouvert. La plupart des modifications sont enregistrées dès qu&apos;elles sont faites : chaque mot terminé (gagné, perdu ou abandonné) avec les statistiques du joueur, un nouveau joueur, un retrait, un changement de mot de passe et chaque modification de la liste de mots. Tout est enregistré une dernière fois à la fermeture du jeu.</translation>
     </message>
     <message>
         <source>*** When a file cannot be saved (a full disk, a folder you may not write in), the game says so and offers to try again; the change is kept and saved with the next save. Save Continue tries every file again at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Quand un fichier ne peut pas être enregistré (disque plein, dossier où vous n&apos;avez pas le droit d&apos;écrire), le jeu le signale et propose de réessayer ; la modification est conservée et enregistrée lors du prochain enregistrement. &quot;Enregistrer et continuer&quot; réessaie aussitôt tous les fichiers.</translation>
     </message>
     <message>
         <source>Invalid URL address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse URL non valide !</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Unable to open file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier !</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>GAME MEMORY </source>
-        <translation type="unfinished"></translation>
+        <translation>MÉMOIRE DU JEU </translation>
     </message>
     <message>
         <source>Word Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version des mots </translation>
     </message>
     <message>
         <source>Password does not correlate with player login!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne correspond pas au joueur !</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Player retired from play, please chose another player!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce joueur est retiré du jeu, veuillez choisir un autre joueur !</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>&lt;Select Player&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Choisir un joueur&gt;</translation>
     </message>
     <message>
         <source>&lt;Choose player&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Choisissez un joueur&gt;</translation>
     </message>
 </context>
 <context>
     <name>Roster</name>
     <message>
         <source>Please enter a password that is greater than three characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un mot de passe de plus de trois caractères !</translation>
     </message>
     <message>
         <source>Please enter the same password twice for verification purposes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir deux fois le même mot de passe pour vérification !</translation>
     </message>
     <message>
         <source>Invalid password. Password rejected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe non valide. Mot de passe refusé !</translation>
     </message>
     <message>
         <source>Please use only Western European characters here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez n&apos;utiliser ici que des caractères d&apos;Europe occidentale.</translation>
     </message>
     <message>
         <source>You have entered an invalid character! The character range available to you is: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un caractère non valide ! Les caractères autorisés sont : </translation>
     </message>
     <message>
         <source>0 to 9, a to z, A to Z, [backspace], [underscore], [dash]</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à 9, a à z, A à Z, [retour arrière], [trait de soulignement], [tiret]</translation>
     </message>
     <message>
         <source>That name has already been used. Please enter another one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom est déjà utilisé. Veuillez en saisir un autre !</translation>
     </message>
     <message>
         <source>Please enter a valid player name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom de joueur valide !</translation>
     </message>
     <message>
         <source>You have been added to the roster. It is important to remember your password. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été ajouté à la liste des joueurs. Il est important de retenir votre mot de passe. </translation>
     </message>
     <message>
         <source>The password is used therefore no other player can play under your name, unless you give them your password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Grâce au mot de passe, aucun autre joueur ne peut jouer sous votre nom, sauf si vous lui donnez votre mot de passe !</translation>
     </message>
     <message>
         <source>You have entered an invalid password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un mot de passe non valide !</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>New Player Added, GO PLAY!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau joueur ajouté, À VOUS DE JOUER !</translation>
     </message>
     <message>
         <source>Your password has been updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe a été modifié !</translation>
     </message>
     <message>
         <source>Password Change Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe modifié !</translation>
     </message>
     <message>
         <source>Are you sure you would like to delete this player?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce joueur ?</translation>
     </message>
     <message>
         <source>Delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ?</translation>
     </message>
     <message>
         <source>Player has been deleted. A delete is translated as an early RETIREMENT!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur a été supprimé. Une suppression compte comme une RETRAITE anticipée !</translation>
     </message>
     <message>
         <source>Player Deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur supprimé !</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>Scores</name>
     <message>
         <source>Avg WordLength: </source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. longueur : </translation>
     </message>
     <message>
         <source>Avg Guesses: </source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. essais : </translation>
     </message>
     <message>
         <source>Avg WrongGuesses: </source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. erreurs : </translation>
     </message>
     <message>
         <source>Saves: </source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires : </translation>
     </message>
     <message>
         <source>Losses: </source>
-        <translation type="unfinished"></translation>
+        <translation>Défaites : </translation>
     </message>
     <message>
         <source>Pct: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taux : </translation>
     </message>
     <message>
         <source>Pct: %</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux : %</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>An error has occurred!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite !</translation>
     </message>
 </context>
 <context>
     <name>Stores</name>
     <message>
         <source>Unable to save HMPL settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données HMPL !</translation>
     </message>
     <message>
         <source>Unable to read HMPL settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données HMPL !</translation>
     </message>
     <message>
         <source>Unable to save HMStats settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données HMStats !</translation>
     </message>
     <message>
         <source>Unable to read HMStats settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données HMStats !</translation>
     </message>
     <message>
         <source>Unable to save HMWL settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données HMWL !</translation>
     </message>
     <message>
         <source>Unable to read HMWL settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données HMWL !</translation>
     </message>
     <message>
         <source>Unable to save HMGame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données HMGame !</translation>
     </message>
     <message>
         <source>Unable to read HMGame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données HMGame !</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>A record holds text this file cannot keep; the file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement contient du texte que ce fichier ne peut pas conserver ; le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>record %1 (%2), field %3: &quot;%4&quot; is no counter; it now reads 0</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement %1 (%2), champ %3 : &quot;%4&quot; n&apos;est pas un compteur ; il vaut maintenant 0</translation>
     </message>
     <message>
         <source>does not hold whole records. Read: %1. Skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>ne contient pas que des enregistrements complets. Lus : %1. Ignorés :</translation>
     </message>
     <message>
         <source>- and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>- et %1 de plus</translation>
     </message>
     <message>
         <source>The file as it was is kept as</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;origine est conservé sous</translation>
     </message>
     <message>
         <source>The file as it was could not be kept aside: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;origine n&apos;a pas pu être mis de côté : </translation>
     </message>
     <message>
         <source>The game goes on with what was read; the next save writes only that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu continue avec ce qui a été lu ; le prochain enregistrement n&apos;écrira que cela.</translation>
     </message>
     <message>
         <source>Damaged File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier endommagé !</translation>
     </message>
     <message>
         <source>Words Skipped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots ignorés !</translation>
     </message>
     <message>
         <source>%1 from byte %2 on, starting with a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à partir de l&apos;octet %2, commençant par un octet NUL</translation>
     </message>
     <message>
         <source>%1 after record %2 that do not make a whole record of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 après l&apos;enregistrement %2 : pas assez pour un enregistrement complet de %3 champs</translation>
     </message>
     <message>
         <source>These files could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
         <source>Gallowsby ends now: the changes this session made to them will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallowsby se ferme maintenant : les modifications que cette session leur a apportées seront perdues.</translation>
     </message>
     <message>
         <source>line %1, &quot;%2&quot; (</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, &quot;%2&quot; (</translation>
     </message>
     <message>
         <source>%1 of the word file were skipped: they hold letters that the word list cannot hold (Western European letters only). The first is %2. The next save of the word list leaves them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes ignorées dans le fichier de mots : %1. Motif : des lettres que la liste de mots ne peut pas accueillir (lettres d&apos;Europe occidentale uniquement). Première : %2. Le prochain enregistrement de la liste de mots les laissera de côté.</translation>
     </message>
     <message>
         <source>That file cannot be used: %1, holds letters that the word list cannot hold (Western European letters only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est inutilisable : %1, contient des lettres que la liste de mots ne peut pas accueillir (lettres d&apos;Europe occidentale uniquement)</translation>
     </message>
     <message>
         <source>. Nothing was imported; the word list is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Rien n&apos;a été importé ; la liste de mots est inchangée.</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 enregistrements</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>%1 champ</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 champs</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>, as do %1 other line</source>
+        <translation>, tout comme %1 autre ligne</translation>
+    </message>
+    <message>
+        <source>, as do %1 other lines</source>
+        <translation>, tout comme %1 autres lignes</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>A cell cannot hold a ; (it separates the fields of the file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cellule ne peut pas contenir de ; (il sépare les champs du fichier).</translation>
     </message>
     <message>
         <source>A cell cannot hold a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cellule ne peut pas contenir de saut de ligne.</translation>
     </message>
     <message>
         <source>The character &apos;%1&apos; cannot be kept in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère &apos;%1&apos; ne peut pas être conservé dans ce fichier.</translation>
     </message>
     <message>
         <source>The %1 cell cannot be blank: the file could not give the record back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cellule %1 ne peut pas être vide : le fichier ne pourrait pas restituer l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>The %1 cell must hold a whole number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cellule %1 doit contenir un nombre entier de 0 à %2.</translation>
     </message>
     <message>
         <source>Use only Western European characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;utilisez que des caractères d&apos;Europe occidentale.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>The grid keeps at least one row. Use &quot;Delete All Records&quot; to empty the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille garde au moins une ligne. Utilisez &quot;Supprimer tous les enregistrements&quot; pour vider le tableau.</translation>
     </message>
     <message>
         <source>A save did not occur!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde n&apos;a eu lieu !</translation>
     </message>
     <message>
         <source>Did Not Save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sauvegardé !</translation>
     </message>
     <message>
         <source>Record Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement sauvegardé !</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardé !</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Text Documents (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents texte (*.txt)</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>That file cannot be read as a word list (one word;CATEGORY pair per line). The word list is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être lu comme une liste de mots (une paire mot;CATÉGORIE par ligne). La liste de mots est inchangée.</translation>
     </message>
     <message>
         <source>Gallowsby will have to close in order to save new word file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallowsby doit se fermer pour enregistrer le nouveau fichier de mots !</translation>
     </message>
     <message>
         <source>Save Changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications !</translation>
     </message>
     <message>
         <source>Category has to be greater than 3 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>La catégorie doit comporter plus de 3 caractères</translation>
     </message>
     <message>
         <source>A category cannot hold a ; or a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Une catégorie ne peut contenir ni ; ni saut de ligne</translation>
     </message>
     <message>
         <source>A category has to be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Une catégorie doit être sélectionnée</translation>
     </message>
     <message>
         <source>Word has to be at least 3 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot doit comporter au moins 3 caractères</translation>
     </message>
     <message>
         <source>A word cannot hold a ; or a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot ne peut contenir ni ; ni saut de ligne</translation>
     </message>
     <message>
         <source>Word already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot existe déjà</translation>
     </message>
     <message>
         <source>The word list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots est pleine</translation>
     </message>
     <message>
         <source>Category already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette catégorie existe déjà !</translation>
     </message>
     <message>
         <source>Error- Failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur- Échec !</translation>
     </message>
     <message>
         <source>Category added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie ajoutée !</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi</translation>
     </message>
     <message>
         <source>Please select word you would like to delete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le mot à supprimer !</translation>
     </message>
     <message>
         <source>Word &lt;%1&gt; was deleted from the list, but the word file could not be saved. Gallowsby tries again at its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot &lt;%1&gt; a été supprimé de la liste, mais le fichier de mots n&apos;a pas pu être enregistré. Gallowsby réessaiera au prochain enregistrement.</translation>
     </message>
     <message>
         <source>Word &lt;%1&gt; was successfully deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot &lt;%1&gt; a bien été supprimé !</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmAbout</name>
     <message>
         <source>About Gallowsby 2003 Version</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Gallowsby, version 2003</translation>
     </message>
     <message>
         <source>Version 1.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0.0</translation>
     </message>
     <message>
         <source>Some labels were made to resemble hyperlinks to duplicate internet functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines étiquettes imitent des liens, comme sur Internet.</translation>
     </message>
     <message>
         <source>For updates and new version please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour et nouvelles versions sur le </translation>
     </message>
     <message>
         <source>Gallowsby website.</source>
-        <translation type="unfinished"></translation>
+        <translation>site de Gallowsby.</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmAdd</name>
     <message>
         <source> Add A Player</source>
-        <translation type="unfinished"></translation>
+        <translation> Ajouter un joueur</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau joueur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Password Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmAddWords</name>
     <message>
         <source>Word added to the list, but the word file could not be saved. Gallowsby tries again at its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot ajouté à la liste, mais le fichier de mots n&apos;a pas pu être enregistré. Gallowsby réessaiera au prochain enregistrement.</translation>
     </message>
     <message>
         <source>AWAITING</source>
-        <translation type="unfinished"></translation>
+        <translation>EN ATTENTE</translation>
     </message>
     <message>
         <source>SEARCH -OR-</source>
-        <translation type="unfinished"></translation>
+        <translation>RECHERCHE</translation>
     </message>
     <message>
         <source>ADD WORD</source>
-        <translation type="unfinished"></translation>
+        <translation>OU AJOUT</translation>
     </message>
     <message>
         <source>FOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>TROUVÉ</translation>
     </message>
     <message>
         <source>NOT FOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>PAS TROUVÉ</translation>
     </message>
     <message>
         <source>FAILURE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>SUCCÈS</translation>
     </message>
     <message>
         <source>Add Words - Admin Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de mots - Administration</translation>
     </message>
     <message>
         <source>Awaiting next request</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la prochaine demande</translation>
     </message>
     <message>
         <source>Word Length of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du mot : %1</translation>
     </message>
     <message>
         <source>Delete Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr. cat.</translation>
     </message>
     <message>
         <source>Add Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout cat.</translation>
     </message>
     <message>
         <source>Show Current Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la cat. actuelle</translation>
     </message>
     <message>
         <source>Delete Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr. mot</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout voir</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Add Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>%1 total words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots au total</translation>
     </message>
     <message>
         <source>%1 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 catégories</translation>
     </message>
     <message>
         <source>%1 listed words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots affichés</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>État : </translation>
     </message>
     <message>
         <source>Use only Western European characters</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;utilisez que des caractères d&apos;Europe occidentale</translation>
     </message>
     <message>
         <source>Word successfully added</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot ajouté</translation>
     </message>
     <message>
         <source>A category has to be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Une catégorie doit être sélectionnée</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmCommonText</name>
     <message>
         <source>Gallowsby Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Gallowsby</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;aide</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmGame</name>
     <message>
         <source>New Game??</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer ??</translation>
     </message>
     <message>
         <source>The word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot à deviner</translation>
     </message>
     <message>
         <source>OVERALL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
     <message>
         <source>THIS CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>CETTE CATÉGORIE</translation>
     </message>
     <message>
         <source>AVERAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>MOYENNES</translation>
     </message>
     <message>
         <source>e also finds é</source>
-        <translation type="unfinished"></translation>
+        <translation>e trouve aussi é</translation>
     </message>
     <message>
         <source>A plain letter also reveals its accented forms: e reveals é, è, ê and ë; n reveals ñ</source>
-        <translation type="unfinished"></translation>
+        <translation>Une lettre simple révèle aussi ses formes accentuées : e révèle é, è, ê et ë ; n révèle ñ</translation>
     </message>
     <message>
         <source>Plain letters reveal accented letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lettres simples révèlent les lettres accentuées</translation>
     </message>
     <message>
         <source>Sound is on: click to turn it off</source>
-        <translation type="unfinished"></translation>
+        <translation>Son activé : cliquez pour le couper</translation>
     </message>
     <message>
         <source>Sound is off: click to turn it on</source>
-        <translation type="unfinished"></translation>
+        <translation>Son coupé : cliquez pour l&apos;activer</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>coupé</translation>
     </message>
     <message>
         <source>%1 of %2 wrong guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreurs sur %2</translation>
     </message>
     <message>
         <source>CATEGORY: </source>
-        <translation type="unfinished"></translation>
+        <translation>CATÉGORIE : </translation>
     </message>
     <message>
         <source>Word %1 Out Of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot %1 sur %2</translation>
     </message>
     <message>
         <source>Good Luck %1!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne chance, %1 !!!</translation>
     </message>
     <message>
         <source>Wrong letters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres fausses : </translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>No game</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie</translation>
     </message>
     <message>
         <source> You won.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vous avez gagné.</translation>
     </message>
     <message>
         <source> You lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vous avez perdu.</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>This category</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette catégorie</translation>
     </message>
     <message>
         <source>Averages</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennes</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmMain</name>
     <message>
         <source>PLAY A GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUER UNE PARTIE</translation>
     </message>
     <message>
         <source>Play Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Look at Player Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des joueurs</translation>
     </message>
     <message>
         <source>Look at Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les statistiques des joueurs</translation>
     </message>
     <message>
         <source>Create A Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un joueur</translation>
     </message>
     <message>
         <source>Add a Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un joueur</translation>
     </message>
     <message>
         <source>Retire A Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un joueur</translation>
     </message>
     <message>
         <source>Remove/Retire Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer/retirer un joueur</translation>
     </message>
     <message>
         <source>Password Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de mot de passe</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe d&apos;un joueur</translation>
     </message>
     <message>
         <source>Load Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des mots</translation>
     </message>
     <message>
         <source>Load new word version (saved as text file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une nouvelle version des mots (fichier texte)</translation>
     </message>
     <message>
         <source> Gallowsby 2003 Version</source>
-        <translation type="unfinished"></translation>
+        <translation> Gallowsby, version 2003</translation>
     </message>
     <message>
         <source>Select Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un joueur</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Potence</translation>
     </message>
     <message>
         <source>When game memory reaches 100% please retire most active player</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la mémoire du jeu atteint 100 %, veuillez retirer le joueur le plus actif</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About Gallowsby</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Gallowsby</translation>
     </message>
     <message>
         <source>Download Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger des mots</translation>
     </message>
     <message>
         <source>Download more words from the Gallowsby website</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger d&apos;autres mots sur le site de Gallowsby</translation>
     </message>
     <message>
         <source>Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Add Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des mots</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Save and Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et continuer</translation>
     </message>
     <message>
         <source>Save Gallowsby</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer Gallowsby</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmPassword</name>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <source>Old Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <source>New Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Type New Password again to verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez à nouveau le nouveau mot de passe pour vérification</translation>
     </message>
     <message>
         <source> Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation> Changer de mot de passe</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmRecordManipulate</name>
     <message>
         <source>TESTING PURPOSES ONLY!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>POUR TESTS UNIQUEMENT !!!</translation>
     </message>
     <message>
         <source>Data Formats - TESTING PURPOSES ONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats de données - POUR TESTS UNIQUEMENT</translation>
     </message>
     <message>
         <source>Please note, the application is not errorproofed for this type of user intervention. This model is made for testing purposes only. It is recommended to save original files before they are tampered with. Editing data could contaminate data and destroy information. Be sure you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : l&apos;application n&apos;est pas protégée contre ce type d&apos;intervention. Cet outil est réservé aux tests. Il est conseillé de sauvegarder les fichiers d&apos;origine avant toute modification. Modifier les données peut les corrompre et détruire des informations. Soyez sûr de savoir ce que vous faites.</translation>
     </message>
     <message>
         <source>Rec Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types d&apos;enreg.</translation>
     </message>
     <message>
         <source>Record Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Number of Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;enregistrements</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Cell text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la cellule</translation>
     </message>
     <message>
         <source>Save To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre dans la grille</translation>
     </message>
     <message>
         <source>Delete Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Delete All Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les enregistrements</translation>
     </message>
     <message>
         <source>   SAVE   RECORD</source>
-        <translation type="unfinished"></translation>
+        <translation>   SAUVEGARDER   ENREGISTREMENT</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : </translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmRemove</name>
     <message>
         <source> Retire A Player</source>
-        <translation type="unfinished"></translation>
+        <translation> Retirer un joueur</translation>
     </message>
     <message>
         <source>Enter password of player or admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe du joueur ou le mot de passe administrateur</translation>
     </message>
     <message>
         <source>Retire Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur à retirer</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Retire</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmShutdown</name>
     <message>
         <source>Gallowsby is shutting down.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de Gallowsby.....</translation>
     </message>
     <message>
         <source>Please wait until the saving process is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter jusqu&apos;à la fin de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>An Error Has Occurred!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite !!!</translation>
     </message>
     <message>
         <source>Gallowsby is saving records.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallowsby enregistre les données.....</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement...</translation>
     </message>
     <message>
         <source>Saving Player List Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la liste des joueurs</translation>
     </message>
     <message>
         <source>Saving Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des statistiques</translation>
     </message>
     <message>
         <source>Saving Word Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du profil des mots</translation>
     </message>
     <message>
         <source>Saving Game File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier de jeu</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmSplash</name>
     <message>
         <source>Version 1.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0.0</translation>
     </message>
     <message>
         <source>Developed on June 2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Développé en juin 2003</translation>
     </message>
     <message>
         <source>Made by the Gallowsby developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé par les développeurs de Gallowsby</translation>
     </message>
     <message>
         <source>Guess the hidden word one letter at a time before the gallows is built. Every player keeps a password, a history of every word played and statistics in five categories: places, things, phrases, people and sports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devinez le mot caché lettre par lettre avant que la potence ne soit dressée. Chaque joueur a un mot de passe, l&apos;historique de tous les mots joués et des statistiques dans cinq catégories : lieux, objets, expressions, personnes et sports.</translation>
     </message>
 </context>
 <context>
     <name>gallowsby::frmStats</name>
     <message>
         <source>&lt; PLAYER RETIRED &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; JOUEUR RETIRÉ &gt;</translation>
     </message>
     <message>
         <source>PLAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUEUR</translation>
     </message>
     <message>
         <source>OVERALL</source>
-        <translation type="unfinished"></translation>
+        <translation>GLOBAL</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation type="unfinished"></translation>
+        <translation>CATÉGORIE</translation>
     </message>
     <message>
         <source>AVERAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>MOYENNES</translation>
     </message>
     <message>
         <source>Words Won (Saves)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots gagnés (victoires)</translation>
     </message>
     <message>
         <source>Words Lost (Losses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots perdus (défaites)</translation>
     </message>
 </context>
 </TS>

@@ -34,12 +34,15 @@ std::string KeyNews(const GameRound& round, int code, KeyOutcome outcome, int fi
         return {};
     case KeyOutcome::Right:
         return FillIn(Translated("Game news", "%1, right, %2: %3."),
-                      {letter, Counted(FilledCells(round) - filledBefore, "%1 letter", "%1 letters"),
+                      {letter,
+                       Counted(FilledCells(round) - filledBefore, ForTranslation("Game news", "%1 letter"),
+                               ForTranslation("Game news", "%1 letters")),
                        SpokenPattern(round)});
     case KeyOutcome::Wrong:
-        return FillIn(
-            Translated("Game news", "%1, wrong, %2 left."),
-            {letter, Counted(MaxWrongGuesses - round.WrongCount(), "%1 wrong guess", "%1 wrong guesses")});
+        return FillIn(Translated("Game news", "%1, wrong, %2 left."),
+                      {letter, Counted(MaxWrongGuesses - round.WrongCount(),
+                                       ForTranslation("Game news", "%1 wrong guess"),
+                                       ForTranslation("Game news", "%1 wrong guesses"))});
     case KeyOutcome::Won:
         return FillIn(
             Translated("Game news", "%1, right. You won! The word is %2. Press Enter for a new word."),
@@ -56,13 +59,15 @@ std::string NewWordNews(const GameRound& round, const std::string& category) {
     if (round.Status() == RoundStatus::NoGame) return {};
     const std::size_t pieces = SplitWordIntoLines(round.CurrentWord()).WordLines.size();
     const std::string letters =
-        Counted(static_cast<int>(round.Layout().Shown.size()), "%1 letter", "%1 letters");
+        Counted(static_cast<int>(round.Layout().Shown.size()), ForTranslation("Game news", "%1 letter"),
+                ForTranslation("Game news", "%1 letters"));
     if (pieces < 2)
         return FillIn(Translated("Game news", "New word: %1, %2."),
                       {UpperCase(ShownCategory(category)), letters});
     return FillIn(Translated("Game news", "New word: %1, %2 in %3."),
                   {UpperCase(ShownCategory(category)), letters,
-                   Counted(static_cast<int>(pieces), "%1 word", "%1 words")});
+                   Counted(static_cast<int>(pieces), ForTranslation("Game news", "%1 word"),
+                           ForTranslation("Game news", "%1 words"))});
 }
 
 std::string SpelledWord(const std::string& word) {

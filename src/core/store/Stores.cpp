@@ -209,7 +209,8 @@ void ReportDamage(const std::string& path, std::int64_t records, const std::vect
     constexpr std::size_t shownNotes = 8;
     std::string text = path + NewLines(1) +
                        FillIn(Translated("Stores", "does not hold whole records. Read: %1. Skipped:"),
-                              {Plural(records, "%1 record", "%1 records")});
+                              {Plural(records, ForTranslation("Stores", "%1 record"),
+                                      ForTranslation("Stores", "%1 records"))});
     for (std::size_t k = 0; k < notes.size() && k < shownNotes; ++k)
         text += NewLines(1) + "- " + notes[k];
     if (notes.size() > shownNotes)
@@ -247,7 +248,8 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
         if (const auto nul = text.find('\0'); nul != std::string::npos) {
             notes.push_back(
                 FillIn(Translated("Stores", "%1 from byte %2 on, starting with a NUL byte"),
-                       {Plural(static_cast<std::int64_t>(text.size() - nul), "%1 byte", "%1 bytes"),
+                       {Plural(static_cast<std::int64_t>(text.size() - nul),
+                               ForTranslation("Stores", "%1 byte"), ForTranslation("Stores", "%1 bytes")),
                         std::to_string(nul + 1)}));
             text.resize(nul);
         }
@@ -261,8 +263,9 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
     if (end.LeftoverFields > 0)
         notes.push_back(
             FillIn(Translated("Stores", "%1 after record %2 that do not make a whole record of %3"),
-                   {Plural(end.LeftoverFields, "%1 field", "%1 fields"), std::to_string(end.Records),
-                    std::to_string(FieldCount<Record>)}));
+                   {Plural(end.LeftoverFields, ForTranslation("Stores", "%1 field"),
+                           ForTranslation("Stores", "%1 fields")),
+                    std::to_string(end.Records), std::to_string(FieldCount<Record>)}));
     RepairCounters(table, end.Records, notes);
     if (fromFile && !notes.empty()) ReportDamage(path, end.Records, notes, services);
     return true;

@@ -18,7 +18,9 @@ std::string Describe(const RefusedLine& line) {
 }
 
 std::string LinesText(std::size_t count) {
-    return FillIn(TranslatedUtf8("Stores", count == 1 ? "%1 line" : "%1 lines"), {std::to_string(count)});
+    return FillIn(TranslatedUtf8("Stores", count == 1 ? ForTranslation("Stores", "%1 line")
+                                                      : ForTranslation("Stores", "%1 lines")),
+                  {std::to_string(count)});
 }
 
 } // namespace
@@ -38,7 +40,8 @@ std::string RefusedImportMessage(const std::vector<RefusedLine>& refused) {
                {Describe(refused.front())});
     if (const std::size_t others = refused.size() - 1; others > 0)
         text +=
-            FillIn(TranslatedUtf8("Stores", others == 1 ? ", as do %1 other line" : ", as do %1 other lines"),
+            FillIn(TranslatedUtf8("Stores", others == 1 ? ForTranslation("Stores", ", as do %1 other line")
+                                                        : ForTranslation("Stores", ", as do %1 other lines")),
                    {std::to_string(others)});
     return text + TranslatedUtf8("Stores", ". Nothing was imported; the word list is unchanged.");
 }
