@@ -1021,6 +1021,26 @@
         <source>Averages</source>
         <translation>Durchschnitt</translation>
     </message>
+    <message>
+        <source>WRONG LETTERS</source>
+        <translation>FALSCHE BUCHSTABEN</translation>
+    </message>
+    <message>
+        <source>YOU WON!!!</source>
+        <translation>GEWONNEN!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOST!!!</source>
+        <translation>VERLOREN!!!</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
 </context>
 <context>
     <name>gallowsby::frmMain</name>

@@ -1021,6 +1021,26 @@
         <source>Averages</source>
         <translation>Medias</translation>
     </message>
+    <message>
+        <source>WRONG LETTERS</source>
+        <translation>LETRAS FALLADAS</translation>
+    </message>
+    <message>
+        <source>YOU WON!!!</source>
+        <translation>¡¡¡GANASTE!!!</translation>
+    </message>
+    <message>
+        <source>YOU LOST!!!</source>
+        <translation>¡¡¡PERDISTE!!!</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>acierto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fallo</translation>
+    </message>
 </context>
 <context>
     <name>gallowsby::frmMain</name>

@@ -13,27 +13,27 @@
     </message>
     <message>
         <source>Words Won (Saves)</source>
-        <translation>Mots gagnés (victoires)</translation>
+        <translation>Mots gagnés (sauvés)</translation>
     </message>
     <message>
         <source>Words Lost (Losses)</source>
-        <translation>Mots perdus (défaites)</translation>
+        <translation>Mots perdus (pendus)</translation>
     </message>
     <message>
         <source>Rec Types</source>
-        <translation>Types d&apos;enreg.</translation>
+        <translation>Types de fiche</translation>
     </message>
     <message>
         <source>Record Type</source>
-        <translation>Type d&apos;enregistrement</translation>
+        <translation>Type de fiche</translation>
     </message>
     <message>
         <source>Number of Records</source>
-        <translation>Nombre d&apos;enregistrements</translation>
+        <translation>Nombre de fiches</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrement</translation>
+        <translation>Fiche</translation>
     </message>
     <message>
         <source>Words</source>
@@ -79,23 +79,23 @@
     </message>
     <message>
         <source>Close it first; this copy ends without reading or writing anything.</source>
-        <translation>Fermez-le d&apos;abord ; cette instance se ferme sans rien lire ni écrire.</translation>
+        <translation>Ferme-le d&apos;abord ; ce nouveau lancement s&apos;arrête sans rien lire ni écrire.</translation>
     </message>
     <message>
         <source>Gallowsby cannot make sure it is the only copy using this data folder:</source>
-        <translation>Gallowsby ne peut pas s&apos;assurer d&apos;être la seule instance à utiliser ce dossier de données :</translation>
+        <translation>Gallowsby ne peut pas vérifier qu&apos;il est le seul à utiliser ce dossier de données :</translation>
     </message>
     <message>
         <source>This copy ends without reading or writing anything.</source>
-        <translation>Cette instance se ferme sans rien lire ni écrire.</translation>
+        <translation>Ce lancement s&apos;arrête sans rien lire ni écrire.</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation>Est un dossier</translation>
+        <translation>C&apos;est un dossier</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation>N&apos;est pas un fichier ordinaire</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file changed while it was read</source>
@@ -123,14 +123,14 @@
     </message>
     <message>
         <source>too many kept copies of this file today</source>
-        <translation>trop de copies conservées de ce fichier aujourd&apos;hui</translation>
+        <translation>trop de copies de ce fichier conservées aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>You have played all of the games! Please upload more words from the Main screen.</source>
-        <translation>Vous avez joué toutes les parties ! Veuillez charger d&apos;autres mots depuis l&apos;écran principal.</translation>
+        <translation>Tu as joué toutes les parties ! Charge d&apos;autres mots depuis l&apos;écran principal.</translation>
     </message>
     <message>
         <source>Games Completed!</source>
@@ -145,15 +145,15 @@
     </message>
     <message>
         <source>%1, wrong, %2 left.</source>
-        <translation>%1, faux, encore droit à %2.</translation>
+        <translation>%1, faux, il te reste %2.</translation>
     </message>
     <message>
         <source>%1, right. You won! The word is %2. Press Enter for a new word.</source>
-        <translation>%1, juste. Vous avez gagné ! Le mot est %2. Appuyez sur Entrée pour un nouveau mot.</translation>
+        <translation>%1, juste. Tu as gagné ! Le mot est %2. Appuie sur Entrée pour un nouveau mot.</translation>
     </message>
     <message>
         <source>%1, wrong. You lost. The word was %2. Press Enter for a new word.</source>
-        <translation>%1, faux. Vous avez perdu. Le mot était %2. Appuyez sur Entrée pour un nouveau mot.</translation>
+        <translation>%1, faux. Tu as perdu. Le mot était %2. Appuie sur Entrée pour un nouveau mot.</translation>
     </message>
     <message>
         <source>New word: %1, %2.</source>
@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>Before you can play a game you must create a player.</source>
-        <translation>Avant de pouvoir jouer, vous devez créer un joueur.</translation>
+        <translation>Avant de jouer, tu dois créer un joueur.</translation>
     </message>
     <message>
         <source>Look at Player Stats</source>
-        <translation>Statistiques des joueurs</translation>
+        <translation>Voir les stats du joueur</translation>
     </message>
     <message>
         <source>Create A Player</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>New Player -&gt; You can enter a player name only with certain characters. Characters that are not allowed will not be displayed.</source>
-        <translation>Nouveau joueur -&gt; Le nom du joueur ne peut contenir que certains caractères. Les caractères non autorisés ne s&apos;affichent pas.</translation>
+        <translation>Nouveau joueur -&gt; Le nom du joueur n&apos;accepte que certains caractères. Les caractères non autorisés ne s&apos;affichent pas.</translation>
     </message>
     <message>
         <source>Password -&gt; Enter a password you can easily remember.</source>
-        <translation>Mot de passe -&gt; Saisissez un mot de passe facile à retenir.</translation>
+        <translation>Mot de passe -&gt; Saisis un mot de passe facile à retenir.</translation>
     </message>
     <message>
         <source>Retire Player</source>
@@ -224,39 +224,39 @@
     </message>
     <message>
         <source>Retire Player -&gt; Chose player you would like to delete.</source>
-        <translation>Joueur à retirer -&gt; Choisissez le joueur à supprimer.</translation>
+        <translation>Joueur à retirer -&gt; Choisis le joueur que tu veux supprimer.</translation>
     </message>
     <message>
         <source>Password -&gt; Enter password of player or the admin password.</source>
-        <translation>Mot de passe -&gt; Saisissez le mot de passe du joueur ou le mot de passe administrateur.</translation>
+        <translation>Mot de passe -&gt; Saisis le mot de passe du joueur ou celui de l&apos;administrateur.</translation>
     </message>
     <message>
         <source>*** Only the player that knows their password can delete themselves.</source>
-        <translation>*** Seul le joueur qui connaît son mot de passe peut se supprimer lui-même.</translation>
+        <translation>*** Un joueur ne peut se supprimer lui-même que s&apos;il connaît son mot de passe.</translation>
     </message>
     <message>
         <source>*** Once a player is retired they cannot play a game under the retired name as well.</source>
-        <translation>*** Un joueur retiré ne peut plus jouer sous ce nom.</translation>
+        <translation>*** Une fois retiré, un joueur ne peut plus jouer sous ce nom.</translation>
     </message>
     <message>
         <source>Password Change</source>
-        <translation>Changer de mot de passe</translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>Player -&gt; Select player whose password you would like to change.</source>
-        <translation>Joueur -&gt; Choisissez le joueur dont vous voulez changer le mot de passe.</translation>
+        <translation>Joueur -&gt; Choisis le joueur dont tu veux changer le mot de passe.</translation>
     </message>
     <message>
         <source>Old -&gt; Enter old password.</source>
-        <translation>Ancien -&gt; Saisissez l&apos;ancien mot de passe.</translation>
+        <translation>Ancien -&gt; Saisis l&apos;ancien mot de passe.</translation>
     </message>
     <message>
         <source>New -&gt; Enter new password.</source>
-        <translation>Nouveau -&gt; Saisissez le nouveau mot de passe.</translation>
+        <translation>Nouveau -&gt; Saisis le nouveau mot de passe.</translation>
     </message>
     <message>
         <source>New Again -&gt; Enter new password again for verification purposes.</source>
-        <translation>Confirmation -&gt; Saisissez à nouveau le nouveau mot de passe pour vérification.</translation>
+        <translation>Confirmation -&gt; Saisis encore une fois le nouveau mot de passe pour vérification.</translation>
     </message>
     <message>
         <source>*** Two players cannot have the same password.</source>
@@ -272,11 +272,11 @@
     </message>
     <message>
         <source>Purpose: To save all game files now, while the game is open. Most changes are saved the moment they are made: every finished word (won, lost or quit) with the player&apos;s statistics, a new player, a retirement, a password change and every change to the word list. Everything is saved once more when the game is shut down.</source>
-        <translation>Objectif : enregistrer tous les fichiers du jeu maintenant, pendant que le jeu est ouvert. La plupart des modifications sont enregistrées dès qu&apos;elles sont faites : chaque mot terminé (gagné, perdu ou abandonné) avec les statistiques du joueur, un nouveau joueur, un retrait, un changement de mot de passe et chaque modification de la liste de mots. Tout est enregistré une dernière fois à la fermeture du jeu.</translation>
+        <translation>But : enregistrer tout de suite tous les fichiers du jeu, sans le fermer. La plupart des changements sont enregistrés dès qu&apos;ils sont faits : chaque mot terminé (gagné, perdu ou abandonné) avec les statistiques du joueur, un nouveau joueur, un joueur retiré, un changement de mot de passe et chaque modification de la liste de mots. Tout est enregistré une dernière fois à la fermeture du jeu.</translation>
     </message>
     <message>
         <source>*** When a file cannot be saved (a full disk, a folder you may not write in), the game says so and offers to try again; the change is kept and saved with the next save. Save Continue tries every file again at once.</source>
-        <translation>*** Quand un fichier ne peut pas être enregistré (disque plein, dossier où vous n&apos;avez pas le droit d&apos;écrire), le jeu le signale et propose de réessayer ; la modification est conservée et enregistrée lors du prochain enregistrement. &quot;Enregistrer et continuer&quot; réessaie aussitôt tous les fichiers.</translation>
+        <translation>*** Quand un fichier ne peut pas être enregistré (disque plein, dossier où tu n&apos;as pas le droit d&apos;écrire), le jeu te le signale et propose de réessayer ; le changement est conservé et sera enregistré au prochain enregistrement. &quot;Enregistrer et continuer&quot; réessaie aussitôt tous les fichiers.</translation>
     </message>
     <message>
         <source>Invalid URL address!</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Password does not correlate with player login!</source>
-        <translation>Le mot de passe ne correspond pas au joueur !</translation>
+        <translation>Le mot de passe ne correspond pas à ce joueur !</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -311,29 +311,29 @@
     </message>
     <message>
         <source>Player retired from play, please chose another player!</source>
-        <translation>Ce joueur est retiré du jeu, veuillez choisir un autre joueur !</translation>
+        <translation>Ce joueur est retiré du jeu, choisis un autre joueur !</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>&lt;Select Player&gt;</source>
-        <translation>&lt;Choisir un joueur&gt;</translation>
+        <translation>&lt;Choisis un joueur&gt;</translation>
     </message>
     <message>
         <source>&lt;Choose player&gt;</source>
-        <translation>&lt;Choisissez un joueur&gt;</translation>
+        <translation>&lt;Choisis un joueur&gt;</translation>
     </message>
 </context>
 <context>
     <name>Roster</name>
     <message>
         <source>Please enter a password that is greater than three characters!</source>
-        <translation>Veuillez saisir un mot de passe de plus de trois caractères !</translation>
+        <translation>Saisis un mot de passe de plus de trois caractères !</translation>
     </message>
     <message>
         <source>Please enter the same password twice for verification purposes!</source>
-        <translation>Veuillez saisir deux fois le même mot de passe pour vérification !</translation>
+        <translation>Saisis deux fois le même mot de passe pour vérification !</translation>
     </message>
     <message>
         <source>Invalid password. Password rejected!</source>
@@ -341,35 +341,35 @@
     </message>
     <message>
         <source>Please use only Western European characters here.</source>
-        <translation>Veuillez n&apos;utiliser ici que des caractères d&apos;Europe occidentale.</translation>
+        <translation>Utilise uniquement des caractères d&apos;Europe occidentale ici.</translation>
     </message>
     <message>
         <source>You have entered an invalid character! The character range available to you is: </source>
-        <translation>Vous avez saisi un caractère non valide ! Les caractères autorisés sont : </translation>
+        <translation>Tu as saisi un caractère non autorisé ! Les caractères autorisés sont : </translation>
     </message>
     <message>
         <source>0 to 9, a to z, A to Z, [backspace], [underscore], [dash]</source>
-        <translation>0 à 9, a à z, A à Z, [retour arrière], [trait de soulignement], [tiret]</translation>
+        <translation>0 à 9, a à z, A à Z, [retour arrière], [tiret bas], [tiret]</translation>
     </message>
     <message>
         <source>That name has already been used. Please enter another one!</source>
-        <translation>Ce nom est déjà utilisé. Veuillez en saisir un autre !</translation>
+        <translation>Ce nom est déjà pris. Choisis-en un autre !</translation>
     </message>
     <message>
         <source>Please enter a valid player name!</source>
-        <translation>Veuillez saisir un nom de joueur valide !</translation>
+        <translation>Saisis un nom de joueur valide !</translation>
     </message>
     <message>
         <source>You have been added to the roster. It is important to remember your password. </source>
-        <translation>Vous avez été ajouté à la liste des joueurs. Il est important de retenir votre mot de passe. </translation>
+        <translation>Ton nom a été ajouté à la liste des joueurs. Retiens bien ton mot de passe. </translation>
     </message>
     <message>
         <source>The password is used therefore no other player can play under your name, unless you give them your password!</source>
-        <translation>Grâce au mot de passe, aucun autre joueur ne peut jouer sous votre nom, sauf si vous lui donnez votre mot de passe !</translation>
+        <translation>Ton mot de passe empêche les autres joueurs de jouer sous ton nom, sauf si tu le leur donnes !</translation>
     </message>
     <message>
         <source>You have entered an invalid password!</source>
-        <translation>Vous avez saisi un mot de passe non valide !</translation>
+        <translation>Tu as saisi un mot de passe non valide !</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -377,19 +377,19 @@
     </message>
     <message>
         <source>New Player Added, GO PLAY!</source>
-        <translation>Nouveau joueur ajouté, À VOUS DE JOUER !</translation>
+        <translation>Nouveau joueur ajouté, À TOI DE JOUER !</translation>
     </message>
     <message>
         <source>Your password has been updated!</source>
-        <translation>Votre mot de passe a été modifié !</translation>
+        <translation>Ton mot de passe a été modifié !</translation>
     </message>
     <message>
         <source>Password Change Complete!</source>
-        <translation>Mot de passe modifié !</translation>
+        <translation>Mot de passe changé !</translation>
     </message>
     <message>
         <source>Are you sure you would like to delete this player?</source>
-        <translation>Voulez-vous vraiment supprimer ce joueur ?</translation>
+        <translation>Veux-tu vraiment supprimer ce joueur ?</translation>
     </message>
     <message>
         <source>Delete?</source>
@@ -412,23 +412,23 @@
     <name>Scores</name>
     <message>
         <source>Avg WordLength: </source>
-        <translation>Moy. longueur : </translation>
+        <translation>Long. moy. : </translation>
     </message>
     <message>
         <source>Avg Guesses: </source>
-        <translation>Moy. essais : </translation>
+        <translation>Essais moy. : </translation>
     </message>
     <message>
         <source>Avg WrongGuesses: </source>
-        <translation>Moy. erreurs : </translation>
+        <translation>Erreurs moy. : </translation>
     </message>
     <message>
         <source>Saves: </source>
-        <translation>Victoires : </translation>
+        <translation>Sauvés : </translation>
     </message>
     <message>
         <source>Losses: </source>
-        <translation>Défaites : </translation>
+        <translation>Pendus : </translation>
     </message>
     <message>
         <source>Pct: </source>
@@ -454,35 +454,35 @@
     <name>Stores</name>
     <message>
         <source>Unable to save HMPL settings!</source>
-        <translation>Impossible d&apos;enregistrer les données HMPL !</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres HMPL !</translation>
     </message>
     <message>
         <source>Unable to read HMPL settings!</source>
-        <translation>Impossible de lire les données HMPL !</translation>
+        <translation>Impossible de lire les paramètres HMPL !</translation>
     </message>
     <message>
         <source>Unable to save HMStats settings!</source>
-        <translation>Impossible d&apos;enregistrer les données HMStats !</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres HMStats !</translation>
     </message>
     <message>
         <source>Unable to read HMStats settings!</source>
-        <translation>Impossible de lire les données HMStats !</translation>
+        <translation>Impossible de lire les paramètres HMStats !</translation>
     </message>
     <message>
         <source>Unable to save HMWL settings!</source>
-        <translation>Impossible d&apos;enregistrer les données HMWL !</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres HMWL !</translation>
     </message>
     <message>
         <source>Unable to read HMWL settings!</source>
-        <translation>Impossible de lire les données HMWL !</translation>
+        <translation>Impossible de lire les paramètres HMWL !</translation>
     </message>
     <message>
         <source>Unable to save HMGame settings!</source>
-        <translation>Impossible d&apos;enregistrer les données HMGame !</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres HMGame !</translation>
     </message>
     <message>
         <source>Unable to read HMGame settings!</source>
-        <translation>Impossible de lire les données HMGame !</translation>
+        <translation>Impossible de lire les paramètres HMGame !</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -490,23 +490,23 @@
     </message>
     <message>
         <source>A record holds text this file cannot keep; the file was not changed.</source>
-        <translation>Un enregistrement contient du texte que ce fichier ne peut pas conserver ; le fichier n&apos;a pas été modifié.</translation>
+        <translation>Une fiche contient du texte que ce fichier ne peut pas garder ; le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>record %1 (%2), field %3: &quot;%4&quot; is no counter; it now reads 0</source>
-        <translation>enregistrement %1 (%2), champ %3 : &quot;%4&quot; n&apos;est pas un compteur ; il vaut maintenant 0</translation>
+        <translation>fiche %1 (%2), champ %3 : &quot;%4&quot; n&apos;est pas un compteur ; il est remis à 0</translation>
     </message>
     <message>
         <source>does not hold whole records. Read: %1. Skipped:</source>
-        <translation>ne contient pas que des enregistrements complets. Lus : %1. Ignorés :</translation>
+        <translation>ne contient pas que des fiches complètes. Lu : %1. Ignoré :</translation>
     </message>
     <message>
         <source>- and %1 more</source>
-        <translation>- et %1 de plus</translation>
+        <translation>- et encore %1</translation>
     </message>
     <message>
         <source>The file as it was is kept as</source>
-        <translation>Le fichier d&apos;origine est conservé sous</translation>
+        <translation>Le fichier d&apos;origine est conservé sous le nom</translation>
     </message>
     <message>
         <source>The file as it was could not be kept aside: </source>
@@ -526,11 +526,11 @@
     </message>
     <message>
         <source>%1 from byte %2 on, starting with a NUL byte</source>
-        <translation>%1 à partir de l&apos;octet %2, commençant par un octet NUL</translation>
+        <translation>%1 à partir de l&apos;octet %2, en commençant par un octet NUL</translation>
     </message>
     <message>
         <source>%1 after record %2 that do not make a whole record of %3</source>
-        <translation>%1 après l&apos;enregistrement %2 : pas assez pour un enregistrement complet de %3 champs</translation>
+        <translation>%1 après la fiche %2, sans former une fiche complète de %3 champs</translation>
     </message>
     <message>
         <source>These files could not be saved:</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>Gallowsby ends now: the changes this session made to them will be lost.</source>
-        <translation>Gallowsby se ferme maintenant : les modifications que cette session leur a apportées seront perdues.</translation>
+        <translation>Gallowsby se ferme maintenant : les changements apportés à ces fichiers pendant cette session seront perdus.</translation>
     </message>
     <message>
         <source>line %1, &quot;%2&quot; (</source>
@@ -546,23 +546,23 @@
     </message>
     <message>
         <source>%1 of the word file were skipped: they hold letters that the word list cannot hold (Western European letters only). The first is %2. The next save of the word list leaves them out.</source>
-        <translation>Lignes ignorées dans le fichier de mots : %1. Motif : des lettres que la liste de mots ne peut pas accueillir (lettres d&apos;Europe occidentale uniquement). Première : %2. Le prochain enregistrement de la liste de mots les laissera de côté.</translation>
+        <translation>Le jeu a ignoré %1 du fichier de mots à cause de lettres que la liste de mots ne peut pas garder (lettres d&apos;Europe occidentale uniquement). La première est la %2. Le prochain enregistrement de la liste de mots les laissera de côté.</translation>
     </message>
     <message>
         <source>That file cannot be used: %1, holds letters that the word list cannot hold (Western European letters only)</source>
-        <translation>Ce fichier est inutilisable : %1, contient des lettres que la liste de mots ne peut pas accueillir (lettres d&apos;Europe occidentale uniquement)</translation>
+        <translation>Ce fichier est inutilisable : la %1, contient des lettres que la liste de mots ne peut pas garder (lettres d&apos;Europe occidentale uniquement)</translation>
     </message>
     <message>
         <source>. Nothing was imported; the word list is unchanged.</source>
-        <translation>. Rien n&apos;a été importé ; la liste de mots est inchangée.</translation>
+        <translation>. Rien n&apos;a été importé ; la liste de mots n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>%1 record</source>
-        <translation>%1 enregistrement</translation>
+        <translation>%1 fiche</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation>%1 enregistrements</translation>
+        <translation>%1 fiches</translation>
     </message>
     <message>
         <source>%1 byte</source>
@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>The character &apos;%1&apos; cannot be kept in this file.</source>
-        <translation>Le caractère &apos;%1&apos; ne peut pas être conservé dans ce fichier.</translation>
+        <translation>Le caractère &apos;%1&apos; ne peut pas être gardé dans ce fichier.</translation>
     </message>
     <message>
         <source>The %1 cell cannot be blank: the file could not give the record back.</source>
-        <translation>La cellule %1 ne peut pas être vide : le fichier ne pourrait pas restituer l&apos;enregistrement.</translation>
+        <translation>La cellule %1 ne peut pas être vide : le fichier ne pourrait pas restituer la fiche.</translation>
     </message>
     <message>
         <source>The %1 cell must hold a whole number from 0 to %2.</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Use only Western European characters.</source>
-        <translation>N&apos;utilisez que des caractères d&apos;Europe occidentale.</translation>
+        <translation>Utilise uniquement des caractères d&apos;Europe occidentale.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -629,23 +629,23 @@
     </message>
     <message>
         <source>The grid keeps at least one row. Use &quot;Delete All Records&quot; to empty the table.</source>
-        <translation>La grille garde au moins une ligne. Utilisez &quot;Supprimer tous les enregistrements&quot; pour vider le tableau.</translation>
+        <translation>La grille garde au moins une ligne. Utilise &quot;Supprimer toutes les fiches&quot; pour vider le tableau.</translation>
     </message>
     <message>
         <source>A save did not occur!</source>
-        <translation>Aucune sauvegarde n&apos;a eu lieu !</translation>
+        <translation>L&apos;enregistrement n&apos;a pas eu lieu !</translation>
     </message>
     <message>
         <source>Did Not Save!</source>
-        <translation>Non sauvegardé !</translation>
+        <translation>Non enregistré !</translation>
     </message>
     <message>
         <source>Record Saved!</source>
-        <translation>Enregistrement sauvegardé !</translation>
+        <translation>Fiche enregistrée !</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation>Sauvegardé !</translation>
+        <translation>Enregistré !</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>That file cannot be read as a word list (one word;CATEGORY pair per line). The word list is unchanged.</source>
-        <translation>Ce fichier ne peut pas être lu comme une liste de mots (une paire mot;CATÉGORIE par ligne). La liste de mots est inchangée.</translation>
+        <translation>Ce fichier ne peut pas être lu comme une liste de mots (une paire mot;CATÉGORIE par ligne). La liste de mots n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>Gallowsby will have to close in order to save new word file!</source>
@@ -668,27 +668,27 @@
     </message>
     <message>
         <source>Save Changes!</source>
-        <translation>Enregistrer les modifications !</translation>
+        <translation>Enregistrer les changements !</translation>
     </message>
     <message>
         <source>Category has to be greater than 3 characters</source>
-        <translation>La catégorie doit comporter plus de 3 caractères</translation>
+        <translation>La catégorie doit faire plus de 3 caractères</translation>
     </message>
     <message>
         <source>A category cannot hold a ; or a line break</source>
-        <translation>Une catégorie ne peut contenir ni ; ni saut de ligne</translation>
+        <translation>Une catégorie ne peut pas contenir de ; ni de saut de ligne</translation>
     </message>
     <message>
         <source>A category has to be selected</source>
-        <translation>Une catégorie doit être sélectionnée</translation>
+        <translation>Tu dois choisir une catégorie</translation>
     </message>
     <message>
         <source>Word has to be at least 3 characters</source>
-        <translation>Le mot doit comporter au moins 3 caractères</translation>
+        <translation>Le mot doit faire au moins 3 caractères</translation>
     </message>
     <message>
         <source>A word cannot hold a ; or a line break</source>
-        <translation>Un mot ne peut contenir ni ; ni saut de ligne</translation>
+        <translation>Un mot ne peut pas contenir de ; ni de saut de ligne</translation>
     </message>
     <message>
         <source>Word already exists</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>Error- Failure!</source>
-        <translation>Erreur- Échec !</translation>
+        <translation>Erreur - Échec !</translation>
     </message>
     <message>
         <source>Category added!</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>Please select word you would like to delete!</source>
-        <translation>Veuillez choisir le mot à supprimer !</translation>
+        <translation>Choisis le mot que tu veux supprimer !</translation>
     </message>
     <message>
         <source>Word &lt;%1&gt; was deleted from the list, but the word file could not be saved. Gallowsby tries again at its next save.</source>
@@ -735,7 +735,7 @@
     <name>gallowsby::frmAbout</name>
     <message>
         <source>About Gallowsby 2003 Version</source>
-        <translation>À propos de Gallowsby, version 2003</translation>
+        <translation>À propos de Gallowsby version 2003</translation>
     </message>
     <message>
         <source>Version 1.0.0</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Some labels were made to resemble hyperlinks to duplicate internet functionality.</source>
-        <translation>Certaines étiquettes imitent des liens, comme sur Internet.</translation>
+        <translation>Certains libellés ressemblent à des liens hypertexte pour imiter une page web.</translation>
     </message>
     <message>
         <source>For updates and new version please visit </source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>Gallowsby website.</source>
-        <translation>site de Gallowsby.</translation>
+        <translation>site web de Gallowsby.</translation>
     </message>
 </context>
 <context>
@@ -793,11 +793,11 @@
     </message>
     <message>
         <source>SEARCH -OR-</source>
-        <translation>RECHERCHE</translation>
+        <translation>VÉRIFIE -OU-</translation>
     </message>
     <message>
         <source>ADD WORD</source>
-        <translation>OU AJOUT</translation>
+        <translation>AJOUTE MOT</translation>
     </message>
     <message>
         <source>FOUND</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>NOT FOUND</source>
-        <translation>PAS TROUVÉ</translation>
+        <translation>NON TROUVÉ</translation>
     </message>
     <message>
         <source>FAILURE</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>SUCCÈS</translation>
+        <translation>RÉUSSI</translation>
     </message>
     <message>
         <source>Add Words - Admin Control</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Show Current Cat</source>
-        <translation>Voir la cat. actuelle</translation>
+        <translation>Voir cat. actuelle</translation>
     </message>
     <message>
         <source>Delete Word</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Show All</source>
-        <translation>Tout voir</translation>
+        <translation>Voir tout</translation>
     </message>
     <message>
         <source>Search</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Ajouter</translation>
+        <translation>Ajout mot</translation>
     </message>
     <message>
         <source>%1 total words</source>
@@ -869,19 +869,19 @@
     </message>
     <message>
         <source>Status: </source>
-        <translation>État : </translation>
+        <translation>Statut : </translation>
     </message>
     <message>
         <source>Use only Western European characters</source>
-        <translation>N&apos;utilisez que des caractères d&apos;Europe occidentale</translation>
+        <translation>Utilise uniquement des caractères d&apos;Europe occidentale</translation>
     </message>
     <message>
         <source>Word successfully added</source>
-        <translation>Mot ajouté</translation>
+        <translation>Mot ajouté avec succès</translation>
     </message>
     <message>
         <source>A category has to be selected</source>
-        <translation>Une catégorie doit être sélectionnée</translation>
+        <translation>Tu dois choisir une catégorie</translation>
     </message>
 </context>
 <context>
@@ -955,11 +955,11 @@
     </message>
     <message>
         <source>Sound is on: click to turn it off</source>
-        <translation>Son activé : cliquez pour le couper</translation>
+        <translation>Son activé : clique pour le couper</translation>
     </message>
     <message>
         <source>Sound is off: click to turn it on</source>
-        <translation>Son coupé : cliquez pour l&apos;activer</translation>
+        <translation>Son coupé : clique pour l&apos;activer</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>%1 of %2 wrong guesses</source>
-        <translation>%1 erreurs sur %2</translation>
+        <translation>Erreurs : %1 sur %2</translation>
     </message>
     <message>
         <source>CATEGORY: </source>
@@ -987,11 +987,11 @@
     </message>
     <message>
         <source>Good Luck %1!!!</source>
-        <translation>Bonne chance, %1 !!!</translation>
+        <translation>Bonne chance %1 !!!</translation>
     </message>
     <message>
         <source>Wrong letters: </source>
-        <translation>Lettres fausses : </translation>
+        <translation>Mauvaises lettres : </translation>
     </message>
     <message>
         <source>none</source>
@@ -999,15 +999,15 @@
     </message>
     <message>
         <source>No game</source>
-        <translation>Aucune partie</translation>
+        <translation>Pas de partie</translation>
     </message>
     <message>
         <source> You won.</source>
-        <translation> Vous avez gagné.</translation>
+        <translation> Tu as gagné.</translation>
     </message>
     <message>
         <source> You lost.</source>
-        <translation> Vous avez perdu.</translation>
+        <translation> Tu as perdu.</translation>
     </message>
     <message>
         <source>Overall</source>
@@ -1021,6 +1021,26 @@
         <source>Averages</source>
         <translation>Moyennes</translation>
     </message>
+    <message>
+        <source>WRONG LETTERS</source>
+        <translation>LETTRES FAUSSES</translation>
+    </message>
+    <message>
+        <source>YOU WON!!!</source>
+        <translation>GAGNÉ !!!</translation>
+    </message>
+    <message>
+        <source>YOU LOST!!!</source>
+        <translation>PERDU !!!</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
 </context>
 <context>
     <name>gallowsby::frmMain</name>
@@ -1030,15 +1050,15 @@
     </message>
     <message>
         <source>Play Game</source>
-        <translation>Jouer</translation>
+        <translation>Jouer une partie</translation>
     </message>
     <message>
         <source>Look at Player Stats</source>
-        <translation>Statistiques des joueurs</translation>
+        <translation>Voir les stats du joueur</translation>
     </message>
     <message>
         <source>Look at Player Statistics</source>
-        <translation>Voir les statistiques des joueurs</translation>
+        <translation>Voir les statistiques du joueur</translation>
     </message>
     <message>
         <source>Create A Player</source>
@@ -1058,11 +1078,11 @@
     </message>
     <message>
         <source>Password Change</source>
-        <translation>Changer de mot de passe</translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation>Changer le mot de passe d&apos;un joueur</translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <source>Load Words</source>
@@ -1074,15 +1094,15 @@
     </message>
     <message>
         <source> Gallowsby 2003 Version</source>
-        <translation> Gallowsby, version 2003</translation>
+        <translation> Gallowsby version 2003</translation>
     </message>
     <message>
         <source>Select Player</source>
-        <translation>Choisir un joueur</translation>
+        <translation>Choisis un joueur</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation>Saisir le mot de passe</translation>
+        <translation>Saisis ton mot de passe</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1098,7 +1118,7 @@
     </message>
     <message>
         <source>When game memory reaches 100% please retire most active player</source>
-        <translation>Quand la mémoire du jeu atteint 100 %, veuillez retirer le joueur le plus actif</translation>
+        <translation>Quand la mémoire du jeu atteint 100 %, retire le joueur le plus actif</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1114,7 +1134,7 @@
     </message>
     <message>
         <source>Download more words from the Gallowsby website</source>
-        <translation>Télécharger d&apos;autres mots sur le site de Gallowsby</translation>
+        <translation>Télécharger d&apos;autres mots depuis le site web de Gallowsby</translation>
     </message>
     <message>
         <source>Testing</source>
@@ -1126,7 +1146,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrements</translation>
+        <translation>Fiches</translation>
     </message>
     <message>
         <source>Save and Continue</source>
@@ -1134,7 +1154,7 @@
     </message>
     <message>
         <source>Save Gallowsby</source>
-        <translation>Enregistrer Gallowsby</translation>
+        <translation>Enregistrer le jeu</translation>
     </message>
 </context>
 <context>
@@ -1161,11 +1181,11 @@
     </message>
     <message>
         <source>Type New Password again to verify</source>
-        <translation>Saisissez à nouveau le nouveau mot de passe pour vérification</translation>
+        <translation>Retape le nouveau mot de passe pour vérifier</translation>
     </message>
     <message>
         <source> Change Password</source>
-        <translation> Changer de mot de passe</translation>
+        <translation> Changer le mot de passe</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1180,35 +1200,35 @@
     <name>gallowsby::frmRecordManipulate</name>
     <message>
         <source>TESTING PURPOSES ONLY!!!</source>
-        <translation>POUR TESTS UNIQUEMENT !!!</translation>
+        <translation>RÉSERVÉ AUX TESTS !!!</translation>
     </message>
     <message>
         <source>Data Formats - TESTING PURPOSES ONLY</source>
-        <translation>Formats de données - POUR TESTS UNIQUEMENT</translation>
+        <translation>Formats de données - RÉSERVÉ AUX TESTS</translation>
     </message>
     <message>
         <source>Please note, the application is not errorproofed for this type of user intervention. This model is made for testing purposes only. It is recommended to save original files before they are tampered with. Editing data could contaminate data and destroy information. Be sure you know what you are doing.</source>
-        <translation>Attention : l&apos;application n&apos;est pas protégée contre ce type d&apos;intervention. Cet outil est réservé aux tests. Il est conseillé de sauvegarder les fichiers d&apos;origine avant toute modification. Modifier les données peut les corrompre et détruire des informations. Soyez sûr de savoir ce que vous faites.</translation>
+        <translation>Attention : l&apos;application n&apos;est pas protégée contre ce genre d&apos;intervention. Cet outil sert uniquement aux tests. Il est conseillé de sauvegarder les fichiers d&apos;origine avant d&apos;y toucher. Modifier les données peut les corrompre et détruire des informations. Assure-toi de savoir ce que tu fais.</translation>
     </message>
     <message>
         <source>Rec Types</source>
-        <translation>Types d&apos;enreg.</translation>
+        <translation>Types de fiche</translation>
     </message>
     <message>
         <source>Record Type</source>
-        <translation>Type d&apos;enregistrement</translation>
+        <translation>Type de fiche</translation>
     </message>
     <message>
         <source>Number of Records</source>
-        <translation>Nombre d&apos;enregistrements</translation>
+        <translation>Nombre de fiches</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrement</translation>
+        <translation>Fiche</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation>Enregistrements</translation>
+        <translation>Fiches</translation>
     </message>
     <message>
         <source>Cell text</source>
@@ -1220,15 +1240,15 @@
     </message>
     <message>
         <source>Delete Record</source>
-        <translation>Supprimer l&apos;enregistrement</translation>
+        <translation>Supprimer la fiche</translation>
     </message>
     <message>
         <source>Delete All Records</source>
-        <translation>Supprimer tous les enregistrements</translation>
+        <translation>Supprimer toutes les fiches</translation>
     </message>
     <message>
         <source>   SAVE   RECORD</source>
-        <translation>   SAUVEGARDER   ENREGISTREMENT</translation>
+        <translation>   ENREGISTRER   LA FICHE</translation>
     </message>
     <message>
         <source>File: </source>
@@ -1243,7 +1263,7 @@
     </message>
     <message>
         <source>Enter password of player or admin password</source>
-        <translation>Saisissez le mot de passe du joueur ou le mot de passe administrateur</translation>
+        <translation>Saisis le mot de passe du joueur ou celui de l&apos;administrateur</translation>
     </message>
     <message>
         <source>Retire Player</source>
@@ -1266,11 +1286,11 @@
     <name>gallowsby::frmShutdown</name>
     <message>
         <source>Gallowsby is shutting down.....</source>
-        <translation>Fermeture de Gallowsby.....</translation>
+        <translation>Gallowsby se ferme.....</translation>
     </message>
     <message>
         <source>Please wait until the saving process is complete</source>
-        <translation>Veuillez patienter jusqu&apos;à la fin de l&apos;enregistrement</translation>
+        <translation>Patiente jusqu&apos;à la fin de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>An Error Has Occurred!!!</source>
@@ -1294,11 +1314,11 @@
     </message>
     <message>
         <source>Saving Word Profile</source>
-        <translation>Enregistrement du profil des mots</translation>
+        <translation>Enregistrement de la liste de mots</translation>
     </message>
     <message>
         <source>Saving Game File</source>
-        <translation>Enregistrement du fichier de jeu</translation>
+        <translation>Enregistrement du fichier de parties</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1337,7 @@
     </message>
     <message>
         <source>Guess the hidden word one letter at a time before the gallows is built. Every player keeps a password, a history of every word played and statistics in five categories: places, things, phrases, people and sports.</source>
-        <translation>Devinez le mot caché lettre par lettre avant que la potence ne soit dressée. Chaque joueur a un mot de passe, l&apos;historique de tous les mots joués et des statistiques dans cinq catégories : lieux, objets, expressions, personnes et sports.</translation>
+        <translation>Devine le mot caché lettre par lettre avant que la potence soit construite. Chaque joueur a son mot de passe, l&apos;historique de tous les mots joués et des statistiques dans cinq catégories : lieux, objets, expressions, personnes et sports.</translation>
     </message>
 </context>
 <context>
@@ -1344,11 +1364,11 @@
     </message>
     <message>
         <source>Words Won (Saves)</source>
-        <translation>Mots gagnés (victoires)</translation>
+        <translation>Mots gagnés (sauvés)</translation>
     </message>
     <message>
         <source>Words Lost (Losses)</source>
-        <translation>Mots perdus (défaites)</translation>
+        <translation>Mots perdus (pendus)</translation>
     </message>
 </context>
 </TS>

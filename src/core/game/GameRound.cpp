@@ -21,6 +21,7 @@ void GameRound::Start(std::string word, std::int64_t wordIndex, BoardLayout layo
     revealed_.assign(layout_.Shown.size(), false);
     guesses_.fill(0);
     tried_.fill(false);
+    right_.fill(false);
     rightCount_ = 0;
     wrongCount_ = 0;
     status_ = RoundStatus::InProgress;
@@ -67,6 +68,7 @@ KeyOutcome GameRound::KeyPress(int code) {
     }
     if (found && !right) return KeyOutcome::Ignored; // found before: the whole key press is ignored
     tried_[static_cast<std::size_t>(guess)] = true;
+    right_[static_cast<std::size_t>(guess)] = right;
     if (right) {
         ++rightCount_;
         for (const int cell : cells_)
@@ -89,6 +91,10 @@ KeyOutcome GameRound::KeyPress(int code) {
 bool GameRound::Tried(int code) const {
     if (code < 0 || code > 0xFF) return false;
     return tried_[static_cast<unsigned char>(UpperCase(static_cast<char>(code)))];
+}
+
+bool GameRound::TriedRight(int code) const {
+    return Tried(code) && right_[static_cast<unsigned char>(UpperCase(static_cast<char>(code)))];
 }
 
 // Letters match in capitals: a word stored in small letters can be guessed too.

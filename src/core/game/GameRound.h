@@ -60,6 +60,8 @@ public:
 
     // Whether the letter of this key (in capitals) was guessed in this game, right or wrong.
     bool Tried(int code) const;
+    // Whether that guess found the letter in the word (false for an untried letter).
+    bool TriedRight(int code) const;
 
     // Caption of shown cell i (0-based, cell order): 0 while blank, else the page code of the
     // letter in capitals, whether the player found it or the loss revealed it.
@@ -83,6 +85,7 @@ private:
     std::vector<bool> revealed_;
     std::array<int, MaxWrongGuesses + 1> guesses_{};
     std::array<bool, 256> tried_{}; // by page code, in capitals
+    std::array<bool, 256> right_{}; // of those, the guesses that found the letter
     int rightCount_ = 0;
     int wrongCount_ = 0;
 };

@@ -72,14 +72,21 @@ void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
 constexpr int LetterTop = 7800, LetterWidth = 600, LetterHeight = 540, LetterStep = 655, LettersPerRow = 13;
 constexpr int WindowHeight = 9060;
 
+// Rows the letters beyond A..Z add under the two rows of A..Z.
+int ExtraLetterRows(std::size_t others) {
+    return static_cast<int>((others + LettersPerRow - 1) / LettersPerRow);
+}
+
 } // namespace
 
 frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent), state_(state), services_(services), player_(services.WaveOut) {
+    : QWidget(parent), state_(state), services_(services), player_(services.WaveOut),
+      otherLetters_(ListLettersBeyondAToZ(state)) {
     setObjectName(QStringLiteral("frmGame"));
     setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
     SetScreenColors(this, 0xF8F4EE);
-    setFixedSize(Twips(9000, this), Twips(WindowHeight, this));
+    setFixedSize(Twips(9000, this),
+                 Twips(WindowHeight + ExtraLetterRows(otherLetters_.size()) * LetterStep, this));
     setFocusPolicy(Qt::StrongFocus);
     // Dead keys and compose sequences arrive from the input method as committed text.
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -92,7 +99,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
 
     BuildBoards();
 
-    lblWrongLetters = MakeLabel(this, QStringLiteral("lblWrongLetters"), QStringLiteral("WRONG LETTERS"), 240,
+    lblWrongLetters = MakeLabel(this, QStringLiteral("lblWrongLetters"), tr("WRONG LETTERS"), 240,
                                 4320, 3000, 300);
     lblWrongLetters->setFont(Arial(9, true));
     for (int i = 1; i <= MaxWrongGuesses; ++i) {
@@ -105,10 +112,10 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
         GuessLetter[static_cast<std::size_t>(i)] = slot;
     }
 
-    lblWon = MakeLabel(this, QStringLiteral("lblWon"), QStringLiteral("YOU WON!!!"), 240, 5220, 3600, 480);
+    lblWon = MakeLabel(this, QStringLiteral("lblWon"), tr("YOU WON!!!"), 240, 5220, 3600, 480);
     lblWon->setFont(Arial(20, true));
     SetForeColor(lblWon, 0x008000);
-    lblLost = MakeLabel(this, QStringLiteral("lblLost"), QStringLiteral("YOU LOST!!!"), 240, 5220, 3600, 480);
+    lblLost = MakeLabel(this, QStringLiteral("lblLost"), tr("YOU LOST!!!"), 240, 5220, 3600, 480);
     lblLost->setFont(Arial(20, true));
     SetForeColor(lblLost, ColorDarkRed);
     lblNewGame = new ClickLabel(tr("New Game??"), this);
@@ -156,6 +163,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
 // Tab goes from the board (the window itself) through the letters, the two switches and "New Game??".
 void frmGame::OrderTabStops() {
     std::vector<QWidget*> stops(cmdLetter.begin(), cmdLetter.end());
+    stops.insert(stops.end(), cmdOtherLetter.begin(), cmdOtherLetter.end());
     stops.insert(stops.end(), {chkAccents, cmdSound, lblNewGame});
     QWidget* previous = this;
     for (QWidget* stop : stops) {
@@ -252,18 +260,31 @@ void frmGame::chkAccents_Click() {
     round_.SetLetterMatch(on ? LetterMatch::PlainRevealsAccents : LetterMatch::Exact);
 }
 
+// A..Z, then the word list's other letters (É, Œ, ß, ...) in rows of their own: every word can be
+// played with the mouse alone.
 void frmGame::BuildLetterButtons() {
     for (int i = 0; i < 26; ++i) {
-        const QChar letter(u'A' + i);
-        auto* button = new QPushButton(QString(letter), this);
-        button->setObjectName(QStringLiteral("cmdLetter%1").arg(letter));
-        SetTwipsGeometry(button, 240 + (i % LettersPerRow) * LetterStep,
-                         LetterTop + (i / LettersPerRow) * LetterStep, LetterWidth, LetterHeight);
-        button->setFont(Arial(13, true));
-        button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, letter] { Form_KeyPress(letter.unicode()); });
+        QPushButton* button = MakeLetterButton(static_cast<char>('A' + i), i);
+        button->setObjectName(QStringLiteral("cmdLetter%1").arg(QChar(u'A' + i)));
         cmdLetter[static_cast<std::size_t>(i)] = button;
     }
+    for (std::size_t k = 0; k < otherLetters_.size(); ++k) {
+        QPushButton* button = MakeLetterButton(otherLetters_[k], 26 + static_cast<int>(k));
+        button->setObjectName(QStringLiteral("cmdOtherLetter%1").arg(k + 1));
+        cmdOtherLetter.push_back(button);
+    }
+}
+
+QPushButton* frmGame::MakeLetterButton(char code, int position) {
+    const QString letter = L1(std::string(1, code));
+    auto* button = new QPushButton(letter, this);
+    button->setAccessibleName(letter); // the caption adds a mark once the letter is tried
+    SetTwipsGeometry(button, 240 + (position % LettersPerRow) * LetterStep,
+                     LetterTop + (position / LettersPerRow) * LetterStep, LetterWidth, LetterHeight);
+    button->setFont(Arial(13, true));
+    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, code] { Form_KeyPress(static_cast<unsigned char>(code)); });
+    return button;
 }
 
 void frmGame::BuildSoundSwitch() {
@@ -296,13 +317,28 @@ void frmGame::cmdSound_Click(bool on) {
 // A letter the player has tried (found or wrong) cannot be tried again from its button; with no game
 // in progress no button takes a guess.
 void frmGame::ShowUsedLetters() {
-    const bool playing = round_.Status() == RoundStatus::InProgress;
-    for (std::size_t i = 0; i < cmdLetter.size(); ++i) {
-        const bool usable = playing && !round_.Tried('A' + static_cast<int>(i));
-        // A letter used from the keyboard hands the focus back to the board, not on to the next control.
-        if (!usable && cmdLetter[i]->hasFocus()) setFocus();
-        cmdLetter[i]->setEnabled(usable);
-    }
+    for (std::size_t i = 0; i < cmdLetter.size(); ++i)
+        ShowLetterButton(cmdLetter[i], static_cast<char>('A' + i));
+    for (std::size_t k = 0; k < cmdOtherLetter.size(); ++k)
+        ShowLetterButton(cmdOtherLetter[k], otherLetters_[k]);
+}
+
+// A tried letter says how the guess went by a mark and, for a wrong one, a line through it, not by
+// colour alone.
+void frmGame::ShowLetterButton(QPushButton* button, char code) {
+    const int key = static_cast<unsigned char>(code);
+    const bool tried = round_.Status() != RoundStatus::NoGame && round_.Tried(key);
+    const bool right = tried && round_.TriedRight(key);
+    const bool usable = round_.Status() == RoundStatus::InProgress && !tried;
+    // A letter used from the keyboard hands the focus back to the board, not on to the next control.
+    if (!usable && button->hasFocus()) setFocus();
+    button->setEnabled(usable);
+    const QString letter = L1(std::string(1, code));
+    button->setText(!tried ? letter : letter + (right ? QStringLiteral("\u2713") : QStringLiteral("\u2717")));
+    QFont font = button->font();
+    font.setStrikeOut(tried && !right);
+    button->setFont(font);
+    button->setAccessibleDescription(!tried ? QString() : right ? tr("right") : tr("wrong"));
 }
 
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {

@@ -80,6 +80,7 @@ public:
     GallowsFigure* Figure;
     Announcer* News; // what changed, said to screen readers at once
     std::array<QPushButton*, 26> cmdLetter{}; // A..Z
+    std::vector<QPushButton*> cmdOtherLetter; // the word list's letters beyond A..Z, after Z
     QToolButton* cmdSound;
 
     const GameRound& Round() const { return round_; }
@@ -107,6 +108,8 @@ private:
     void BuildSoundSwitch();
     void ShowSoundSwitch();
     void ShowUsedLetters();
+    QPushButton* MakeLetterButton(char code, int position);
+    void ShowLetterButton(QPushButton* button, char code);
     void Form_Unload();
     void RefreshScorePanel();
     void ShowKeyOutcome(KeyOutcome outcome);
@@ -125,6 +128,7 @@ private:
     Services& services_;
     GameRound round_;
     WavePlayer player_;
+    std::vector<char> otherLetters_; // the codes of cmdOtherLetter
 };
 
 } // namespace gallowsby

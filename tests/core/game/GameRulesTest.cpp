@@ -55,6 +55,29 @@ TEST_F(WordChoiceTest, OnlyTheSamePlayersExactGamesCount) {
     EXPECT_EQ(ChooseWord(state, "ann", random), 3);
 }
 
+// Letters beyond A..Z once each, in capitals, by the letter they are built on; letters of their own
+// (Œ, ß) after Z; digits and signs are none.
+TEST(ListLettersTest, TheListsOwnLettersBeyondAToZ) {
+    const struct {
+        std::vector<const char*> words;
+        std::string letters;
+    } cases[] = {
+        {{"dog", "R2-D2"}, ""},
+        {{"\xE9t\xE9", "\xC9T\xC9"}, "\xC9"},                        // été, ÉTÉ: one É
+        {{"Besan\xE7on", "f\xEAte", "ni\xF1o"}, "\xC7\xCA\xD1"},      // ç ê ñ
+        {{"stra\xDF" "e", "\x9C" "uvre", "\xE0"}, "\xC0\x8C\xDF"},    // ß œ à: À, then Œ and ß after Z
+        {{"No\xEBl", "\xE9l\xE8ve"}, "\xC8\xC9\xCB"},                 // È É Ë, by code under E
+        {{"x\xD7y\xF7"}, ""},                                       // × and ÷ are signs
+    };
+    for (const auto& c : cases) {
+        AppState state;
+        for (const char* word : c.words)
+            state.WordTable[++state.WordCount] = {word, "THING"};
+        const std::vector<char> letters = ListLettersBeyondAToZ(state);
+        EXPECT_EQ(std::string(letters.begin(), letters.end()), c.letters) << c.words.front();
+    }
+}
+
 TEST_F(WordChoiceTest, NothingLeftOrNothingAtAll) {
     for (const char* word : {"one", "two", "three", "four", "five"})
         AddGame(state, word, "ann", "L");
@@ -189,8 +212,12 @@ TEST(GameRoundTest, TriedLettersAreKeptInCapitalsUntilTheNextWord) {
     EXPECT_TRUE(round.Tried('z')) << "a wrong guess is tried too";
     EXPECT_FALSE(round.Tried('o'));
     EXPECT_FALSE(round.Tried(' ')) << "a key that is no guess";
+    EXPECT_TRUE(round.TriedRight('d'));
+    EXPECT_FALSE(round.TriedRight('Z')) << "tried, but wrong";
+    EXPECT_FALSE(round.TriedRight('o')) << "right letter, not tried yet";
     round.Start("cat", 2, LayOutWord("cat"));
     EXPECT_FALSE(round.Tried('D')) << "a new word starts untried";
+    EXPECT_FALSE(round.TriedRight('D'));
 }
 
 TEST(GameRoundTest, SpokenPatternFollowsTheGuesses) {

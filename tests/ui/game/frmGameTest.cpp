@@ -1,6 +1,9 @@
 #include "ui/game/frmGame.h"
 #include "core/store/CallerTags.h"
+#include "core/game/WordChoice.h"
 #include "core/store/Stores.h"
+#include "core/store/TextUtils.h"
+#include "core/store/WordListText.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 #include "support/WaveFiles.h"
@@ -10,6 +13,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/GallowsFigure.h"
+#include "ui/platform/Latin1.h"
 #include "ui/platform/Twips.h"
 #include "ui/session/frmShutdown.h"
 
@@ -24,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace gallowsby {
@@ -490,6 +495,7 @@ TEST_F(GameScreenTest, LetterButtonThatRevealedAnAccentIsUsed) {
 // every control the window had before keeps its place, and none lies under a new one.
 TEST_F(GameScreenTest, LetterButtonsCoverNoOtherControl) {
     AddWord("ox", "THING");
+    AddWord("\xE9t\xE9 \xE0 No\xEBl", "THING"); // a row of the list's own letters below A..Z
     frmGame* game = Open();
     QList<QWidget*> placed{game->fraXL,        game->fraL,       game->fraS,        game->lblWon,
                            game->lblLost,      game->lblNewGame, game->lblCategory, game->lblWord,
@@ -501,6 +507,9 @@ TEST_F(GameScreenTest, LetterButtonsCoverNoOtherControl) {
     QList<QWidget*> added{game->cmdSound};
     for (QPushButton* button : game->cmdLetter)
         added << button;
+    ASSERT_EQ(game->cmdOtherLetter.size(), 3u);
+    for (QPushButton* button : game->cmdOtherLetter)
+        added << button;
     for (QWidget* button : added) {
         EXPECT_TRUE(game->rect().contains(button->geometry())) << button->objectName().toStdString();
         for (QWidget* other : placed) {
@@ -510,6 +519,75 @@ TEST_F(GameScreenTest, LetterButtonsCoverNoOtherControl) {
         }
     }
     EXPECT_EQ(placed[10]->geometry().top(), Twips(5820, game)) << "the panel stays where it was";
+}
+
+// Every word of each shipped list that holds a letter beyond A..Z is won by clicking its letters'
+// buttons, the accent switch off: the list's own letters (computed from the list) have buttons too.
+TEST_F(GameScreenTest, EveryShippedListIsWonWithTheMouseAlone) {
+    for (const char* language : {"fr", "de", "es"}) {
+        SCOPED_TRACE(language);
+        state.WordCount = 0;
+        state.GameCount = 0;
+        state.StarterWordText = StarterWordText(StarterListName(language));
+        ASSERT_TRUE(LoadWords(state, services.Bundle));
+        const std::vector<char> others = ListLettersBeyondAToZ(state);
+        ASSERT_FALSE(others.empty());
+        std::vector<std::int64_t> accented;
+        for (std::int64_t i = 1; i <= state.WordCount; ++i) {
+            const std::string& word = state.WordTable[i].Word;
+            if (std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                accented.push_back(i);
+        }
+        ASSERT_GT(accented.size(), 10u);
+        for (const std::int64_t i : accented)
+            services.Random.Values.push_back((static_cast<double>(i) - 0.5) / static_cast<double>(state.WordCount));
+        frmGame* game = Open();
+        ASSERT_EQ(game->cmdOtherLetter.size(), others.size());
+        auto button = [&](char code) -> QPushButton* {
+            const QString letter = L1(std::string(1, UpperCase(code)));
+            for (QPushButton* b : game->cmdLetter)
+                if (b->accessibleName() == letter) return b;
+            for (QPushButton* b : game->cmdOtherLetter)
+                if (b->accessibleName() == letter) return b;
+            return nullptr;
+        };
+        for (std::size_t played = 0; played < accented.size(); ++played) {
+            const std::string word = game->Round().CurrentWord();
+            for (const char c : word) {
+                if (c == '_' || game->Round().Tried(static_cast<unsigned char>(c))) continue;
+                QPushButton* letter = button(c);
+                ASSERT_NE(letter, nullptr) << "no button for a letter of " << word;
+                ASSERT_TRUE(letter->isEnabled()) << word;
+                QTest::mouseClick(letter, Qt::LeftButton);
+            }
+            ASSERT_EQ(game->Round().Status(), RoundStatus::Won) << word;
+            EXPECT_EQ(game->Round().WrongCount(), 0) << word;
+            QTest::mouseClick(game->lblNewGame, Qt::LeftButton);
+        }
+        game->close();
+    }
+}
+
+// A tried letter's button tells right from wrong by its caption and a line through it, and a
+// reader hears which.
+TEST_F(GameScreenTest, TriedLetterButtonsShowRightAndWrongBeyondColour) {
+    AddWord("\xE9t\xE9", "THING");
+    frmGame* game = Open();
+    ASSERT_EQ(game->cmdOtherLetter.size(), 1u);
+    QPushButton* eAcute = game->cmdOtherLetter[0];
+    EXPECT_EQ(eAcute->accessibleName(), QString(QChar(0xC9)));
+    Click(game, "Q");
+    QTest::mouseClick(eAcute, Qt::LeftButton);
+    const QPushButton* q = LetterButton(game, 'Q');
+    ASSERT_EQ(q->text().size(), 2);
+    ASSERT_EQ(eAcute->text().size(), 2);
+    EXPECT_NE(q->text().at(1), eAcute->text().at(1)) << "right and wrong carry different marks";
+    EXPECT_TRUE(q->font().strikeOut());
+    EXPECT_FALSE(eAcute->font().strikeOut());
+    EXPECT_EQ(q->accessibleDescription(), "wrong");
+    EXPECT_EQ(eAcute->accessibleDescription(), "right");
+    EXPECT_TRUE(q->text().startsWith('Q'));
+    EXPECT_EQ(q->accessibleName(), "Q") << "the name stays the letter";
 }
 
 // Sound off: no file is read and the wave output is never opened; the choice is kept.
