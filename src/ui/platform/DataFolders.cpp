@@ -1,5 +1,7 @@
 #include "ui/platform/DataFolders.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -26,6 +28,12 @@ std::string UserDataFolder() {
                                         : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     return QFile::encodeName(folder).toStdString();
+}
+
+std::string InstalledWordListFolder() {
+    const QDir folder(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/" GALLOWSBY_WORD_LISTS_FROM_BINARY));
+    return folder.exists() ? QFile::encodeName(folder.canonicalPath()).toStdString() : std::string();
 }
 
 std::string BuiltInSoundFolder() {

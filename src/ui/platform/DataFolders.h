@@ -18,6 +18,10 @@ void UseDataFolder(const std::string& folder);
 // The sounds built into the program, as a folder path ending with "/".
 std::string BuiltInSoundFolder();
 
+// The folder of the word lists installed with the program (one per language), beside its binary:
+// <prefix>/share/gallowsby/words for <prefix>/bin or <prefix>/games; empty where there is none.
+std::string InstalledWordListFolder();
+
 // The user's own "sounds/" folder below appFolder when it exists, else the built-in sounds.
 std::string SoundFolderFor(const std::string& appFolder);
 

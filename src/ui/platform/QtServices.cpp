@@ -3,6 +3,7 @@
 #include "core/store/Formats.h"
 
 #include "core/game/Wave.h"
+#include "ui/platform/DataFolders.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMediaDevices>
@@ -154,7 +156,9 @@ void QtProgramEnd::EndNow() {
 }
 
 std::optional<std::string> QtFileDialog::OpenFile(const std::string& filter) {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+    // Opens where the word lists of every language were installed.
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
+                                                      QFile::decodeName(InstalledWordListFolder().c_str()),
                                                       QString::fromLatin1(filter));
     if (path.isEmpty()) return std::nullopt;
     return QFile::encodeName(path).toStdString();

@@ -1,10 +1,12 @@
 #include "ui/platform/DataFolders.h"
-#include "ui/platform/AppIdentity.h"
 #include "core/store/AppState.h"
 #include "core/store/Stores.h"
+#include "core/store/WordListText.h"
 #include "support/ScreenFixture.h"
+#include "ui/platform/AppIdentity.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +26,23 @@ TEST_F(DataFoldersTest, StarterListsAreFoundByNameOnly) {
     EXPECT_EQ(StarterWordText("starter-words-xx.txt"), "") << "no list of that name";
     EXPECT_EQ(StarterWordText("sounds/START_GAME.wav"), "") << "only starter lists";
     EXPECT_EQ(StarterWordText("../starter-words.txt"), "");
+}
+
+// Load Words opens where a list of every language lies, each one the game can read.
+TEST_F(DataFoldersTest, AWordListOfEveryLanguageLiesBesideTheProgram) {
+    const std::string folder = InstalledWordListFolder();
+    ASSERT_FALSE(folder.empty());
+    for (const char* language : {"en", "fr", "de", "es"}) {
+        const std::filesystem::path list =
+            std::filesystem::path(folder) / ("starter-words-" + std::string(language) + ".txt");
+        ASSERT_TRUE(std::filesystem::is_regular_file(list)) << list;
+        QFile file(QString::fromStdString(list.string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(WordTextIsReadable(bytes.toStdString())) << list;
+        EXPECT_EQ(bytes.toStdString(), StarterWordText(StarterListName(language)))
+            << "the list the first start plays";
+    }
 }
 
 TEST_F(DataFoldersTest, TheStarterListLoadsAsTheWordStore) {
