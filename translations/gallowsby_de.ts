@@ -1041,6 +1041,10 @@
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
+    <message>
+        <source>Gallowsby 2003 Version</source>
+        <translation>Gallowsby Version 2003</translation>
+    </message>
 </context>
 <context>
     <name>gallowsby::frmMain</name>
@@ -1369,6 +1373,10 @@
     <message>
         <source>Words Lost (Losses)</source>
         <translation>Verlorene Wörter (Niederlagen)</translation>
+    </message>
+    <message>
+        <source>Gallowsby 2003 Version</source>
+        <translation>Gallowsby Version 2003</translation>
     </message>
 </context>
 </TS>

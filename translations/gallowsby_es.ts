@@ -1041,6 +1041,10 @@
         <source>wrong</source>
         <translation>fallo</translation>
     </message>
+    <message>
+        <source>Gallowsby 2003 Version</source>
+        <translation>Gallowsby versión 2003</translation>
+    </message>
 </context>
 <context>
     <name>gallowsby::frmMain</name>
@@ -1369,6 +1373,10 @@
     <message>
         <source>Words Lost (Losses)</source>
         <translation>Palabras falladas (perdidas)</translation>
+    </message>
+    <message>
+        <source>Gallowsby 2003 Version</source>
+        <translation>Gallowsby versión 2003</translation>
     </message>
 </context>
 </TS>

@@ -1041,6 +1041,10 @@
         <source>wrong</source>
         <translation>faux</translation>
     </message>
+    <message>
+        <source>Gallowsby 2003 Version</source>
+        <translation>Gallowsby version 2003</translation>
+    </message>
 </context>
 <context>
     <name>gallowsby::frmMain</name>
@@ -1369,6 +1373,10 @@
     <message>
         <source>Words Lost (Losses)</source>
         <translation>Mots perdus (pendus)</translation>
+    </message>
+    <message>
+        <source>Gallowsby 2003 Version</source>
+        <translation>Gallowsby version 2003</translation>
     </message>
 </context>
 </TS>

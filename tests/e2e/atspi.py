@@ -147,32 +147,37 @@ def tab_to(session, root, test, what, presses=30):
     raise AssertionError("Tab never reached " + what)
 
 
-def fill_new_player(session, name, password):
-    """Types name and password twice into the focused New Player window, confirms, and takes the notice."""
+def english(_context, text):
+    return text
+
+
+def fill_new_player(session, name, password, tr=english):
+    """Types name and password twice into the focused New Player window, confirms, and takes the notice
+    (tr gives a text as the program shows it, in its language)."""
     session.type(name)
     session.key("Tab")
     session.type(password)
     session.key("Tab")
     session.type(password)
     session.key("Return")  # OK is the default button
-    session.answer("New Player Added, GO PLAY!")
+    session.answer(tr("Roster", "New Player Added, GO PLAY!"))
 
 
-def new_player_game(session, name, password):
+def new_player_game(session, name, password, tr=english):
     """On a fresh main screen: creates a player, logs in and returns (application, game window)."""
-    session.wait_for(MAIN, 30)
+    session.wait_for(tr("gallowsby::frmMain", MAIN), 30)
     app = application(session)
-    main = window(session, app, MAIN)
-    click(session, control(session, main, "Create A Player", "push button"))
-    window(session, app, ADD, 10)
-    fill_new_player(session, name, password)
-    wait_gone(session, app, ADD)
+    main = window(session, app, tr("gallowsby::frmMain", MAIN))
+    click(session, control(session, main, tr("gallowsby::frmMain", "Create A Player"), "push button"))
+    window(session, app, tr("gallowsby::frmAdd", ADD), 10)
+    fill_new_player(session, name, password, tr)
+    wait_gone(session, app, tr("gallowsby::frmAdd", ADD))
 
     click(session, control(session, main, role="combo box"))
     session.key("Down")
     session.key("Return")
     wait_until(lambda: find(main, name, "combo box"), name + " chosen", 5, session)
-    click(session, control(session, main, "Password", "password text"))
+    click(session, control(session, main, tr("gallowsby::frmMain", "Password"), "password text"))
     session.type(password)
-    click(session, control(session, main, "PLAY A GAME", "push button"))
-    return app, window(session, app, GAME, 10)
+    click(session, control(session, main, tr("gallowsby::frmMain", "PLAY A GAME"), "push button"))
+    return app, window(session, app, tr("gallowsby::frmGame", GAME), 10)

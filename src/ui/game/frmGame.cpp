@@ -83,7 +83,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     : QWidget(parent), state_(state), services_(services), player_(services.WaveOut),
       otherLetters_(ListLettersBeyondAToZ(state)) {
     setObjectName(QStringLiteral("frmGame"));
-    setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
+    setWindowTitle(tr("Gallowsby 2003 Version"));
     SetScreenColors(this, 0xF8F4EE);
     setFixedSize(Twips(9000, this),
                  Twips(WindowHeight + ExtraLetterRows(otherLetters_.size()) * LetterStep, this));

@@ -33,7 +33,7 @@ QStringList ToList(const std::vector<std::string>& items) {
 frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent), state_(state), services_(services) {
     setObjectName(QStringLiteral("frmStats"));
-    setWindowTitle(QStringLiteral("Gallowsby 2003 Version"));
+    setWindowTitle(tr("Gallowsby 2003 Version"));
     SetScreenColors(this, ColorButtonFace);
     auto* grid = new QGridLayout(this);
     auto make = [this](const char* name) { return MakeLabel(this, QLatin1String(name)); };
