@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>SEARCH -OR-</source>
-        <translation>SUCHE -ODER-</translation>
+        <translation>SUCHE ODER</translation>
     </message>
     <message>
         <source>ADD WORD</source>

@@ -244,6 +244,7 @@ void frmGame::BuildAccentSwitch() {
     chkAccents = new QCheckBox(tr("e also finds \u00E9"), this);
     chkAccents->setObjectName(QStringLiteral("chkAccents"));
     SetTwipsGeometry(chkAccents, 6600, 150, 2300, 300);
+    chkAccents->setFont(Arial(9, false)); // a fixed size, as every caption of this window
     chkAccents->setToolTip(tr("A plain letter also reveals its accented forms: e reveals \u00E9, "
                               "\u00E8, \u00EA and \u00EB; n reveals \u00F1"));
     chkAccents->setAccessibleName(tr("Plain letters reveal accented letters"));

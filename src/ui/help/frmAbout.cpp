@@ -11,6 +11,7 @@ namespace gallowsby {
 
 frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("frmAbout"));
+    ScaleTwipsWithFont(this); // its captions are in the desktop's font
     setWindowTitle(tr("About Gallowsby 2003 Version"));
     SetScreenColors(this, ColorButtonFace);
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Gallowsby 2003"), 240, 240, 3735, 375);
@@ -21,7 +22,7 @@ frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), servi
     Label6 = MakeLabel(this, QStringLiteral("Label6"),
                        tr("Some labels were made to resemble hyperlinks to duplicate internet "
                           "functionality."),
-                       240, 3360, 4095, 495);
+                       240, 3360, 4095, 720); // down to the next line: room for a third line of a larger font
     Label6->setWordWrap(true);
     Label7 = MakeLabel(this, QStringLiteral("Label7"), tr("For updates and new version please visit "), 240,
                        4080, 4095, 255);

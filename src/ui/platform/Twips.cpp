@@ -2,19 +2,36 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
 
 namespace gallowsby {
 
+namespace {
+
+constexpr const char* ScaleProperty = "gallowsbyTwipsScale";
+constexpr double LayoutPoints = 9.0; // the font size the twips of the windows were drawn for
+
+} // namespace
+
 int Twips(int twips, const QWidget* widget) {
     double dpi = 96.0;
-    if (widget != nullptr)
+    double scale = 1.0;
+    if (widget != nullptr) {
         dpi = widget->logicalDpiX();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        if (const QVariant asked = widget->window()->property(ScaleProperty); asked.isValid())
+            scale = asked.toDouble();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         dpi = screen->logicalDotsPerInchX();
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+    }
+    return static_cast<int>(std::lround(twips * scale * dpi / 1440.0));
+}
+
+void ScaleTwipsWithFont(QWidget* window) {
+    const double points = window->font().pointSizeF();
+    window->setProperty(ScaleProperty, points > LayoutPoints ? points / LayoutPoints : 1.0);
 }
 
 } // namespace gallowsby

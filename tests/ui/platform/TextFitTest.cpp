@@ -1,0 +1,143 @@
+// Every caption of every window fits its control in each language the program speaks, at the
+// desktop font sizes people use: nothing is cut off.
+#include "core/store/Stores.h"
+#include "support/Doubles.h"
+#include "support/ScreenHelpers.h"
+#include "support/TempDir.h"
+#include "ui/game/frmGame.h"
+#include "ui/help/frmAbout.h"
+#include "ui/help/frmCommonText.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/Language.h"
+#include "ui/roster/frmAdd.h"
+#include "ui/roster/frmPassword.h"
+#include "ui/roster/frmRemove.h"
+#include "ui/session/frmShutdown.h"
+#include "ui/session/frmSplash.h"
+#include "ui/stats/frmStats.h"
+#include "ui/tools/frmRecordManipulate.h"
+#include "ui/words/frmAddWords.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <functional>
+#include <memory>
+
+namespace gallowsby {
+namespace {
+
+// The width and height a caption needs inside its control, or an empty size for none.
+QSize NeededSize(const QWidget* widget) {
+    const QFontMetrics metrics(widget->font());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return {};
+        if (label->wordWrap())
+            return {0, label->heightForWidth(label->width())};
+        const QSize text = metrics.size(0, label->text());
+        const QMargins margins = label->contentsMargins();
+        const int indent = label->margin() * 2;
+        return {text.width() + margins.left() + margins.right() + indent,
+                text.height() + margins.top() + margins.bottom() + indent};
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        const QStyle* style = box->style();
+        return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                    metrics.horizontalAdvance(box->text()),
+                metrics.height()};
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        if (button->text().isEmpty()) return {};
+        // The frame's margin on either side, as the style draws it.
+        const int frame = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return {metrics.horizontalAdvance(button->text()) + frame, metrics.height()};
+    }
+    return {};
+}
+
+// The captions of window that do not fit their controls, each with what it needs.
+std::vector<std::string> CutCaptions(QWidget* window) {
+    std::vector<std::string> cut;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window)) continue;
+        const QSize needed = NeededSize(widget);
+        if (needed.isEmpty() && needed.height() == 0) continue;
+        if (needed.width() <= widget->width() && needed.height() <= widget->height()) continue;
+        QString text = widget->property("text").toString();
+        cut.push_back(widget->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+                      std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + ", has " +
+                      std::to_string(widget->width()) + "x" + std::to_string(widget->height()));
+    }
+    return cut;
+}
+
+struct ScreenCase {
+    const char* Name;
+    std::function<std::unique_ptr<QWidget>(AppState&, Services&)> Make;
+};
+
+class TextFitTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    ~TextFitTest() override {
+        InstallLanguage(QStringLiteral("en"));
+        QApplication::setFont(defaultFont_);
+    }
+    const QFont defaultFont_ = QApplication::font();
+};
+
+TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
+    for (const QString& language : ProgramLanguages()) {
+        InstallLanguage(language);
+        for (const int points : {9, 11, 14}) {
+            QFont font = defaultFont_;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+            test::TempDir dataHome;
+            AppState state;
+            InitSettings(state, dataHome.Folder());
+            test::AddRosterEntry(state, "ann", "annpass");
+            state.PlayerIndex = 1;
+            state.WordTable[++state.WordCount] = {"\xE9t\xE9 \xE0 No\xEBl", "PHRASE"};
+            test::TestServices services;
+            const std::unique_ptr<QWidget> window = GetParam().Make(state, services.Bundle);
+            test::Activate(window.get());
+            for (const std::string& cut : CutCaptions(window.get()))
+                ADD_FAILURE() << GetParam().Name << " in " << language.toStdString() << " at " << points
+                              << " pt: " << cut;
+        }
+    }
+}
+
+template <typename Screen> ScreenCase Case(const char* name) {
+    return {name, [](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
+                return std::make_unique<Screen>(state, services);
+            }};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TextFitTest,
+    ::testing::Values(Case<frmMain>("Main"), Case<frmGame>("Game"), Case<frmStats>("Stats"),
+                      Case<frmAddWords>("WordEditor"), Case<frmRecordManipulate>("RecordTool"),
+                      Case<frmAdd>("NewPlayer"), Case<frmRemove>("Retire"), Case<frmPassword>("Password"),
+                      Case<frmSplash>("Splash"), Case<frmShutdown>("Progress"),
+                      ScreenCase{"About",
+                                 [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
+                                     return std::make_unique<frmAbout>(services);
+                                 }},
+                      ScreenCase{"Help",
+                                 [](AppState& state, Services&) -> std::unique_ptr<QWidget> {
+                                     return std::make_unique<frmCommonText>(state);
+                                 }}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace gallowsby
