@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 namespace gallowsby {
 namespace {
 
@@ -71,10 +72,25 @@ void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
 // The letter buttons lie under the score panel, in two rows of 13; the window grows to hold them.
 constexpr int LetterTop = 7800, LetterWidth = 600, LetterHeight = 540, LetterStep = 655, LettersPerRow = 13;
 constexpr int WindowHeight = 9060;
+constexpr int LetterRowsMost = 3; // the window still fits a 1280x720 screen
+constexpr int LetterRowWidth = 8520;
 
-// Rows the letters beyond A..Z add under the two rows of A..Z.
-int ExtraLetterRows(std::size_t others) {
-    return static_cast<int>((others + LettersPerRow - 1) / LettersPerRow);
+// Where the letter buttons go: A..Z and the list's own letters in rows of 13 below the panel, one
+// row more for up to 13 letters of the list; more letters than that share the three rows, on
+// narrower buttons, so that the window never outgrows a small screen.
+struct LetterGrid {
+    int Rows;
+    int PerRow;
+    int Step;
+    int Width;
+};
+
+LetterGrid LetterGridFor(std::size_t others) {
+    const int letters = 26 + static_cast<int>(others);
+    const int rows = std::min(LetterRowsMost, (letters + LettersPerRow - 1) / LettersPerRow);
+    const int perRow = std::max(LettersPerRow, (letters + rows - 1) / rows);
+    const int step = std::min(LetterStep, LetterRowWidth / perRow);
+    return {rows, perRow, step, step - (LetterStep - LetterWidth)};
 }
 
 } // namespace
@@ -86,7 +102,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     setWindowTitle(tr("Gallowsby 2003 Version"));
     SetScreenColors(this, 0xF8F4EE);
     setFixedSize(Twips(9000, this),
-                 Twips(WindowHeight + ExtraLetterRows(otherLetters_.size()) * LetterStep, this));
+                 Twips(WindowHeight + (LetterGridFor(otherLetters_.size()).Rows - 2) * LetterStep, this));
     setFocusPolicy(Qt::StrongFocus);
     // Dead keys and compose sequences arrive from the input method as committed text.
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -280,9 +296,10 @@ QPushButton* frmGame::MakeLetterButton(char code, int position) {
     const QString letter = L1(std::string(1, code));
     auto* button = new QPushButton(letter, this);
     button->setAccessibleName(letter); // the caption adds a mark once the letter is tried
-    SetTwipsGeometry(button, 240 + (position % LettersPerRow) * LetterStep,
-                     LetterTop + (position / LettersPerRow) * LetterStep, LetterWidth, LetterHeight);
-    button->setFont(Arial(13, true));
+    const LetterGrid grid = LetterGridFor(otherLetters_.size());
+    SetTwipsGeometry(button, 240 + (position % grid.PerRow) * grid.Step,
+                     LetterTop + (position / grid.PerRow) * LetterStep, grid.Width, LetterHeight);
+    button->setFont(Arial(grid.Step == LetterStep ? 13 : 10, true));
     button->setEnabled(false);
     connect(button, &QPushButton::clicked, this, [this, code] { Form_KeyPress(static_cast<unsigned char>(code)); });
     return button;

@@ -1,5 +1,5 @@
 // Every caption of every window fits its control in each language the program speaks, at the
-// desktop font sizes people use: nothing is cut off.
+// desktop font sizes people use: nothing is cut off, and every window fits a 1280x720 screen.
 #include "core/store/Stores.h"
 #include "support/Doubles.h"
 #include "support/ScreenHelpers.h"
@@ -110,6 +110,11 @@ TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
             test::TestServices services;
             const std::unique_ptr<QWidget> window = GetParam().Make(state, services.Bundle);
             test::Activate(window.get());
+            // A 1280x720 screen (1920x1080 at 150 %) less a title bar and a panel.
+            const QSize room(1280, 720 - 60);
+            EXPECT_TRUE(window->width() <= room.width() && window->height() <= room.height())
+                << GetParam().Name << " in " << language.toStdString() << " at " << points << " pt is "
+                << window->width() << "x" << window->height();
             for (const std::string& cut : CutCaptions(window.get()))
                 ADD_FAILURE() << GetParam().Name << " in " << language.toStdString() << " at " << points
                               << " pt: " << cut;
@@ -129,6 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<frmAddWords>("WordEditor"), Case<frmRecordManipulate>("RecordTool"),
                       Case<frmAdd>("NewPlayer"), Case<frmRemove>("Retire"), Case<frmPassword>("Password"),
                       Case<frmSplash>("Splash"), Case<frmShutdown>("Progress"),
+                      ScreenCase{"GameWithEveryLetter",
+                                 [](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
+                                     // A list that uses every letter of the page beyond A..Z.
+                                     std::string word;
+                                     for (int code = 0xC0; code <= 0xFF; ++code)
+                                         if (code != 0xD7 && code != 0xF7) word += static_cast<char>(code);
+                                     word += "\x8A\x8C\x8E";
+                                     state.WordTable[++state.WordCount] = {word, "THING"};
+                                     return std::make_unique<frmGame>(state, services);
+                                 }},
                       ScreenCase{"About",
                                  [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
                                      return std::make_unique<frmAbout>(services);
