@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -588,6 +589,22 @@ TEST_F(GameScreenTest, TriedLetterButtonsShowRightAndWrongBeyondColour) {
     EXPECT_EQ(eAcute->accessibleDescription(), "right");
     EXPECT_TRUE(q->text().startsWith('Q'));
     EXPECT_EQ(q->accessibleName(), "Q") << "the name stays the letter";
+}
+
+// The two switches show where the keyboard is: a switch that takes the focus by Tab looks different.
+TEST_F(GameScreenTest, TheSwitchesShowAFocusFrame) {
+    AddWord("ox", "THING");
+    frmGame* game = Open();
+    test::Activate(game);
+    const QImage accents = game->chkAccents->grab().toImage();
+    const QImage sound = game->cmdSound->grab().toImage();
+    game->cmdLetter[25]->setFocus(Qt::TabFocusReason); // Z, the stop before the switches
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(game->chkAccents->hasFocus());
+    EXPECT_NE(game->chkAccents->grab().toImage(), accents) << "the accent switch shows no focus";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(game->cmdSound->hasFocus());
+    EXPECT_NE(game->cmdSound->grab().toImage(), sound) << "the sound switch shows no focus";
 }
 
 // Sound off: no file is read and the wave output is never opened; the choice is kept.
