@@ -7,7 +7,10 @@
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
 
+#include <array>
 #include <numeric>
+#include <type_traits>
+#include <utility>
 
 namespace gallowsby {
 namespace {
@@ -24,114 +27,96 @@ template <class Record> std::vector<int> AllFields() {
 
 constexpr int PasswordField = 2; // of a PlayerRecord
 
+// What the grid does with one table, through its member pointers: the field count, the record
+// count, a field of a record, and the store's flag and writer.
+struct TableKind {
+    RecordKind Kind;
+    const char* Name; // as the drop-down lists it
+    int Fields;
+    std::int64_t (*Count)(const AppState&);
+    void (*SetCount)(AppState&, std::int64_t);
+    const std::string& (*Read)(const AppState&, std::int64_t record, int field);
+    std::string& (*Write)(AppState&, std::int64_t record, int field);
+    bool UnsavedStores::*Unsaved;
+    bool (*Save)(AppState&, Services&);
+    GridColumns Columns;
+};
+
+template <auto Table, auto Count>
+TableKind Describe(RecordKind kind, const char* name, bool UnsavedStores::*unsaved,
+                   bool (*save)(AppState&, Services&), GridColumns columns = {}) {
+    using Record = std::remove_cvref_t<decltype((std::declval<AppState&>().*Table)[1])>;
+    using Counter = std::remove_cvref_t<decltype(std::declval<AppState&>().*Count)>;
+    return {kind,
+            name,
+            FieldCount<Record>,
+            [](const AppState& state) -> std::int64_t { return state.*Count; },
+            [](AppState& state, std::int64_t rows) { state.*Count = static_cast<Counter>(rows); },
+            [](const AppState& state, std::int64_t record, int field) -> const std::string& {
+                return FieldOf((state.*Table)[record], field);
+            },
+            [](AppState& state, std::int64_t record, int field) -> std::string& {
+                return FieldOf((state.*Table)[record], field);
+            },
+            unsaved,
+            save,
+            {std::move(columns.Captions),
+             columns.Fields.empty() ? AllFields<Record>() : std::move(columns.Fields)}};
+}
+
+// The four tables in the drop-down's order: a table is added to the tool here.
+const std::array<TableKind, 4> Kinds{
+    {Describe<&AppState::GameTable, &AppState::GameCount>(RecordKind::Game, "PROHMGame",
+                                                          &UnsavedStores::Games, SaveGames,
+                                                          {{"Date", "Word ", "Player", "WinLoss"}, {}}),
+     Describe<&AppState::PlayerTable, &AppState::PlayerCount>(
+         RecordKind::Player, "PROHMPlayerList", &UnsavedStores::Players, SavePlayers,
+         {{"Name", "StartDate", "Password", "Status", "Experience"}, {}}),
+     Describe<&AppState::StatsTable, &AppState::StatsCount>(
+         RecordKind::Stats, "PROHMStats", &UnsavedStores::Stats, SaveStats,
+         {{"Player",          "HostNumber",      "GamesCompleted",  "GamesCancelled",  "Sum_PlacesGame",
+           "Sum_ThingsGame",  "Sum_PhraseGame",  "Sum_PeopleGame",  "Sum_SportsGame",  "Win_PlacesGame",
+           "Win_ThingsGame",  "Win_PhraseGame",  "Win_PeopleGame",  "Win_SportsGame",  "Loss_PlacesGame",
+           "Loss_ThingsGame", "Loss_PhraseGame", "Loss_PeopleGame", "Loss_SportsGame", "RightGuesses",
+           "WrongGuesses"},
+          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}}), // not Sum_WordLength
+     Describe<&AppState::WordTable, &AppState::WordCount>(
+         RecordKind::Word, "PROHMWordList", &UnsavedStores::Words, SaveWords, {{"Word", "Category"}, {}})}};
+
+// The table of a kind; null for None.
+const TableKind* TableOf(RecordKind kind) {
+    for (const TableKind& table : Kinds)
+        if (table.Kind == kind) return &table;
+    return nullptr;
+}
+
 int FieldCountOf(RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Game:
-        return FieldCount<GameRecord>;
-    case RecordKind::Player:
-        return FieldCount<PlayerRecord>;
-    case RecordKind::Stats:
-        return FieldCount<StatsRecord>;
-    case RecordKind::Word:
-        return FieldCount<WordRecord>;
-    case RecordKind::None:
-        break;
-    }
-    return 0;
-}
-
-std::int64_t CountOf(const AppState& state, RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Game:
-        return state.GameCount;
-    case RecordKind::Player:
-        return state.PlayerCount;
-    case RecordKind::Stats:
-        return state.StatsCount;
-    case RecordKind::Word:
-        return state.WordCount;
-    case RecordKind::None:
-        break;
-    }
-    return 0;
-}
-
-// The Unsaved flag of the chosen table's store, or null; State is AppState or const AppState.
-template <class State> auto* UnsavedFlagOf(State& state, RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Game:
-        return &state.Unsaved.Games;
-    case RecordKind::Player:
-        return &state.Unsaved.Players;
-    case RecordKind::Stats:
-        return &state.Unsaved.Stats;
-    case RecordKind::Word:
-        return &state.Unsaved.Words;
-    case RecordKind::None:
-        break;
-    }
-    return static_cast<decltype(&state.Unsaved.Games)>(nullptr);
-}
-
-// A field of a record of the chosen table; State is AppState or const AppState.
-template <class State> auto& FieldText(State& state, RecordKind kind, std::int64_t record, int field) {
-    switch (kind) {
-    case RecordKind::Game:
-        return FieldOf(state.GameTable[record], field);
-    case RecordKind::Player:
-        return FieldOf(state.PlayerTable[record], field);
-    case RecordKind::Stats:
-        return FieldOf(state.StatsTable[record], field);
-    case RecordKind::Word:
-        return FieldOf(state.WordTable[record], field);
-    case RecordKind::None:
-        break;
-    }
-    throw RunTimeError("no record type");
+    const TableKind* table = TableOf(kind);
+    return table != nullptr ? table->Fields : 0;
 }
 
 } // namespace
 
 RecordKind KindOf(const std::string& name) {
-    if (name == "PROHMGame") return RecordKind::Game;
-    if (name == "PROHMPlayerList") return RecordKind::Player;
-    if (name == "PROHMStats") return RecordKind::Stats;
-    if (name == "PROHMWordList") return RecordKind::Word;
+    for (const TableKind& table : Kinds)
+        if (name == table.Name) return table.Kind;
     return RecordKind::None;
 }
 
 const std::vector<std::string>& RecordTypeItems() {
-    static const std::vector<std::string> items{"Click record layout", "PROHMGame", "PROHMPlayerList",
-                                                "PROHMStats", "PROHMWordList"};
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> names{"Click record layout"};
+        for (const TableKind& table : Kinds)
+            names.emplace_back(table.Name);
+        return names;
+    }();
     return items;
 }
 
 const GridColumns& ColumnsOf(RecordKind kind) {
     static const GridColumns none{{""}, {0}}; // the placeholder: one empty cell
-    static const GridColumns game{{"Date", "Word ", "Player", "WinLoss"}, AllFields<GameRecord>()};
-    static const GridColumns player{{"Name", "StartDate", "Password", "Status", "Experience"},
-                                    AllFields<PlayerRecord>()};
-    static const GridColumns stats{
-        {"Player",          "HostNumber",      "GamesCompleted",  "GamesCancelled",  "Sum_PlacesGame",
-         "Sum_ThingsGame",  "Sum_PhraseGame",  "Sum_PeopleGame",  "Sum_SportsGame",  "Win_PlacesGame",
-         "Win_ThingsGame",  "Win_PhraseGame",  "Win_PeopleGame",  "Win_SportsGame",  "Loss_PlacesGame",
-         "Loss_ThingsGame", "Loss_PhraseGame", "Loss_PeopleGame", "Loss_SportsGame", "RightGuesses",
-         "WrongGuesses"},
-        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}}; // not Sum_WordLength
-    static const GridColumns word{{"Word", "Category"}, AllFields<WordRecord>()};
-    switch (kind) {
-    case RecordKind::Game:
-        return game;
-    case RecordKind::Player:
-        return player;
-    case RecordKind::Stats:
-        return stats;
-    case RecordKind::Word:
-        return word;
-    case RecordKind::None:
-        break;
-    }
-    return none;
+    const TableKind* table = TableOf(kind);
+    return table != nullptr ? table->Columns : none;
 }
 
 std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& text) {
@@ -168,44 +153,20 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
 }
 
 void EmptyTable(AppState& state, RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Game:
-        state.GameCount = 0;
-        break;
-    case RecordKind::Player:
-        state.PlayerCount = 0;
-        break;
-    case RecordKind::Stats:
-        state.StatsCount = 0;
-        break;
-    case RecordKind::Word:
-        state.WordCount = 0;
-        break;
-    case RecordKind::None:
-        break;
+    if (const TableKind* table = TableOf(kind)) {
+        table->SetCount(state, 0);
+        state.Unsaved.*table->Unsaved = true;
     }
-    if (bool* unsaved = UnsavedFlagOf(state, kind)) *unsaved = true;
 }
 
 bool SaveTable(AppState& state, Services& services, RecordKind kind) {
-    switch (kind) {
-    case RecordKind::Game:
-        return SaveGames(state, services);
-    case RecordKind::Player:
-        return SavePlayers(state, services);
-    case RecordKind::Stats:
-        return SaveStats(state, services);
-    case RecordKind::Word:
-        return SaveWords(state, services);
-    case RecordKind::None:
-        break;
-    }
-    return true;
+    const TableKind* table = TableOf(kind);
+    return table == nullptr || table->Save(state, services);
 }
 
 bool TableUnsaved(const AppState& state, RecordKind kind) {
-    const bool* unsaved = UnsavedFlagOf(state, kind);
-    return unsaved != nullptr && *unsaved;
+    const TableKind* table = TableOf(kind);
+    return table != nullptr && state.Unsaved.*table->Unsaved;
 }
 
 void RecordGrid::Build(const AppState& state, RecordKind kind) {
@@ -213,7 +174,8 @@ void RecordGrid::Build(const AppState& state, RecordKind kind) {
     kind_ = kind;
     edits_.clear();
     source_.clear();
-    const std::int64_t count = CountOf(state, kind);
+    const TableKind* table = TableOf(kind);
+    const std::int64_t count = table != nullptr ? table->Count(state) : 0;
     source_.resize(static_cast<std::size_t>(std::max<std::int64_t>(count, 1)));
     if (count > 0)
         std::iota(source_.begin(), source_.end(), std::int64_t{1});
@@ -228,9 +190,9 @@ void RecordGrid::Clear() {
 std::string RecordGrid::Cell(std::int64_t row, int column) const {
     const std::int64_t source = source_.at(static_cast<std::size_t>(row - 1));
     if (const auto edit = edits_.find(Key(source, column)); edit != edits_.end()) return edit->second;
-    if (source == 0) return {};
-    return FieldText(*state_, kind_, source,
-                     ColumnsOf(kind_).Fields.at(static_cast<std::size_t>(column - 1)));
+    const TableKind* table = TableOf(kind_);
+    if (source == 0 || table == nullptr) return {};
+    return table->Read(*state_, source, ColumnsOf(kind_).Fields.at(static_cast<std::size_t>(column - 1)));
 }
 
 void RecordGrid::SetCell(std::int64_t row, int column, const std::string& text) {
@@ -252,6 +214,8 @@ std::string RecordGrid::RecordsText() const {
 }
 
 void RecordGrid::SaveTo(AppState& state) const {
+    const TableKind* table = TableOf(kind_);
+    if (table == nullptr) return;
     const GridColumns& columns = ColumnsOf(kind_);
     std::vector<std::string> row(columns.Fields.size());
     for (std::int64_t i = 1; i <= Rows(); ++i) {
@@ -260,7 +224,7 @@ void RecordGrid::SaveTo(AppState& state) const {
         for (int column = 1; column <= Columns(); ++column)
             row[static_cast<std::size_t>(column - 1)] = Cell(i, column);
         for (std::size_t c = 0; c < row.size(); ++c) {
-            std::string& field = FieldText(state, kind_, i, columns.Fields[c]);
+            std::string& field = table->Write(state, i, columns.Fields[c]);
             field = std::move(row[c]);
             // A password typed into the grid is kept only as its hash.
             if (kind_ == RecordKind::Player && columns.Fields[c] == PasswordField && !field.empty() &&
@@ -268,23 +232,8 @@ void RecordGrid::SaveTo(AppState& state) const {
                 field = HashPassword(field);
         }
     }
-    switch (kind_) {
-    case RecordKind::Game:
-        state.GameCount = Rows();
-        break;
-    case RecordKind::Player:
-        state.PlayerCount = static_cast<std::int16_t>(Rows());
-        break;
-    case RecordKind::Stats:
-        state.StatsCount = static_cast<std::int16_t>(Rows());
-        break;
-    case RecordKind::Word:
-        state.WordCount = Rows();
-        break;
-    case RecordKind::None:
-        break;
-    }
-    if (bool* unsaved = UnsavedFlagOf(state, kind_)) *unsaved = true;
+    table->SetCount(state, Rows());
+    state.Unsaved.*table->Unsaved = true;
 }
 
 } // namespace gallowsby
