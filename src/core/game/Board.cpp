@@ -64,13 +64,17 @@ BoardLayout LayOutWord(std::string_view word) {
     const WordSplit split = SplitWordIntoLines(word);
     const auto n = word.size();
     const int m = split.Longest;
-    if (n == 0 || m > 17 || static_cast<int>(split.LetterString.size()) > MaxWordLetters ||
-        split.LineCount > MaxWordPieces)
+    if (n == 0 || m > BoardSpecs.back().PerRow ||
+        static_cast<int>(split.LetterString.size()) > MaxWordLetters || split.LineCount > MaxWordPieces)
         return layout;
 
-    BoardSize board = n <= 36 ? BoardSize::ExtraLarge : n <= 78 ? BoardSize::Large : BoardSize::Small;
-    if (m >= 10 && m <= 13 && board == BoardSize::ExtraLarge) board = BoardSize::Large;
-    if (m >= 14 && m <= 17 && board != BoardSize::Small) board = BoardSize::Small;
+    // The first board whose cells hold the word and whose rows its longest piece; the smallest
+    // takes the rest.
+    std::size_t first = 0;
+    while (first + 1 < BoardSpecs.size() &&
+           (static_cast<std::size_t>(BoardSpecs[first].Cells) < n || BoardSpecs[first].PerRow < m))
+        ++first;
+    const auto board = static_cast<BoardSize>(first);
 
     // The boards are tried in order of size; one that runs out of rows hands on to the next.
     for (int b = static_cast<int>(board); b <= static_cast<int>(BoardSize::Small); ++b) {

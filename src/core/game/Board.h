@@ -7,6 +7,8 @@
 // The i-th shown cell stands for the i-th letter of LetterString.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,16 +32,12 @@ struct BoardSpec {
     int Rows;
 };
 
+// The boards from the largest letters to the smallest, in the order of BoardSize: a word goes on
+// the first whose cells hold it and whose rows hold its longest piece.
+inline constexpr std::array<BoardSpec, 3> BoardSpecs{{{36, 9, 4}, {78, 13, 6}, {100, 17, 6}}};
+
 constexpr BoardSpec SpecOf(BoardSize board) {
-    switch (board) {
-    case BoardSize::ExtraLarge:
-        return {36, 9, 4};
-    case BoardSize::Large:
-        return {78, 13, 6};
-    case BoardSize::Small:
-        return {100, 17, 6};
-    }
-    return {0, 0, 0};
+    return BoardSpecs[static_cast<std::size_t>(board)];
 }
 
 struct BoardLayout {

@@ -47,6 +47,7 @@ void LoadSound(WavePlayer& player, const std::string& path) {
         player.LoadWave(path);
 }
 
+// Each board's frame and cells on the window, in the order of BoardSize: a board is drawn here.
 struct BoardGeometry {
     BoardSize Board;
     const char* FrameName;
@@ -54,11 +55,18 @@ struct BoardGeometry {
     int Cell; // cell size in twips
     int Gap;
     int Points; // letter size
+    QFrame* frmGame::*Frame;
+    std::vector<QLabel*> frmGame::*Cells;
 };
 
-constexpr std::array<BoardGeometry, 3> Boards{{{BoardSize::ExtraLarge, "fraXL", "XLLetter", 600, 60, 22},
-                                               {BoardSize::Large, "fraL", "LLetter", 420, 40, 15},
-                                               {BoardSize::Small, "fraS", "SLetter", 320, 30, 11}}};
+constexpr std::array<BoardGeometry, 3> Boards{
+    {{BoardSize::ExtraLarge, "fraXL", "XLLetter", 600, 60, 22, &frmGame::fraXL, &frmGame::XLLetter},
+     {BoardSize::Large, "fraL", "LLetter", 420, 40, 15, &frmGame::fraL, &frmGame::LLetter},
+     {BoardSize::Small, "fraS", "SLetter", 320, 30, 11, &frmGame::fraS, &frmGame::SLetter}}};
+
+const BoardGeometry& GeometryOf(BoardSize board) {
+    return Boards[static_cast<std::size_t>(board)];
+}
 
 QString CodeText(int code) {
     return code == 0 ? QString() : L1(std::string(1, static_cast<char>(code)));
@@ -197,7 +205,7 @@ void frmGame::BuildBoards() {
         const int step = geometry.Cell + geometry.Gap;
         SetTwipsGeometry(frame, 240, 1320, grid.PerRow * step + geometry.Gap,
                          grid.Rows * step + geometry.Gap);
-        std::vector<QLabel*>& cells = CellsOf(geometry.Board);
+        std::vector<QLabel*>& cells = this->*geometry.Cells;
         cells.assign(1, nullptr);
         for (int n = 1; n <= grid.Cells; ++n) {
             const int row = (n - 1) / grid.PerRow;
@@ -215,17 +223,7 @@ void frmGame::BuildBoards() {
         }
         frame->setAccessibleDescription(tr("The word to guess")); // after the cells are hidden
         frame->hide();
-        switch (geometry.Board) {
-        case BoardSize::ExtraLarge:
-            fraXL = frame;
-            break;
-        case BoardSize::Large:
-            fraL = frame;
-            break;
-        case BoardSize::Small:
-            fraS = frame;
-            break;
-        }
+        this->*geometry.Frame = frame;
     }
 }
 
@@ -360,27 +358,11 @@ void frmGame::ShowLetterButton(QPushButton* button, char code) {
 }
 
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
-    switch (board) {
-    case BoardSize::Large:
-        return LLetter;
-    case BoardSize::Small:
-        return SLetter;
-    case BoardSize::ExtraLarge:
-        break;
-    }
-    return XLLetter;
+    return this->*GeometryOf(board).Cells;
 }
 
 QFrame* frmGame::FrameOf(BoardSize board) {
-    switch (board) {
-    case BoardSize::Large:
-        return fraL;
-    case BoardSize::Small:
-        return fraS;
-    case BoardSize::ExtraLarge:
-        break;
-    }
-    return fraXL;
+    return this->*GeometryOf(board).Frame;
 }
 
 std::string frmGame::Today() const {
