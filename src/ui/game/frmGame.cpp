@@ -122,49 +122,13 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 240, 900, 4200, 300);
 
     BuildBoards();
-
-    lblWrongLetters = MakeLabel(this, QStringLiteral("lblWrongLetters"), tr("WRONG LETTERS"), 240,
-                                4320, 3000, 300);
-    lblWrongLetters->setFont(Arial(9, true));
-    for (int i = 1; i <= MaxWrongGuesses; ++i) {
-        QLabel* slot = MakeLabel(this, QStringLiteral("GuessLetter%1").arg(i), QStringLiteral("-"),
-                                 240 + (i - 1) * 600, 4620, 540, 480);
-        slot->setAlignment(Qt::AlignCenter);
-        slot->setFont(Arial(16, true));
-        SetForeColor(slot, ColorDarkRed);
-        HideFromReaders(slot); // the wrong letters' label says them all
-        GuessLetter[static_cast<std::size_t>(i)] = slot;
-    }
-
-    lblWon = MakeLabel(this, QStringLiteral("lblWon"), tr("YOU WON!!!"), 240, 5220, 3600, 480);
-    lblWon->setFont(Arial(20, true));
-    SetForeColor(lblWon, 0x008000);
-    lblLost = MakeLabel(this, QStringLiteral("lblLost"), tr("YOU LOST!!!"), 240, 5220, 3600, 480);
-    lblLost->setFont(Arial(20, true));
-    SetForeColor(lblLost, ColorDarkRed);
-    lblNewGame = new ClickLabel(tr("New Game??"), this);
-    lblNewGame->setObjectName(QStringLiteral("lblNewGame"));
-    SetTwipsGeometry(lblNewGame, 4080, 5280, 2000, 420);
-    lblNewGame->setFont(Arial(13, true));
-    lblNewGame->setCursor(Qt::PointingHandCursor);
-    SetForeColor(lblNewGame, ColorBlue);
-    connect(lblNewGame, &ClickLabel::clicked, this, &frmGame::lblNewGame_Click);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{lblWon, lblLost, lblNewGame})
-        hidden->hide();
-
+    BuildWrongLetters();
+    BuildOutcome();
     BuildPanel();
     BuildAccentSwitch();
     BuildLetterButtons();
     BuildSoundSwitch();
-
-    for (const int index : SoundTimers) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(QStringLiteral("tmrPlaySound%1").arg(index));
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-        connect(timer, &QTimer::timeout, this, [this, index] { tmrPlaySound_Timer(index); });
-        tmrPlaySound[static_cast<std::size_t>(index)] = timer;
-    }
+    BuildSoundTimers();
 
     News = new Announcer(this);
     Figure = new GallowsFigure(this);
@@ -182,6 +146,53 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     ShowFigurePart(0);
     DescribeForScreenReaders();
+}
+
+// The wrong letters' caption and its ten slots, under the boards.
+void frmGame::BuildWrongLetters() {
+    lblWrongLetters = MakeLabel(this, QStringLiteral("lblWrongLetters"), tr("WRONG LETTERS"), 240,
+                                4320, 3000, 300);
+    lblWrongLetters->setFont(Arial(9, true));
+    for (int i = 1; i <= MaxWrongGuesses; ++i) {
+        QLabel* slot = MakeLabel(this, QStringLiteral("GuessLetter%1").arg(i), QStringLiteral("-"),
+                                 240 + (i - 1) * 600, 4620, 540, 480);
+        slot->setAlignment(Qt::AlignCenter);
+        slot->setFont(Arial(16, true));
+        SetForeColor(slot, ColorDarkRed);
+        HideFromReaders(slot); // the wrong letters' label says them all
+        GuessLetter[static_cast<std::size_t>(i)] = slot;
+    }
+}
+
+// "YOU WON!!!", "YOU LOST!!!" and "New Game??", hidden until a word ends.
+void frmGame::BuildOutcome() {
+    lblWon = MakeLabel(this, QStringLiteral("lblWon"), tr("YOU WON!!!"), 240, 5220, 3600, 480);
+    lblWon->setFont(Arial(20, true));
+    SetForeColor(lblWon, 0x008000);
+    lblLost = MakeLabel(this, QStringLiteral("lblLost"), tr("YOU LOST!!!"), 240, 5220, 3600, 480);
+    lblLost->setFont(Arial(20, true));
+    SetForeColor(lblLost, ColorDarkRed);
+    lblNewGame = new ClickLabel(tr("New Game??"), this);
+    lblNewGame->setObjectName(QStringLiteral("lblNewGame"));
+    SetTwipsGeometry(lblNewGame, 4080, 5280, 2000, 420);
+    lblNewGame->setFont(Arial(13, true));
+    lblNewGame->setCursor(Qt::PointingHandCursor);
+    SetForeColor(lblNewGame, ColorBlue);
+    connect(lblNewGame, &ClickLabel::clicked, this, &frmGame::lblNewGame_Click);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{lblWon, lblLost, lblNewGame})
+        hidden->hide();
+}
+
+// One stop timer per sound that has one (SoundTimers).
+void frmGame::BuildSoundTimers() {
+    for (const int index : SoundTimers) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QStringLiteral("tmrPlaySound%1").arg(index));
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, index] { tmrPlaySound_Timer(index); });
+        tmrPlaySound[static_cast<std::size_t>(index)] = timer;
+    }
 }
 
 // Tab goes from the board (the window itself) through the letters, the two switches and "New Game??".

@@ -104,6 +104,9 @@ private:
     void BuildAccentSwitch();
     void TypeCharacter(char32_t character);
     void BuildLetterButtons();
+    void BuildWrongLetters();
+    void BuildOutcome();
+    void BuildSoundTimers();
     void OrderTabStops();
     void BuildSoundSwitch();
     void ShowSoundSwitch();

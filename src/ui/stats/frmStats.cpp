@@ -36,15 +36,33 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     setWindowTitle(tr("Gallowsby 2003 Version"));
     SetScreenColors(this, ColorButtonFace);
     auto* grid = new QGridLayout(this);
-    auto make = [this](const char* name) { return MakeLabel(this, QLatin1String(name)); };
-    auto heading = [this](const QString& text) {
-        QLabel* label = MakeLabel(this, QString(), text);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        return label;
-    };
+    BuildFigures(grid);
+    BuildWordLists(grid);
 
+    SetAccessibleNames({{cboPlayer, QT_TRANSLATE_NOOP("AccessibleNames", "Player")},
+                        {cboCategory, QT_TRANSLATE_NOOP("AccessibleNames", "Category")},
+                        {lstWordWon, QT_TRANSLATE_NOOP("AccessibleNames", "Words Won (Saves)")},
+                        {lstWordLost, QT_TRANSLATE_NOOP("AccessibleNames", "Words Lost (Losses)")}});
+
+    connect(cboPlayer, &QComboBox::activated, this, &frmStats::cboPlayer_Click);
+    connect(cboCategory, &QComboBox::activated, this, &frmStats::cboCategory_Click);
+}
+
+namespace {
+
+QLabel* Heading(QWidget* parent, const QString& text) {
+    QLabel* label = MakeLabel(parent, QString(), text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+// The player's and the category's drop-downs with their figures, and the averages, in rows 0-5.
+void frmStats::BuildFigures(QGridLayout* grid) {
+    auto make = [this](const char* name) { return MakeLabel(this, QLatin1String(name)); };
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
     MakeChoiceSpoken(cboPlayer);
@@ -54,17 +72,17 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     lblRetired->setText(tr("< PLAYER RETIRED >"));
     SetForeColor(lblRetired, ColorDarkRed);
     lblRetired->hide();
-    grid->addWidget(heading(tr("PLAYER")), 0, 0);
+    grid->addWidget(Heading(this, tr("PLAYER")), 0, 0);
     grid->addWidget(cboPlayer, 1, 0);
     grid->addWidget(lblRetired, 2, 0);
 
     lblSaves = make("lblSaves");
     lblLosses = make("lblLosses");
-    grid->addWidget(heading(tr("OVERALL")), 3, 0);
+    grid->addWidget(Heading(this, tr("OVERALL")), 3, 0);
     grid->addWidget(lblSaves, 4, 0);
     grid->addWidget(lblLosses, 5, 0);
 
-    grid->addWidget(heading(tr("CATEGORY")), 0, 1);
+    grid->addWidget(Heading(this, tr("CATEGORY")), 0, 1);
     grid->addWidget(cboCategory, 1, 1);
     lblCSaves = make("lblCSaves");
     lblCLosses = make("lblCLosses");
@@ -76,11 +94,14 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     lblAvgWord = make("lblAvgWord");
     lblAvgGuess = make("lblAvgGuess");
     lblAvgWrongGuess = make("lblAvgWrongGuess");
-    grid->addWidget(heading(tr("AVERAGES")), 0, 2);
+    grid->addWidget(Heading(this, tr("AVERAGES")), 0, 2);
     grid->addWidget(lblAvgWord, 3, 2);
     grid->addWidget(lblAvgGuess, 4, 2);
     grid->addWidget(lblAvgWrongGuess, 5, 2);
+}
 
+// The words won and lost, each list with its percentage, in rows 6-8.
+void frmStats::BuildWordLists(QGridLayout* grid) {
     won_ = new QStringListModel(this);
     lost_ = new QStringListModel(this);
     auto list = [this](QStringListModel* model, const char* name) {
@@ -93,25 +114,17 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
     };
     lstWordWon = list(won_, "lstWordWon");
     lstWordLost = list(lost_, "lstWordLost");
-    lblWordWonPct = make("lblWordWonPct");
-    lblWordLostPct = make("lblWordLostPct");
-    grid->addWidget(heading(tr("Words Won (Saves)")), 6, 0);
+    lblWordWonPct = MakeLabel(this, QStringLiteral("lblWordWonPct"));
+    lblWordLostPct = MakeLabel(this, QStringLiteral("lblWordLostPct"));
+    grid->addWidget(Heading(this, tr("Words Won (Saves)")), 6, 0);
     grid->addWidget(lstWordWon, 7, 0);
     grid->addWidget(lblWordWonPct, 8, 0);
-    grid->addWidget(heading(tr("Words Lost (Losses)")), 6, 1);
+    grid->addWidget(Heading(this, tr("Words Lost (Losses)")), 6, 1);
     grid->addWidget(lstWordLost, 7, 1);
     grid->addWidget(lblWordLostPct, 8, 1);
     grid->setColumnMinimumWidth(0, 180);
     grid->setColumnMinimumWidth(1, 180);
     grid->setColumnMinimumWidth(2, 200);
-
-    SetAccessibleNames({{cboPlayer, QT_TRANSLATE_NOOP("AccessibleNames", "Player")},
-                        {cboCategory, QT_TRANSLATE_NOOP("AccessibleNames", "Category")},
-                        {lstWordWon, QT_TRANSLATE_NOOP("AccessibleNames", "Words Won (Saves)")},
-                        {lstWordLost, QT_TRANSLATE_NOOP("AccessibleNames", "Words Lost (Losses)")}});
-
-    connect(cboPlayer, &QComboBox::activated, this, &frmStats::cboPlayer_Click);
-    connect(cboCategory, &QComboBox::activated, this, &frmStats::cboCategory_Click);
 }
 
 void frmStats::Form_Load() {

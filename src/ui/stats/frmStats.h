@@ -9,6 +9,8 @@ class QLabel;
 class QListView;
 class QStringListModel;
 
+class QGridLayout;
+
 namespace gallowsby {
 
 struct AppState;
@@ -44,6 +46,8 @@ public:
     QStringListModel* LostWords() const { return lost_; }
 
 private:
+    void BuildFigures(QGridLayout* grid);
+    void BuildWordLists(QGridLayout* grid);
     AppState& state_;
     Services& services_;
     QStringListModel* won_;
