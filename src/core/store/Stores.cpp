@@ -87,7 +87,7 @@ std::int64_t FieldsReadBack(std::string_view plain, const StoreInfo& info) {
     while (GetToken(content, "\r\n", linePos, line)) {
         if (line.size() < 2) continue;
         // A line yields one token more than it has separators, less one when it ends with one.
-        const auto separators = static_cast<std::int64_t>(std::count(line.begin(), line.end(), ';'));
+        const std::int64_t separators = CountByte(line, ';');
         const std::int64_t onLine = separators + (line.back() == ';' ? 0 : 1);
         if (onLine > info.TokenCapacity) return -1;
         tokens += onLine;
@@ -109,15 +109,20 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
         for (Count i = 1; i <= count; ++i)
             for (int j = 0; j < FieldCount<Record>; ++j)
                 estimate += FieldOf(table[i], j).size() + 1;
-        text.reserve(estimate);
+        // Written through a pointer into the sized text: a million appends each checking the
+        // capacity cost as much again.
+        text.resize(estimate);
+        char* out = text.data();
         for (Count i = 1; i <= count; ++i) {
             const Record& record = table[i];
             for (int j = 0; j < FieldCount<Record>; ++j) {
-                text += FieldOf(record, j);
-                if (j + 1 < FieldCount<Record>) text += ';';
+                const std::string& field = FieldOf(record, j);
+                std::memcpy(out, field.data(), field.size());
+                out += field.size();
+                if (j + 1 < FieldCount<Record> || i < count) *out++ = ';';
             }
-            if (i < count) text += ';';
         }
+        text.resize(static_cast<std::size_t>(out - text.data()));
         // A field holding ";" or a line break, or a blank last field, would shift or drop records
         // on the next load: the old file is kept instead.
         if (FieldsReadBack(text, info) != static_cast<std::int64_t>(count) * FieldCount<Record>) {

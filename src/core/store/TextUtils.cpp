@@ -1,5 +1,7 @@
 #include "core/store/TextUtils.h"
 
+#include <algorithm>
+
 namespace gallowsby {
 
 bool GetToken(std::string_view text, std::string_view separator, std::int64_t& position,
@@ -29,6 +31,19 @@ std::string NewLines(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i)
         lines += "\r\n";
     return lines;
+}
+
+std::int64_t CountByte(std::string_view text, char byte) {
+    // Counted in runs of 255 into a byte-wide sum: a loop the compiler turns into vector code.
+    std::int64_t count = 0;
+    for (std::size_t start = 0; start < text.size(); start += 255) {
+        const std::size_t end = std::min(text.size(), start + 255);
+        unsigned char run = 0;
+        for (std::size_t i = start; i < end; ++i)
+            run = static_cast<unsigned char>(run + (text[i] == byte ? 1 : 0));
+        count += run;
+    }
+    return count;
 }
 
 bool IsBlank(std::string_view text) {

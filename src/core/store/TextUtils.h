@@ -24,6 +24,9 @@ std::string NewLines(std::int64_t count);
 // True when text is empty or holds only spaces (character 32).
 bool IsBlank(std::string_view text);
 
+// How many times byte occurs in text, fast enough for the checks of whole store texts.
+std::int64_t CountByte(std::string_view text, char byte);
+
 // Removes spaces (character 32 only) at the start and end, or the end only.
 std::string_view TrimSpaces(std::string_view text);
 std::string_view TrimRightSpaces(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -50,6 +52,19 @@ TEST(GetTokenTest, PositionPastEndLeavesPositionAlone) {
     std::string token;
     EXPECT_FALSE(GetToken("abc", ";", position, token));
     EXPECT_EQ(position, 5);
+}
+
+// Counted in runs of 255: lengths around the runs' ends, and more than 255 in one run's place.
+TEST(TextChecksTest, CountByteCountsEveryOccurrence) {
+    for (const std::size_t length : {0u, 1u, 254u, 255u, 256u, 511u, 1000u}) {
+        std::string text(length, ';');
+        for (std::size_t i = 0; i < length; i += 3)
+            text[i] = 'a';
+        const auto expected = static_cast<std::int64_t>(std::count(text.begin(), text.end(), ';'));
+        EXPECT_EQ(CountByte(text, ';'), expected) << length;
+        EXPECT_EQ(CountByte(text, 'a'), static_cast<std::int64_t>(length) - expected) << length;
+    }
+    EXPECT_EQ(CountByte(std::string(600, '\xFF'), '\xFF'), 600);
 }
 
 TEST(TextChecksTest, NewLinesAndBlanks) {
