@@ -153,7 +153,10 @@ def english(_context, text):
 
 def fill_new_player(session, name, password, tr=english):
     """Types name and password twice into the focused New Player window, confirms, and takes the notice
-    (tr gives a text as the program shows it, in its language)."""
+    (tr gives a text as the program shows it, in its language). Typing waits until the name box has
+    the focus: on a busy machine a key sent before would go elsewhere."""
+    dialog = window(session, application(session), tr("gallowsby::frmAdd", ADD), 10)
+    wait_until(lambda: find(dialog, role="text", where=focused), "the focus in the name box", 15, session)
     session.type(name)
     session.key("Tab")
     session.type(password)

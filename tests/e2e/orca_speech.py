@@ -60,8 +60,10 @@ class Orca:
         except FileNotFoundError:
             return []
 
-    def wait_for(self, test, what, seconds=20):
-        """Waits until Orca says a line that passes test, after the lines matched before."""
+    def wait_for(self, test, what, seconds=60):
+        """Waits until Orca says a line that passes test, after the lines matched before. Orca falls
+        behind on a busy machine (it speaks every line through speech-dispatcher and espeak-ng), so
+        the waits are long; a line it never says still fails."""
         def said():
             for index, line in enumerate(self.lines()[self.heard:], self.heard):
                 if test(line):
@@ -133,7 +135,7 @@ def played(session):
         orca.heard = typed_from = len(orca.lines())
         session.type(PASSWORD)
         for _ in PASSWORD:
-            orca.wait_for(lambda line: line.strip() == "*", "a mask for each character", 10)
+            orca.wait_for(lambda line: line.strip() == "*", "a mask for each character", 30)
         time.sleep(0.5)
         while_typed = orca.lines()[typed_from:]
         leaks = [line for line in while_typed if any(ch in line.lower() for ch in PASSWORD)]
@@ -154,7 +156,7 @@ def played(session):
         orca.wait_for(contains("New word: THING, 3 letters."), "the next word")
         for key in "abcefhijkl":
             session.key(key)
-        orca.wait_for(re.compile(r"L, wrong\. You lost\. The word was D O [GT]\.").search, "the loss", 40)
+        orca.wait_for(re.compile(r"L, wrong\. You lost\. The word was D O [GT]\.").search, "the loss", 90)
         session.key("w", control=True)  # the game's own key to leave, with Orca listening to keys
         session.wait_for(atspi.MAIN, 15)
 

@@ -362,10 +362,14 @@ void frmGame::ShowLetterButton(QPushButton* button, char code) {
     button->setEnabled(usable);
     const QString letter = L1(std::string(1, code));
     button->setText(!tried ? letter : letter + (right ? QStringLiteral("\u2713") : QStringLiteral("\u2717")));
-    QFont font = button->font();
-    font.setStrikeOut(tried && !right);
-    button->setFont(font);
-    button->setAccessibleDescription(!tried ? QString() : right ? tr("right") : tr("wrong"));
+    // Only what changed: a reader hears each change of a control it watches.
+    if (button->font().strikeOut() != (tried && !right)) {
+        QFont font = button->font();
+        font.setStrikeOut(tried && !right);
+        button->setFont(font);
+    }
+    const QString description = !tried ? QString() : right ? tr("right") : tr("wrong");
+    if (button->accessibleDescription() != description) button->setAccessibleDescription(description);
 }
 
 std::vector<QLabel*>& frmGame::CellsOf(BoardSize board) {
