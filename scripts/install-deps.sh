@@ -12,7 +12,7 @@ PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   # libraries
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libsodium-dev
+  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libsodium-dev libpq-dev
   # run time: Qt platform plugins (X11 and Wayland), fonts, audio back-end
   qt6-qpa-plugins qt6-wayland libqt6multimedia6 fonts-liberation fonts-dejavu-core
 )
@@ -27,6 +27,8 @@ TEST_PACKAGES=(
   # the screen reader test: Orca speaks through speech-dispatcher into the private sound server,
   # under a real window manager
   orca speech-dispatcher speech-dispatcher-espeak-ng openbox
+  # the shared-roster tests start a private PostgreSQL server
+  postgresql-15
   # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
 )
