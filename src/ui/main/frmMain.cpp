@@ -7,6 +7,7 @@
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Steps.h"
+#include "core/store/Stores.h"
 #include "ui/platform/BusyPointer.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
@@ -261,6 +262,7 @@ void frmMain::Form_Load() {
 
 void frmMain::UpdatefrmMainSettings() {
     try {
+        RefreshShared(state_); // players made and games played on other computers
         const MainScreenSettings settings = ComputeMainSettings(state_, StyleOf(services_.Clock));
         FillComboBox(cboPlayer, settings.PlayerItems);
         lblGameMemory->setText(L1(settings.GameMemory));
