@@ -109,6 +109,7 @@ void frmMain::BuildOptions() {
     cboPlayer->setToolTip(QStringLiteral("Select Player"));
     cboPlayer->setMinimumWidth(190);
     MakeChoiceSpoken(cboPlayer);
+    cboPlayer->installEventFilter(this); // with a server, the list is read again when it is used
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setToolTip(QStringLiteral("Enter Password"));
@@ -323,7 +324,30 @@ void frmMain::tmrInternetDelay_Timer() {
     if (!pointerHandled) RunSteps(SkipFailure, [this] { busyPointer_.Hide(); });
 }
 
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool reached = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress ||
+                         event->type() == QEvent::KeyPress;
+    if (watched == cboPlayer && reached && state_.Shared != nullptr)
+        RunSteps(SkipFailure, [this] { RefreshPlayerList(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+// Players made on other computers since the screen was refreshed join the list, and the options
+// follow the roster; the chosen player stays chosen.
+void frmMain::RefreshPlayerList() {
+    RefreshShared(state_);
+    const std::vector<std::string> items = ComputeMainSettings(state_, StyleOf(services_.Clock)).PlayerItems;
+    bool same = static_cast<int>(items.size()) == cboPlayer->count();
+    for (int i = 0; same && i < cboPlayer->count(); ++i)
+        same = ToL1(cboPlayer->itemText(i)) == items[static_cast<std::size_t>(i)];
+    if (same) return;
+    const QString chosen = cboPlayer->currentText();
+    UpdatefrmMainSettings();
+    if (const int index = cboPlayer->findText(chosen); index >= 0) cboPlayer->setCurrentIndex(index);
+}
+
 void frmMain::DoLogin() {
+    RefreshShared(state_); // a password changed on another computer counts here too
     const LoginResult result = Login(state_, ToL1(cboPlayer->currentText()), ToL1(txtPassword->text()));
     if (result == LoginResult::NotFound) {
         busyPointer_.Hide();
