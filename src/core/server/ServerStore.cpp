@@ -166,12 +166,14 @@ std::vector<Record> RecordsOf(const Table<Record, Bound>& table, Count count) {
         records.push_back(table[i]);
     return records;
 }
+// Records before `from` are in the table already.
 template <class Record, std::int64_t Bound, class Count>
-void FillTable(const std::vector<Record>& records, Table<Record, Bound>& table, Count& count) {
+void FillTable(const std::vector<Record>& records, Table<Record, Bound>& table, Count& count,
+               std::size_t from = 0) {
     if (static_cast<std::int64_t>(records.size()) > Bound)
         throw ServerFault("The server holds more than " + std::to_string(Bound) + " records in one store.");
     table.reserve(static_cast<std::int64_t>(records.size()));
-    for (std::size_t k = 0; k < records.size(); ++k)
+    for (std::size_t k = from; k < records.size(); ++k)
         table[static_cast<std::int64_t>(k + 1)] = records[k];
     count = static_cast<Count>(records.size());
 }
@@ -446,26 +448,31 @@ std::array<std::int64_t, 4> ServerStore::ServerVersions() {
 namespace {
 
 // Reads one store again when its version moved, into the snapshot and the table. Games only grow
-// in play, so their new rows are read; a store whose rows were removed is read whole.
+// in play: the rows after the last one a read saw are read (this program's own sent rows among
+// them) and only they are written into the table; when the count then differs from the server's
+// (a row committed late, or rows removed), the store is read whole.
 template <class Record, std::int64_t Bound, class Count, class Snap>
 void ReadStore(PGconn* conn, std::int64_t version, Snap& snapshot, Table<Record, Bound>& table,
                Count& count) {
     if (version == snapshot.Version) return;
-    const bool growOnly = std::is_same_v<Record, GameRecord> && snapshot.Version >= 0;
-    if (!growOnly) {
+    std::size_t kept = 0;
+    if (std::is_same_v<Record, GameRecord> && snapshot.Version >= 0) {
+        kept = static_cast<std::size_t>(
+            std::upper_bound(snapshot.Ids.begin(), snapshot.Ids.end(), snapshot.ReadUpTo) -
+            snapshot.Ids.begin());
+        snapshot.Records.resize(kept);
+        snapshot.Ids.resize(kept);
+        ReadRows(conn, snapshot.Records, snapshot.Ids, snapshot.ReadUpTo);
+        const pg::Result total = pg::Exec(conn, "SELECT count(*) FROM " + std::string(TableOf<Record>::Name));
+        if (std::stoull(pg::Text(total.get(), 0, 0)) != snapshot.Records.size()) kept = 0;
+    }
+    if (kept == 0) {
         snapshot.Records.clear();
         snapshot.Ids.clear();
+        ReadRows(conn, snapshot.Records, snapshot.Ids, 0);
     }
-    ReadRows(conn, snapshot.Records, snapshot.Ids, snapshot.Ids.empty() ? 0 : snapshot.Ids.back());
-    if (growOnly) {
-        const pg::Result total = pg::Exec(conn, "SELECT count(*) FROM " + std::string(TableOf<Record>::Name));
-        if (std::stoull(pg::Text(total.get(), 0, 0)) != snapshot.Records.size()) {
-            snapshot.Records.clear();
-            snapshot.Ids.clear();
-            ReadRows(conn, snapshot.Records, snapshot.Ids, 0);
-        }
-    }
-    FillTable(snapshot.Records, table, count);
+    FillTable(snapshot.Records, table, count, kept);
+    snapshot.ReadUpTo = snapshot.Ids.empty() ? 0 : snapshot.Ids.back();
     snapshot.Version = version;
 }
 
@@ -602,7 +609,9 @@ SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
         const bool alone = snapshot.Version >= 0 && newVersions[s] == snapshot.Version + 1 && idsKnown[s];
         snapshot.Records = std::move(sent.Records);
         snapshot.Ids = std::move(sent.Ids);
-        snapshot.Version = alone ? newVersions[s] : -1;
+        // Games read on from their last read row; another store is read whole.
+        const bool readsOn = s == 3 && idsKnown[s] && snapshot.Version >= 0;
+        snapshot.Version = alone ? newVersions[s] : (readsOn ? snapshot.Version : -1);
         if (!idsKnown[s]) snapshot.Ids.clear();
     };
     take(players_, players, 0);

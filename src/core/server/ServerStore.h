@@ -47,7 +47,8 @@ private:
     template <class Record> struct Snapshot {
         std::vector<Record> Records;
         std::vector<std::int64_t> Ids;
-        std::int64_t Version = -1;
+        std::int64_t Version = -1; // the store's version when read or sent; -1: read it whole
+        std::int64_t ReadUpTo = 0; // the last id a read saw
     };
 
     void Connect();
