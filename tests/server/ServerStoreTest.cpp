@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include "FullSize.h"
+#include "core/main/WordImport.h"
 #include "core/server/FileTransfer.h"
 #include "core/server/ServerStore.h"
 #include "core/store/Stores.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 namespace gallowsby {
@@ -180,6 +182,27 @@ TEST(ServerStore, WordEditsFromTwoComputersBothArrive) {
         EXPECT_EQ(c->state.WordCount, 8);
         EXPECT_EQ(c->state.WordTable[8].Word, "BEE");
     }
+}
+
+TEST(ServerStore, ALoadedWordListReplacesTheServersAndACancelledOneLeavesIt) {
+    const std::string db = ClassDatabase();
+    Computer a(db), b(db);
+    test::TempDir here;
+    InitSettings(a.state, here.Folder());
+    a.state.Shared = &a.store;
+
+    EXPECT_EQ(ImportWordFile(a.state, a.services.Bundle), ImportOutcome::Reloaded); // the dialog cancelled
+    EXPECT_EQ(a.state.WordCount,
+              8); // still the server's list, not this computer's own file or the starter list
+
+    std::ofstream(here.File("list.txt"), std::ios::binary) << "owl;THING\r\nrome;PLACE\r\n";
+    a.services.FileDialog.NextPath = here.File("list.txt");
+    EXPECT_EQ(ImportWordFile(a.state, a.services.Bundle), ImportOutcome::Replaced);
+    EXPECT_EQ(Query(db, "SELECT string_agg(word || ';' || category, ',' ORDER BY id) FROM words"),
+              "owl;THING,rome;PLACE");
+    RefreshShared(b.state);
+    EXPECT_EQ(b.state.WordCount, 2);
+    EXPECT_EQ(b.state.WordTable[2].Word, "rome");
 }
 
 TEST(ServerStore, APlayerMadeOnOneComputerLogsInOnAnother) {

@@ -10,6 +10,8 @@ namespace gallowsby {
 
 ImportOutcome ImportWordFile(AppState& state, Services& services) {
     state.WordText = OpenFileDialog(services, "Text Documents (*.txt)");
+    // With a server the table already reads what the server holds.
+    if (IsBlank(state.WordText) && state.Shared != nullptr) return ImportOutcome::Reloaded;
     if (IsBlank(state.WordText))
         return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
 
@@ -32,6 +34,11 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
     // The replace is atomic, so the old file stays whole until the new one is complete.
     WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
     if (!LoadWords(state, services)) return ImportOutcome::Ended;
+    if (state.Shared != nullptr) {
+        // The new list replaces the server's in one transaction.
+        state.Unsaved.Words = true;
+        if (!SaveChangedStores(state, services)) return ImportOutcome::Ended;
+    }
     services.Msg.Show("Gallowsby will have to close in order to save new word file!", "Save Changes!",
                       MsgIcon::Exclamation);
     return ImportOutcome::Replaced;

@@ -81,14 +81,20 @@ void frmShutdown::ShowStep(const char* caption) {
 void frmShutdown::tmrSave_Timer() {
     tmrSave->stop();
     lblSaving->repaint();
-    ShowStep("Saving Player List Records");
-    if (!SavePlayers(state_, services_)) return;
-    ShowStep("Saving Statistics");
-    if (!SaveStats(state_, services_)) return;
-    ShowStep("Saving Word Profile");
-    if (!SaveWords(state_, services_)) return;
-    ShowStep("Saving Game File");
-    if (!SaveGames(state_, services_)) return;
+    if (state_.Shared != nullptr) {
+        // The server has every change already but one that was not sent: that one is sent now.
+        ShowStep("Saving to the server");
+        if (!SaveChangedStores(state_, services_)) return;
+    } else {
+        ShowStep("Saving Player List Records");
+        if (!SavePlayers(state_, services_)) return;
+        ShowStep("Saving Statistics");
+        if (!SaveStats(state_, services_)) return;
+        ShowStep("Saving Word Profile");
+        if (!SaveWords(state_, services_)) return;
+        ShowStep("Saving Game File");
+        if (!SaveGames(state_, services_)) return;
+    }
 
     if (state_.CallerTag == CallerTags::frmShutdownQuickSave) {
         state_.CallerTag = CallerTags::frmMain;
