@@ -560,6 +560,19 @@ SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
     bool committing = false;
     try {
         pg::Exec(conn, "BEGIN");
+        // Rows sent through COPY whose ids were not read back (the read after the commit failed):
+        // the snapshot is the server's rows again, so the difference is taken from those.
+        auto knowIds = [conn](auto& snapshot) {
+            if (snapshot.Ids.size() == snapshot.Records.size()) return;
+            snapshot.Records.clear();
+            snapshot.Ids.clear();
+            ReadRows(conn, snapshot.Records, snapshot.Ids, 0);
+            snapshot.Version = -1;
+        };
+        knowIds(players_);
+        knowIds(stats_);
+        knowIds(words_);
+        knowIds(games_);
         if (sending.Players) {
             players.Records = RecordsOf(state.PlayerTable, state.PlayerCount);
             if (auto refusal = CheckRoster(conn, players_.Records, players.Records)) {
