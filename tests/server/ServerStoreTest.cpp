@@ -117,6 +117,10 @@ struct RosterRace {
     const char* Refusal;
 };
 
+void PrintTo(const RosterRace& race, std::ostream* out) {
+    *out << race.Case;
+}
+
 class RosterRaceTest : public ::testing::TestWithParam<RosterRace> {};
 
 TEST_P(RosterRaceTest, TwoComputersAddingAtOnceGiveOnePlayerAndOneRefusal) {
@@ -219,6 +223,10 @@ struct LostCase {
     MsgAnswer Answer;
     const char* GamesAfter;
 };
+
+void PrintTo(const LostCase& lost, std::ostream* out) {
+    *out << lost.Case;
+}
 
 class LostConnectionTest : public ::testing::TestWithParam<LostCase> {};
 
