@@ -2,7 +2,8 @@
 """Two copies of the real program, each with its own home and data folder, on one private
 PostgreSQL 15: a player made in the first logs in on the second, and the word he wins on the second
 shows in the first's statistics window. The roster and word list come in through --import-files,
-and --export-files gives back the game the server recorded."""
+and --export-files gives back the game the server recorded. A server that cannot be reached is
+named with the reason, and the program ends without touching its data folder."""
 import os
 import shutil
 import subprocess
@@ -94,23 +95,49 @@ def two_copies(program, connection, work):
     assert games[1:] == [b"moon", b"ann", b"W\r\n"], games
 
 
-def main():
-    program = sys.argv[1]
+def unreachable_server(program):
+    session = None
+    try:
+        session = Session(program, arguments=["--database", "host=/nonexistent-gallowsby-socket dbname=class"])
+        app = application_of(session)
+        box = atspi.window(session, app, "Gallowsby", 30)
+        text = atspi.wait_until(lambda: [n.name for n in atspi.descendants(box) if "Unable to reach" in (n.name or "")],
+                                "the message", 10, session)[0]
+        assert 'database "class" on /nonexistent-gallowsby-socket' in text, text
+        assert "No such file or directory" in text, text
+        session.answer("Gallowsby")
+        code = session.wait_exit()
+        assert code == 1, "exit code %d" % code
+        assert not os.path.exists(session.folder), "the data folder was made"
+    finally:
+        if session is not None:
+            session.close()
+
+
+def shared_roster(program):
     work = tempfile.mkdtemp(prefix="gallowsby-e2e-server-")
     folder = tempfile.mkdtemp(prefix="gallowsby-pg-", dir="/tmp")
     try:
         admin = subprocess.run([SERVER, "start", folder], check=True, capture_output=True, text=True).stdout.strip()
         subprocess.run(["psql", "-X", "-q", "-d", admin, "-c", "CREATE DATABASE class"], check=True)
         two_copies(program, admin.replace("dbname=postgres", "dbname=class"), work)
-    except AssertionError as failure:
-        print("FAIL:", failure)
-        return 1
     finally:
         subprocess.run([SERVER, "stop", folder])
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(work, ignore_errors=True)
-    print("1 passed, 0 failed")
-    return 0
+
+
+def main():
+    program = sys.argv[1]
+    failed = 0
+    for check in (unreachable_server, shared_roster):
+        try:
+            check(program)
+        except AssertionError as failure:
+            print("FAIL:", check.__name__, failure)
+            failed += 1
+    print("%d passed, %d failed" % (2 - failed, failed))
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
