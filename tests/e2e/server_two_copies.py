@@ -12,7 +12,7 @@ import tempfile
 
 import atspi
 import pyatspi
-from xsession import Session, read
+from xsession import Session, read, run_checks
 from titles import ADD, GAME, MAIN, STATS
 
 SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private_postgres.sh")
@@ -128,16 +128,7 @@ def shared_roster(program):
 
 
 def main():
-    program = sys.argv[1]
-    failed = 0
-    for check in (unreachable_server, shared_roster):
-        try:
-            check(program)
-        except AssertionError as failure:
-            print("FAIL:", check.__name__, failure)
-            failed += 1
-    print("%d passed, %d failed" % (2 - failed, failed))
-    return 1 if failed else 0
+    return run_checks(sys.argv[1], (unreachable_server, shared_roster))
 
 
 if __name__ == "__main__":
