@@ -29,12 +29,13 @@ def psql(connection, sql):
 
 
 def kill_mid_transaction(process, admin, name, patience):
-    """SIGKILL the client the moment the server shows its transaction open; True when it was."""
+    """SIGKILL the client the moment the server shows it inside a transaction that has written; True
+    when it was."""
     deadline = time.monotonic() + patience
     while time.monotonic() < deadline and process.poll() is None:
+        # A transaction that has written a row has an id of its own.
         rows = psql(admin, "SELECT count(*) FROM pg_stat_activity WHERE application_name = '%s' "
-                           "AND (state = 'idle in transaction' OR (state = 'active' AND xact_start IS NOT NULL "
-                           "AND query <> 'BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY'))" % name)
+                           "AND state IN ('active', 'idle in transaction') AND backend_xid IS NOT NULL" % name)
         if rows[0][0] != "0":
             process.send_signal(signal.SIGKILL)
             return True
@@ -184,7 +185,7 @@ def main():
               (args.clients, args.seconds, len(owner), refused, sum(len(t.words) for t in tallies.values()),
                len(all_games), outcomes["W"], outcomes["L"], outcomes["quit"], sum(db_games.values())))
         print("killed client %d %s, after %d committed changes; all of them on the server: %s" %
-              (victim, "with its transaction open" if caught else "(no open transaction seen)",
+              (victim, "inside a writing transaction" if caught else "(no open transaction seen)",
                len(tallies[victim].players) + len(tallies[victim].words) + len(tallies[victim].games),
                "no" if any(f.startswith("client %d:" % victim) for f in failures) else "yes"))
         if not caught:
