@@ -310,5 +310,32 @@ TEST(ServerStore, AServerThatCannotBeUsedSaysWhichAndWhy) {
     }
 }
 
+// TLS is what the connection string asks for: libpq's own, against a server that has it on (a
+// self-signed certificate for "localhost").
+TEST(ServerStore, TlsIsUsedWhereTheConnectionAsksForIt) {
+    PrivateServer& server = PrivateServer::Tls();
+    const std::string db = DatabaseName(server.NewDatabase());
+    const std::string tcp = "host=127.0.0.1 port=" + server.Port() + " dbname=" + db + " user=gallowsby";
+    const std::string authority = " sslrootcert=" + server.Folder() + "/server.crt";
+    for (const char* mode : {"sslmode=require", "sslmode=verify-ca"}) {
+        ServerStore store(tcp + " application_name=tls-test " + mode +
+                          (std::string(mode).ends_with("ca") ? authority : ""));
+        EXPECT_EQ(
+            server.Admin("SELECT bool_and(s.ssl) FROM pg_stat_ssl s JOIN pg_stat_activity a USING (pid) "
+                         "WHERE a.application_name = 'tls-test'",
+                         db),
+            "t")
+            << mode;
+    }
+    // The certificate names another host than the one asked for: refused, with libpq's reason.
+    try {
+        ServerStore store(tcp + " sslmode=verify-full" + authority);
+        ADD_FAILURE() << "connected to a server whose certificate names another host";
+    } catch (const ServerFault& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("127.0.0.1"));
+        EXPECT_THAT(fault.what(), HasSubstr("does not match host name"));
+    }
+}
+
 } // namespace
 } // namespace gallowsby

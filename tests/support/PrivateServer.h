@@ -1,11 +1,13 @@
 // A private PostgreSQL server for one test process (tests/support/private_postgres.sh), started on
-// first use and stopped at exit, and a fresh database in it for each test.
+// first use and stopped at exit, and a fresh database in it for each test. Tls() is a second one
+// that also listens on 127.0.0.1 with TLS on.
 #pragma once
 
 #include <libpq-fe.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
@@ -15,20 +17,27 @@ namespace gallowsby::test {
 class PrivateServer {
 public:
     static PrivateServer& Get() {
-        static PrivateServer server;
+        static PrivateServer server(false);
+        return server;
+    }
+    static PrivateServer& Tls() {
+        static PrivateServer server(true);
         return server;
     }
 
-    // A new empty database; its connection string.
+    // A new empty database; its connection string (over the unix socket).
     std::string NewDatabase() {
         const std::string name = "test" + std::to_string(++databases_);
         Admin("CREATE DATABASE " + name);
-        return "host=" + folder_ + " dbname=" + name + " user=gallowsby";
+        return Connection(name);
+    }
+    std::string Connection(const std::string& database) const {
+        return "host=" + folder_ + " port=" + port_ + " dbname=" + database + " user=gallowsby";
     }
 
     // Runs a statement as the server's superuser in a database of this server; its first value.
     std::string Admin(const std::string& sql, const std::string& database = "postgres") const {
-        PGconn* conn = PQconnectdb(("host=" + folder_ + " dbname=" + database + " user=gallowsby").c_str());
+        PGconn* conn = PQconnectdb(Connection(database).c_str());
         std::string value;
         std::string error;
         if (PQstatus(conn) != CONNECTION_OK) {
@@ -48,15 +57,26 @@ public:
     }
 
     const std::string& Folder() const { return folder_; }
+    const std::string& Port() const { return port_; }
 
 private:
-    PrivateServer() {
+    explicit PrivateServer(bool tls) {
         // A short path: a unix socket's path has a small limit.
         std::string pattern = "/tmp/gallowsby-pg-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder_ = pattern;
-        if (std::system((Script() + " start " + folder_ + " >/dev/null").c_str()) != 0)
+        const std::string command = Script() + " start " + folder_ + (tls ? " tls" : "");
+        std::string printed;
+        if (FILE* out = ::popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, out) != nullptr)
+                printed += buffer;
+            if (::pclose(out) != 0) printed.clear();
+        }
+        const auto at = printed.find(" port=");
+        if (at == std::string::npos)
             throw std::runtime_error("the private PostgreSQL server did not start in " + folder_);
+        port_ = printed.substr(at + 6, printed.find(' ', at + 6) - at - 6);
     }
     ~PrivateServer() {
         std::system((Script() + " stop " + folder_).c_str());
@@ -68,6 +88,7 @@ private:
     }
 
     std::string folder_;
+    std::string port_;
     int databases_ = 0;
 };
 
