@@ -27,8 +27,8 @@ TEST_PACKAGES=(
   # the screen reader test: Orca speaks through speech-dispatcher into the private sound server,
   # under a real window manager
   orca speech-dispatcher speech-dispatcher-espeak-ng openbox
-  # the shared-roster tests start a private PostgreSQL server
-  postgresql-15
+  # the shared-roster tests start a private PostgreSQL server (with a TLS certificate of their own)
+  postgresql-15 openssl
   # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
 )
