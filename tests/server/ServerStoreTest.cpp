@@ -9,6 +9,7 @@
 #include "core/server/FileTransfer.h"
 #include "core/server/ServerStore.h"
 #include "core/store/Stores.h"
+#include "core/tools/RecordGrid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -207,6 +208,16 @@ TEST(ServerStore, ALoadedWordListReplacesTheServersAndACancelledOneLeavesIt) {
     RefreshShared(b.state);
     EXPECT_EQ(b.state.WordCount, 2);
     EXPECT_EQ(b.state.WordTable[2].Word, "rome");
+}
+
+TEST(ServerStore, TheRecordLayoutToolSavesItsTableToTheServer) {
+    const std::string db = ClassDatabase();
+    Computer a(db);
+    a.state.PlayerTable[1].Experience = "Expert";
+    a.state.Unsaved.Players = true;
+    EXPECT_TRUE(SaveTable(a.state, a.services.Bundle, RecordKind::Player));
+    EXPECT_FALSE(a.state.Unsaved.Any());
+    EXPECT_EQ(Query(db, "SELECT experience FROM players"), "Expert");
 }
 
 TEST(ServerStore, APlayerMadeOnOneComputerLogsInOnAnother) {

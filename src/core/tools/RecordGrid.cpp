@@ -185,6 +185,8 @@ void EmptyTable(AppState& state, RecordKind kind) {
 }
 
 bool SaveTable(AppState& state, Services& services, RecordKind kind) {
+    if (state.Shared != nullptr)
+        return SaveChangedStores(state, services); // the table's change, as one transaction
     switch (kind) {
     case RecordKind::Game:
         return SaveGames(state, services);
