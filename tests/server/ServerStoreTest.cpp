@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -205,6 +206,7 @@ TEST(ServerStore, ALoadedWordListReplacesTheServersAndACancelledOneLeavesIt) {
     EXPECT_EQ(ImportWordFile(a.state, a.services.Bundle), ImportOutcome::Replaced);
     EXPECT_EQ(Query(db, "SELECT string_agg(word || ';' || category, ',' ORDER BY id) FROM words"),
               "owl;THING,rome;PLACE");
+    EXPECT_FALSE(std::filesystem::exists(a.state.WordFile)); // the server's list, not a file
     RefreshShared(b.state);
     EXPECT_EQ(b.state.WordCount, 2);
     EXPECT_EQ(b.state.WordTable[2].Word, "rome");

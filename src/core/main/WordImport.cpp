@@ -31,13 +31,15 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
                           "Error!", MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
-    // The replace is atomic, so the old file stays whole until the new one is complete.
-    WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
-    if (!LoadWords(state, services)) return ImportOutcome::Ended;
     if (state.Shared != nullptr) {
-        // The new list replaces the server's in one transaction.
+        // The new list replaces the server's in one transaction; the word file is not used.
+        if (!LoadWordText(state, services, "the chosen word list")) return ImportOutcome::Ended;
         state.Unsaved.Words = true;
         if (!SaveChangedStores(state, services)) return ImportOutcome::Ended;
+    } else {
+        // The replace is atomic, so the old file stays whole until the new one is complete.
+        WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
+        if (!LoadWords(state, services)) return ImportOutcome::Ended;
     }
     services.Msg.Show("Gallowsby will have to close in order to save new word file!", "Save Changes!",
                       MsgIcon::Exclamation);

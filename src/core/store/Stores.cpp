@@ -324,6 +324,9 @@ bool LoadWords(AppState& s, Services& sv) {
     }
     return LoadStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
 }
+bool LoadWordText(AppState& s, Services& sv, const std::string& source) {
+    return LoadStoreText(s.WordTable, s.WordCount, s.WordText, source, WordStore, sv, false);
+}
 bool SaveGames(AppState& s, Services& sv) {
     return SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, s.Unsaved.Games, sv);
 }

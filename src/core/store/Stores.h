@@ -45,6 +45,8 @@ bool SaveStats(AppState& state, Services& services);
 bool LoadStats(AppState& state, Services& services);
 bool SaveWords(AppState& state, Services& services);
 bool LoadWords(AppState& state, Services& services);
+// Fills the word table from AppState::WordText (named `source` in a store error) instead of the file.
+bool LoadWordText(AppState& state, Services& services, const std::string& source);
 bool SaveGames(AppState& state, Services& services);
 bool LoadGames(AppState& state, Services& services);
 
