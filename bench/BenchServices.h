@@ -5,8 +5,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace gallowsby::bench {
+
+// A random source with a fixed seed, so every run draws the same numbers.
+class SeededRandom final : public IRandom {
+public:
+    void Reseed() override {}
+    double Uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+private:
+    std::mt19937_64 engine_{42};
+};
 
 class BenchServices {
 public:

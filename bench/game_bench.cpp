@@ -1,4 +1,5 @@
 // Word choice and the main screen's rules at full size, and the password check of the roster.
+#include "BenchServices.h"
 #include "FullSize.h"
 #include "core/game/WordChoice.h"
 #include "core/main/MainRules.h"
@@ -10,15 +11,6 @@
 
 namespace gallowsby::bench {
 namespace {
-
-class SeededRandom final : public IRandom {
-public:
-    void Reseed() override {}
-    double Uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_{42};
-};
 
 // Full-size stores in which player1 has played 50,000 different words.
 const AppState& ExperiencedPlayer() {

@@ -13,7 +13,8 @@ Gallowsby is a word-guessing game for several people sharing one computer.
 Each person plays under a password-protected player account; the game keeps
 every word each player has played and running statistics in five
 categories: places, things, phrases, people and sports. An administrator
-can replace or edit the word list.]])
+can replace or edit the word list. A classroom can keep one roster for all its
+computers on a PostgreSQL server.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

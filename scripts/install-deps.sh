@@ -12,7 +12,7 @@ PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   # libraries
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libsodium-dev
+  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libsodium-dev libpq-dev
   # translations: lupdate and lrelease with their CMake functions; Qt's own catalogues
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # run time: Qt platform plugins (X11 and Wayland), fonts, audio back-end
@@ -29,6 +29,8 @@ TEST_PACKAGES=(
   # the screen reader test: Orca speaks through speech-dispatcher into the private sound server,
   # under a real window manager
   orca speech-dispatcher speech-dispatcher-espeak-ng openbox
+  # the shared-roster tests start a private PostgreSQL server (with a TLS certificate of their own)
+  postgresql-15 openssl
   # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
 )

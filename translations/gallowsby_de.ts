@@ -440,6 +440,65 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The server holds more than %1 records in one store.</source>
+        <translation>Der Server hat mehr als %1 Datensätze in einer Liste.</translation>
+    </message>
+    <message>
+        <source>The roster is full: it holds %1 players.</source>
+        <translation>Die Spielerliste ist voll: Sie hat %1 Spieler.</translation>
+    </message>
+    <message>
+        <source>Another computer has just added a player named %1. Please choose another name!</source>
+        <translation>Ein anderer Computer hat gerade einen Spieler namens %1 angelegt. Bitte wähle einen anderen Namen!</translation>
+    </message>
+    <message>
+        <source>Another player has just chosen that password on another computer. Please choose another one!</source>
+        <translation>Ein anderer Spieler hat gerade auf einem anderen Computer dieses Passwort gewählt. Bitte wähle ein anderes!</translation>
+    </message>
+    <message>
+        <source>The roster was just changed on another computer. Please enter the password again!</source>
+        <translation>Die Spielerliste wurde gerade auf einem anderen Computer geändert. Bitte gib das Passwort noch einmal ein!</translation>
+    </message>
+    <message>
+        <source>The database setting for %1 holds a password. Gallowsby keeps no database password: put it in ~/.pgpass or a service file, or use peer or certificate authentication.</source>
+        <translation>Die Datenbank-Einstellung für %1 enthält ein Passwort. Gallowsby speichert kein Datenbank-Passwort: Lege es in ~/.pgpass oder einer Service-Datei ab oder nutze Peer- oder Zertifikat-Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Unable to reach %1: out of memory.</source>
+        <translation>%1 ist nicht erreichbar: kein Speicher mehr.</translation>
+    </message>
+    <message>
+        <source>Unable to reach %1:</source>
+        <translation>%1 ist nicht erreichbar:</translation>
+    </message>
+    <message>
+        <source>The records in %1 have layout %2, newer than this Gallowsby knows (layout %3). Please install the newer Gallowsby on this computer; nothing was changed.</source>
+        <translation>Die Datensätze in %1 haben das Format %2, neuer als dieses Gallowsby kennt (Format %3). Bitte installiere das neuere Gallowsby auf diesem Computer; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Unable to set up the records in %1:</source>
+        <translation>Die Datensätze in %1 lassen sich nicht einrichten:</translation>
+    </message>
+    <message>
+        <source>Unable to read the records in %1:</source>
+        <translation>Die Datensätze in %1 lassen sich nicht lesen:</translation>
+    </message>
+    <message>
+        <source>Unable to save to %1:</source>
+        <translation>Speichern auf %1 nicht möglich:</translation>
+    </message>
+    <message>
+        <source>The records in %1 are not empty; an import goes into an empty database only.</source>
+        <translation>Die Datensätze in %1 sind nicht leer; ein Import geht nur in eine leere Datenbank.</translation>
+    </message>
+    <message>
+        <source>Unable to import into %1:</source>
+        <translation>Import in %1 nicht möglich:</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Error!</source>
@@ -595,6 +654,14 @@
     <message>
         <source>, as do %1 other lines</source>
         <translation>, ebenso %1 weitere Zeilen</translation>
+    </message>
+    <message>
+        <source>These changes could not be sent to %1.</source>
+        <translation>Diese Änderungen konnten nicht an %1 gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Gallowsby ends now: they will be lost.</source>
+        <translation>Gallowsby wird jetzt beendet: Sie gehen verloren.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1390,10 @@
     <message>
         <source>Saving Game File</source>
         <translation>Spieldatei wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Saving to the server</source>
+        <translation>Speichern auf dem Server</translation>
     </message>
 </context>
 <context>

@@ -440,6 +440,65 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The server holds more than %1 records in one store.</source>
+        <translation>El servidor tiene más de %1 registros en una misma lista.</translation>
+    </message>
+    <message>
+        <source>The roster is full: it holds %1 players.</source>
+        <translation>La lista de jugadores está llena: tiene %1 jugadores.</translation>
+    </message>
+    <message>
+        <source>Another computer has just added a player named %1. Please choose another name!</source>
+        <translation>Otro ordenador acaba de añadir un jugador llamado %1. ¡Elige otro nombre!</translation>
+    </message>
+    <message>
+        <source>Another player has just chosen that password on another computer. Please choose another one!</source>
+        <translation>Otro jugador acaba de elegir esa contraseña en otro ordenador. ¡Elige otra!</translation>
+    </message>
+    <message>
+        <source>The roster was just changed on another computer. Please enter the password again!</source>
+        <translation>La lista de jugadores acaba de cambiar en otro ordenador. ¡Escribe la contraseña otra vez!</translation>
+    </message>
+    <message>
+        <source>The database setting for %1 holds a password. Gallowsby keeps no database password: put it in ~/.pgpass or a service file, or use peer or certificate authentication.</source>
+        <translation>La configuración de la base de datos para %1 contiene una contraseña. Gallowsby no guarda ninguna contraseña de base de datos: ponla en ~/.pgpass o en un archivo de servicio, o usa autenticación por par o por certificado.</translation>
+    </message>
+    <message>
+        <source>Unable to reach %1: out of memory.</source>
+        <translation>No se puede acceder a %1: no queda memoria.</translation>
+    </message>
+    <message>
+        <source>Unable to reach %1:</source>
+        <translation>No se puede acceder a %1:</translation>
+    </message>
+    <message>
+        <source>The records in %1 have layout %2, newer than this Gallowsby knows (layout %3). Please install the newer Gallowsby on this computer; nothing was changed.</source>
+        <translation>Los registros de %1 tienen el formato %2, más reciente del que conoce este Gallowsby (formato %3). Instala el Gallowsby más reciente en este ordenador; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Unable to set up the records in %1:</source>
+        <translation>No se pueden preparar los registros de %1:</translation>
+    </message>
+    <message>
+        <source>Unable to read the records in %1:</source>
+        <translation>No se pueden leer los registros de %1:</translation>
+    </message>
+    <message>
+        <source>Unable to save to %1:</source>
+        <translation>No se puede guardar en %1:</translation>
+    </message>
+    <message>
+        <source>The records in %1 are not empty; an import goes into an empty database only.</source>
+        <translation>Los registros de %1 no están vacíos; solo se importa a una base de datos vacía.</translation>
+    </message>
+    <message>
+        <source>Unable to import into %1:</source>
+        <translation>No se puede importar a %1:</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Error!</source>
@@ -595,6 +654,14 @@
     <message>
         <source>, as do %1 other lines</source>
         <translation>, igual que otras %1 líneas</translation>
+    </message>
+    <message>
+        <source>These changes could not be sent to %1.</source>
+        <translation>Estos cambios no se han podido enviar a %1.</translation>
+    </message>
+    <message>
+        <source>Gallowsby ends now: they will be lost.</source>
+        <translation>Gallowsby se cierra ahora: se perderán.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1390,10 @@
     <message>
         <source>Saving Game File</source>
         <translation>Guardando el archivo de partidas</translation>
+    </message>
+    <message>
+        <source>Saving to the server</source>
+        <translation>Guardando en el servidor</translation>
     </message>
 </context>
 <context>

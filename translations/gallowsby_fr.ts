@@ -440,6 +440,65 @@
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The server holds more than %1 records in one store.</source>
+        <translation>Le serveur contient plus de %1 fiches dans une même liste.</translation>
+    </message>
+    <message>
+        <source>The roster is full: it holds %1 players.</source>
+        <translation>La liste des joueurs est pleine : elle compte %1 joueurs.</translation>
+    </message>
+    <message>
+        <source>Another computer has just added a player named %1. Please choose another name!</source>
+        <translation>Un autre ordinateur vient d'ajouter un joueur nommé %1. Choisis un autre nom !</translation>
+    </message>
+    <message>
+        <source>Another player has just chosen that password on another computer. Please choose another one!</source>
+        <translation>Un autre joueur vient de choisir ce mot de passe sur un autre ordinateur. Choisis-en un autre !</translation>
+    </message>
+    <message>
+        <source>The roster was just changed on another computer. Please enter the password again!</source>
+        <translation>La liste des joueurs vient de changer sur un autre ordinateur. Saisis de nouveau le mot de passe !</translation>
+    </message>
+    <message>
+        <source>The database setting for %1 holds a password. Gallowsby keeps no database password: put it in ~/.pgpass or a service file, or use peer or certificate authentication.</source>
+        <translation>Le réglage de base de données pour %1 contient un mot de passe. Gallowsby ne garde aucun mot de passe de base de données : mets-le dans ~/.pgpass ou dans un fichier de service, ou utilise l'authentification par pair ou par certificat.</translation>
+    </message>
+    <message>
+        <source>Unable to reach %1: out of memory.</source>
+        <translation>Impossible de joindre %1 : mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Unable to reach %1:</source>
+        <translation>Impossible de joindre %1 :</translation>
+    </message>
+    <message>
+        <source>The records in %1 have layout %2, newer than this Gallowsby knows (layout %3). Please install the newer Gallowsby on this computer; nothing was changed.</source>
+        <translation>Les fiches de %1 sont au format %2, plus récent que ce que connaît ce Gallowsby (format %3). Installe la version plus récente de Gallowsby sur cet ordinateur ; rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>Unable to set up the records in %1:</source>
+        <translation>Impossible de préparer les fiches de %1 :</translation>
+    </message>
+    <message>
+        <source>Unable to read the records in %1:</source>
+        <translation>Impossible de lire les fiches de %1 :</translation>
+    </message>
+    <message>
+        <source>Unable to save to %1:</source>
+        <translation>Impossible d'enregistrer sur %1 :</translation>
+    </message>
+    <message>
+        <source>The records in %1 are not empty; an import goes into an empty database only.</source>
+        <translation>Les fiches de %1 ne sont pas vides ; une importation se fait uniquement dans une base vide.</translation>
+    </message>
+    <message>
+        <source>Unable to import into %1:</source>
+        <translation>Impossible d'importer dans %1 :</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Error!</source>
@@ -595,6 +654,14 @@
     <message>
         <source>, as do %1 other lines</source>
         <translation>, tout comme %1 autres lignes</translation>
+    </message>
+    <message>
+        <source>These changes could not be sent to %1.</source>
+        <translation>Ces modifications n'ont pas pu être envoyées à %1.</translation>
+    </message>
+    <message>
+        <source>Gallowsby ends now: they will be lost.</source>
+        <translation>Gallowsby se ferme maintenant : elles seront perdues.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1390,10 @@
     <message>
         <source>Saving Game File</source>
         <translation>Enregistrement du fichier de parties</translation>
+    </message>
+    <message>
+        <source>Saving to the server</source>
+        <translation>Enregistrement sur le serveur</translation>
     </message>
 </context>
 <context>

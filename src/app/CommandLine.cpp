@@ -18,6 +18,33 @@ bool AsksForHelpOrVersion(const std::vector<std::string>& arguments) {
     return false;
 }
 
+bool AsksForFileTransfer(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        for (const std::string_view option : {"--import-files", "--export-files"})
+            if (argument == option || argument.starts_with(std::string(option) + "=")) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The value of an option that needs one: empty is an error.
+bool TakeValue(const QCommandLineParser& parser, const QCommandLineOption& option, const char* what,
+               std::optional<std::string>& into, CommandLine& result) {
+    if (!parser.isSet(option)) return true;
+    const QString value = parser.value(option);
+    if (value.isEmpty()) {
+        result.ExitCode = 2;
+        result.Output = "--" + option.names().first().toStdString() + " needs " + what + ".\n";
+        return false;
+    }
+    into = QFile::encodeName(value).toStdString();
+    return true;
+}
+
+} // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Gallowsby, a word guessing game for several players."));
@@ -30,7 +57,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("Keeps the players, statistics, games, word list and sounds in DIR instead of "
                        "~/.local/share/Gallowsby."),
         QStringLiteral("DIR"));
-    parser.addOptions({help, version, dataFolder});
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        QStringLiteral("Keeps the players, statistics, games and word list on a PostgreSQL server: a libpq "
+                       "connection string or service name (instead of the Database setting)."),
+        QStringLiteral("CONNECTION"));
+    const QCommandLineOption importFiles(
+        QStringLiteral("import-files"),
+        QStringLiteral("Loads the four store files of DIR into the empty database, then ends."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption exportFiles(
+        QStringLiteral("export-files"),
+        QStringLiteral("Writes the database's records as the four store files "
+                       "into DIR, then ends."),
+        QStringLiteral("DIR"));
+    parser.addOptions({help, version, dataFolder, database, importFiles, exportFiles});
 
     QStringList list;
     for (const std::string& argument : arguments)
@@ -62,14 +103,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.Output = std::string("Gallowsby ") + AppVersion + "\n";
         return result;
     }
-    if (parser.isSet(dataFolder)) {
-        const QString folder = parser.value(dataFolder);
-        if (folder.isEmpty()) {
-            result.ExitCode = 2;
-            result.Output = "--data-folder needs a folder.\n";
-            return result;
-        }
-        result.DataFolder = QFile::encodeName(folder).toStdString();
+    if (!TakeValue(parser, dataFolder, "a folder", result.DataFolder, result) ||
+        !TakeValue(parser, database, "a connection", result.Database, result) ||
+        !TakeValue(parser, importFiles, "a folder", result.ImportFolder, result) ||
+        !TakeValue(parser, exportFiles, "a folder", result.ExportFolder, result))
+        return result;
+    if (result.ImportFolder && result.ExportFolder) {
+        result.ExitCode = 2;
+        result.Output = "--import-files and --export-files cannot be given together.\n";
     }
     return result;
 }

@@ -2,6 +2,8 @@
 #include "app/GallowsbyApplication.h"
 #include "app/Navigator.h"
 #include "app/RunningCopy.h"
+#include "app/ServerStart.h"
+#include "core/server/ServerStore.h"
 #include "core/store/AppState.h"
 #include "core/store/DataFolderLock.h"
 #include "core/store/FileFunctions.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,11 @@ int main(int argc, char** argv) {
     // --help and --version answer before anything needs a display.
     if (const std::vector<std::string> raw(argv, argv + argc); gallowsby::AsksForHelpOrVersion(raw))
         return Answer(gallowsby::ParseCommandLine(raw));
+    // So do the moves of a roster between a folder and the server.
+    if (const std::vector<std::string> raw(argv, argv + argc); gallowsby::AsksForFileTransfer(raw)) {
+        const gallowsby::CommandLine command = gallowsby::ParseCommandLine(raw);
+        return command.ExitCode ? Answer(command) : gallowsby::RunFileTransfer(command);
+    }
 
     gallowsby::GallowsbyApplication app(argc, argv); // takes Qt's own options out of the arguments
     std::vector<std::string> arguments;
@@ -40,6 +48,19 @@ int main(int argc, char** argv) {
     if (command.DataFolder) gallowsby::UseDataFolder(*command.DataFolder);
     gallowsby::InstallLanguage(gallowsby::ProgramLanguage());
     gallowsby::QtServices services;
+
+    // With a server, it is reached before anything is touched; where it cannot be, the user is
+    // told which server and why, and the program ends.
+    std::unique_ptr<gallowsby::ServerStore> server;
+    if (const std::string connection = gallowsby::DatabaseConnection(command, services.Get().Settings);
+        !connection.empty()) {
+        try {
+            server = std::make_unique<gallowsby::ServerStore>(connection);
+        } catch (const gallowsby::ServerFault& fault) {
+            services.Get().Msg.Show(fault.what(), "Gallowsby", gallowsby::MsgIcon::Critical);
+            return 1;
+        }
+    }
 
     // One program per data folder: a second copy brings the running one's window to the front and
     // ends; where no running copy answers (another machine on a shared folder) it says so. Either
@@ -62,6 +83,7 @@ int main(int argc, char** argv) {
     gallowsby::RemoveStaleTempFiles({files.Player, files.Stats, files.Word, files.Game});
 
     gallowsby::AppState state;
+    state.Shared = server.get();
     gallowsby::Navigator navigator(state, services.Get());
     app.SetErrorHandler([&navigator] { navigator.ErrorShutdown(); });
     app.SetEndHandler([&navigator] { navigator.SaveAndEnd(); });

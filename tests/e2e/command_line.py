@@ -6,7 +6,7 @@ import subprocess
 import sys
 import tempfile
 
-from xsession import Session, read
+from xsession import Session, read, run_checks
 from titles import MAIN
 
 
@@ -39,16 +39,7 @@ def data_folder_is_used(program):
 
 
 def main():
-    program = sys.argv[1]
-    failed = 0
-    for check in (answers_without_a_display, data_folder_is_used):
-        try:
-            check(program)
-        except AssertionError as failure:
-            print("FAIL:", check.__name__, failure)
-            failed += 1
-    print("%d passed, %d failed" % (2 - failed, failed))
-    return 1 if failed else 0
+    return run_checks(sys.argv[1], (answers_without_a_display, data_folder_is_used))
 
 
 if __name__ == "__main__":

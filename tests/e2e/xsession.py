@@ -250,6 +250,19 @@ def unscramble(raw):
     return bytes(b + 7 for b in raw if b not in (0, 9, 10, 13, 32))
 
 
+def run_checks(program, checks):
+    """Runs each check(program) on its own; prints the failures and the closing line; the exit code."""
+    failed = 0
+    for check in checks:
+        try:
+            check(program)
+        except AssertionError as failure:
+            print("FAIL:", check.__name__, failure)
+            failed += 1
+    print("%d passed, %d failed" % (len(checks) - failed, failed))
+    return 1 if failed else 0
+
+
 class Checks:
     """Named checks, each on a session of its own; report() prints the failures and gives the exit code."""
 

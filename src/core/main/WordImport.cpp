@@ -11,6 +11,8 @@ namespace gallowsby {
 
 ImportOutcome ImportWordFile(AppState& state, Services& services) {
     state.WordText = OpenFileDialog(services, Translated("Words", "Text Documents (*.txt)"));
+    // With a server the table already reads what the server holds.
+    if (IsBlank(state.WordText) && state.Shared != nullptr) return ImportOutcome::Reloaded;
     if (IsBlank(state.WordText))
         return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
 
@@ -32,9 +34,16 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
             Translated("Words", "Error!"), MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
-    // The replace is atomic, so the old file stays whole until the new one is complete.
-    WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
-    if (!LoadWords(state, services)) return ImportOutcome::Ended;
+    if (state.Shared != nullptr) {
+        // The new list replaces the server's in one transaction; the word file is not used.
+        if (!LoadWordText(state, services, "the chosen word list")) return ImportOutcome::Ended;
+        state.Unsaved.Words = true;
+        if (!SaveChangedStores(state, services)) return ImportOutcome::Ended;
+    } else {
+        // The replace is atomic, so the old file stays whole until the new one is complete.
+        WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
+        if (!LoadWords(state, services)) return ImportOutcome::Ended;
+    }
     services.Msg.Show(Translated("Words", "Gallowsby will have to close in order to save new word file!"),
                       Translated("Words", "Save Changes!"), MsgIcon::Exclamation);
     return ImportOutcome::Replaced;

@@ -130,6 +130,9 @@ inline constexpr bool PlainLettersRevealAccentsDefault = false;
 // Whether the game window plays its sounds.
 inline constexpr std::string_view SoundOn = "SoundOn";
 inline constexpr bool SoundOnDefault = true;
+// The PostgreSQL server that keeps the stores: a libpq connection string or service name. Empty: the
+// files of the data folder. A lab image sets it once in /etc/xdg/Gallowsby/Gallowsby.conf.
+inline constexpr std::string_view Database = "Database";
 } // namespace SettingKeys
 
 // One bundle handed to screens and rules.

@@ -12,6 +12,7 @@
 #include "core/text/Translation.h"
 
 #include "core/store/Records.h"
+#include "core/store/SharedStore.h"
 #include "core/store/Table.h"
 
 #include <array>
@@ -85,6 +86,8 @@ struct AppState {
     std::string GameFile;
 
     UnsavedStores Unsaved;
+    // The server the stores live on instead of the files; none: the files.
+    SharedStore* Shared = nullptr;
 
     std::int16_t PlayerIndex = 0;
     std::int16_t StatsIndex = 0;

@@ -352,6 +352,9 @@ bool LoadWords(AppState& s, Services& sv) {
     }
     return LoadStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
 }
+bool LoadWordText(AppState& s, Services& sv, const std::string& source) {
+    return LoadStoreText(s.WordTable, s.WordCount, s.WordText, source, WordStore, sv, false);
+}
 bool SaveGames(AppState& s, Services& sv) {
     return SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, s.Unsaved.Games, sv);
 }
@@ -377,7 +380,45 @@ constexpr std::array<StoreSlot, 4> StoresInOrder{
 
 } // namespace
 
+namespace {
+
+bool SendChangedStores(AppState& s, Services& sv) {
+    while (s.Unsaved.Any()) {
+        const SendOutcome sent = s.Shared->Send(s);
+        if (sent.Status == SendStatus::Refused) {
+            sv.Msg.Show(sent.Message, "Not Saved!", MsgIcon::Exclamation);
+            continue; // what the refusal did not touch is still to send
+        }
+        if (sent.Status == SendStatus::Lost && sv.Msg.Show(sent.Message, "Error!", MsgIcon::Critical,
+                                                           MsgButtons::RetryCancel) != MsgAnswer::Retry)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
+void RefreshShared(AppState& s) {
+    if (s.Shared == nullptr) return;
+    try {
+        s.Shared->Refresh(s);
+    } catch (const ServerFault&) {
+        // The tables stay as they are; the next save says what is wrong with the server.
+    }
+}
+
+bool LoadSharedStores(AppState& s, Services& sv) {
+    s.Unsaved = {};
+    try {
+        s.Shared->Refresh(s);
+        return true;
+    } catch (const ServerFault& fault) {
+        return Fail(sv, fault.what());
+    }
+}
+
 bool SaveChangedStores(AppState& s, Services& sv) {
+    if (s.Shared != nullptr) return SendChangedStores(s, sv);
     // A store that could not be written stops the rest, so the files keep describing the last state
     // written; every change stays in memory for the next save.
     for (const StoreSlot& store : StoresInOrder) {
@@ -389,6 +430,9 @@ bool SaveChangedStores(AppState& s, Services& sv) {
 }
 
 std::string UnsavedChangesLostMessage(const AppState& s) {
+    if (s.Shared != nullptr)
+        return FillIn(Translated("Stores", "These changes could not be sent to %1."), {s.Shared->Where()}) +
+               NewLines(2) + Translated("Stores", "Gallowsby ends now: they will be lost.");
     std::string text = Translated("Stores", "These files could not be saved:");
     for (const StoreSlot& store : StoresInOrder)
         if (s.Unsaved.*store.Unsaved) text += NewLines(1) + s.*store.File;

@@ -45,6 +45,8 @@ bool SaveStats(AppState& state, Services& services);
 bool LoadStats(AppState& state, Services& services);
 bool SaveWords(AppState& state, Services& services);
 bool LoadWords(AppState& state, Services& services);
+// Fills the word table from AppState::WordText (named `source` in a store error) instead of the file.
+bool LoadWordText(AppState& state, Services& services, const std::string& source);
 bool SaveGames(AppState& state, Services& services);
 bool LoadGames(AppState& state, Services& services);
 
@@ -53,9 +55,21 @@ bool LoadGames(AppState& state, Services& services);
 // finished or quit game, a roster change, a word list edit. A store that is not written stops the
 // ones after it, so the files on disk keep describing one state; the flags say what is still
 // unsaved. False only when a store error ended the program.
+// With a server (AppState::Shared), the changes go to it as one transaction instead: a lost
+// connection says so and offers Retry (Cancel keeps them flagged); a change a rule that spans
+// computers refused is told and dropped, the table reading what the server holds.
 bool SaveChangedStores(AppState& state, Services& services);
 
-// What the progress screen says before the program ends with stores still unsaved: the files, and
+// With a server, reads what it holds now into the tables that have no unsaved change, so a screen
+// shows what other computers did; without one, or when the server cannot be read, the tables stay.
+void RefreshShared(AppState& state);
+
+// The start's read of all four stores from the server: false, after the message, when it could not
+// be read (the program ends, as with a store file that cannot be read).
+bool LoadSharedStores(AppState& state, Services& services);
+
+// What the progress screen says before the program ends with stores still unsaved: the files (or the
+// server), and
 // that this session's changes to them will be lost.
 std::string UnsavedChangesLostMessage(const AppState& state);
 

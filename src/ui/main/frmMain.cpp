@@ -8,6 +8,7 @@
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Steps.h"
+#include "core/store/Stores.h"
 #include "ui/platform/BusyPointer.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
@@ -117,6 +118,7 @@ void frmMain::BuildOptions() {
     cboPlayer->setToolTip(tr("Select Player"));
     cboPlayer->setMinimumWidth(190);
     MakeChoiceSpoken(cboPlayer);
+    cboPlayer->installEventFilter(this); // with a server, the list is read again when it is used
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setToolTip(tr("Enter Password"));
@@ -268,6 +270,7 @@ void frmMain::Form_Load() {
 
 void frmMain::UpdatefrmMainSettings() {
     try {
+        RefreshShared(state_); // players made and games played on other computers
         const MainScreenSettings settings = ComputeMainSettings(state_, StyleOf(services_.Clock));
         FillComboBox(cboPlayer, settings.PlayerItems);
         lblGameMemory->setText(L1(settings.GameMemory));
@@ -328,7 +331,30 @@ void frmMain::tmrInternetDelay_Timer() {
     if (!pointerHandled) RunSteps(SkipFailure, [this] { busyPointer_.Hide(); });
 }
 
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool reached = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress ||
+                         event->type() == QEvent::KeyPress;
+    if (watched == cboPlayer && reached && state_.Shared != nullptr)
+        RunSteps(SkipFailure, [this] { RefreshPlayerList(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+// Players made on other computers since the screen was refreshed join the list, and the options
+// follow the roster; the chosen player stays chosen.
+void frmMain::RefreshPlayerList() {
+    RefreshShared(state_);
+    const std::vector<std::string> items = ComputeMainSettings(state_, StyleOf(services_.Clock)).PlayerItems;
+    bool same = static_cast<int>(items.size()) == cboPlayer->count();
+    for (int i = 0; same && i < cboPlayer->count(); ++i)
+        same = ToL1(cboPlayer->itemData(i).toString()) == items[static_cast<std::size_t>(i)];
+    if (same) return;
+    const QString chosen = ChosenItem(cboPlayer);
+    UpdatefrmMainSettings();
+    if (const int index = cboPlayer->findData(chosen); index >= 0) cboPlayer->setCurrentIndex(index);
+}
+
 void frmMain::DoLogin() {
+    RefreshShared(state_); // a password changed on another computer counts here too
     const LoginResult result = Login(state_, ToL1(ChosenItem(cboPlayer)), ToL1(txtPassword->text()));
     if (result == LoginResult::NotFound) {
         busyPointer_.Hide();

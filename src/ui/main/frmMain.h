@@ -84,6 +84,7 @@ Q_SIGNALS:
     void RequestModalScreen(int option);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -92,6 +93,7 @@ private:
     void BuildFooter();
     void StartOptionDelay();
     void DoLogin();
+    void RefreshPlayerList();
     void DoWordImport();
     void ShowHelp();
     void Form_Unload();

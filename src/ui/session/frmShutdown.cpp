@@ -81,14 +81,20 @@ void frmShutdown::ShowStep(const QString& caption) {
 void frmShutdown::tmrSave_Timer() {
     tmrSave->stop();
     lblSaving->repaint();
-    ShowStep(tr("Saving Player List Records"));
-    if (!SavePlayers(state_, services_)) return;
-    ShowStep(tr("Saving Statistics"));
-    if (!SaveStats(state_, services_)) return;
-    ShowStep(tr("Saving Word Profile"));
-    if (!SaveWords(state_, services_)) return;
-    ShowStep(tr("Saving Game File"));
-    if (!SaveGames(state_, services_)) return;
+    if (state_.Shared != nullptr) {
+        // The server has every change already but one that was not sent: that one is sent now.
+        ShowStep(tr("Saving to the server"));
+        if (!SaveChangedStores(state_, services_)) return;
+    } else {
+        ShowStep(tr("Saving Player List Records"));
+        if (!SavePlayers(state_, services_)) return;
+        ShowStep(tr("Saving Statistics"));
+        if (!SaveStats(state_, services_)) return;
+        ShowStep(tr("Saving Word Profile"));
+        if (!SaveWords(state_, services_)) return;
+        ShowStep(tr("Saving Game File"));
+        if (!SaveGames(state_, services_)) return;
+    }
 
     if (state_.CallerTag == CallerTags::frmShutdownQuickSave) {
         state_.CallerTag = CallerTags::frmMain;

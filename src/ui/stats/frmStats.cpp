@@ -4,6 +4,7 @@
 #include "core/services/Services.h"
 #include "core/stats/StatsView.h"
 #include "core/store/AppState.h"
+#include "core/store/Stores.h"
 #include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
@@ -128,6 +129,7 @@ void frmStats::BuildWordLists(QGridLayout* grid) {
 }
 
 void frmStats::Form_Load() {
+    RefreshShared(state_); // games played on other computers count too
     loading_ = true;
     FillComboBox(cboPlayer, StatsPlayerItems(state_));
     cboCategory->clear();

@@ -1,0 +1,92 @@
+#include "app/ServerStart.h"
+
+#include "core/server/FileTransfer.h"
+#include "ui/platform/QtServices.h"
+
+#include <cstdio>
+
+namespace gallowsby {
+namespace {
+
+// A command-line run's messages go to the standard error; it asks nothing (Retry is declined).
+class ConsoleMessages final : public IMessageBox {
+public:
+    MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons) override {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    }
+};
+
+class NoBeep final : public IBeep {
+public:
+    void Beep() override {}
+};
+
+// The store procedures stop on their own after a store error; the run then ends with a failure.
+class RecordedEnd final : public IProgramEnd {
+public:
+    void EndNow() override {}
+};
+
+class NoFileDialog final : public IFileDialog {
+public:
+    std::optional<std::string> OpenFile(const std::string&) override { return std::nullopt; }
+};
+
+class NoWebPage final : public IWebPage {
+public:
+    bool Open(const std::string&) override { return false; }
+};
+
+class NoWaveOut final : public IWaveOut {
+public:
+    bool Open(const WaveFormat&) override { return false; }
+    bool Write(std::span<const std::uint8_t>) override { return false; }
+    void Reset() override {}
+    void Close() override {}
+};
+
+std::string AsFolder(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+} // namespace
+
+std::string DatabaseConnection(const CommandLine& command, const ISettings& settings) {
+    if (command.Database) return *command.Database;
+    return settings.Text(SettingKeys::Database, "");
+}
+
+int RunFileTransfer(const CommandLine& command) {
+    ConsoleMessages msg;
+    QtClock clock;
+    QtRandom random;
+    NoBeep beep;
+    RecordedEnd end;
+    NoFileDialog fileDialog;
+    NoWebPage webPage;
+    NoWaveOut waveOut;
+    QtSettings settings;
+    Services services{msg, clock, random, beep, end, fileDialog, webPage, waveOut, settings};
+
+    const std::string connection = DatabaseConnection(command, settings);
+    if (connection.empty()) {
+        std::fputs("No database: give --database CONNECTION or set Database in Gallowsby.conf.\n", stderr);
+        return 2;
+    }
+    try {
+        ServerStore server(connection);
+        const auto done = command.ImportFolder
+                              ? ImportFolder(server, AsFolder(*command.ImportFolder), services)
+                              : ExportFolder(server, AsFolder(*command.ExportFolder), services);
+        if (!done) return 1;
+        std::printf("%s\n", done->c_str());
+        return 0;
+    } catch (const ServerFault& fault) {
+        std::fprintf(stderr, "%s\n", fault.what());
+        return 1;
+    }
+}
+
+} // namespace gallowsby

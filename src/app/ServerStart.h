@@ -1,0 +1,18 @@
+// Where the stores live: the --database option, else the Database setting (the user's, else the
+// system-wide one in /etc/xdg/Gallowsby/Gallowsby.conf); empty: the files. And the command-line
+// moves of a roster between a folder and the server, which need no display.
+#pragma once
+
+#include "app/CommandLine.h"
+#include "core/services/Services.h"
+
+#include <string>
+
+namespace gallowsby {
+
+std::string DatabaseConnection(const CommandLine& command, const ISettings& settings);
+
+// Runs --import-files or --export-files, printing what it did or why not; the exit code.
+int RunFileTransfer(const CommandLine& command);
+
+} // namespace gallowsby
