@@ -19,7 +19,7 @@
 #include "ui/platform/Controls.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/GallowsFigure.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/platform/ReaderFilter.h"
 #include "ui/platform/Twips.h"
 
@@ -69,7 +69,7 @@ const BoardGeometry& GeometryOf(BoardSize board) {
 }
 
 QString CodeText(int code) {
-    return code == 0 ? QString() : L1(std::string(1, static_cast<char>(code)));
+    return code == 0 ? QString() : FromPage(std::string(1, static_cast<char>(code)));
 }
 
 // Readers hear a name change each time it is set: set only what changed.
@@ -302,7 +302,7 @@ void frmGame::BuildLetterButtons() {
 }
 
 QPushButton* frmGame::MakeLetterButton(char code, int position) {
-    const QString letter = L1(std::string(1, code));
+    const QString letter = FromPage(std::string(1, code));
     auto* button = new QPushButton(letter, this);
     button->setAccessibleName(letter); // the caption adds a mark once the letter is tried
     const LetterGrid grid = LetterGridFor(otherLetters_.size());
@@ -360,7 +360,7 @@ void frmGame::ShowLetterButton(QPushButton* button, char code) {
     // A letter used from the keyboard hands the focus back to the board, not on to the next control.
     if (!usable && button->hasFocus()) setFocus();
     button->setEnabled(usable);
-    const QString letter = L1(std::string(1, code));
+    const QString letter = FromPage(std::string(1, code));
     button->setText(!tried ? letter : letter + (right ? QStringLiteral("\u2713") : QStringLiteral("\u2717")));
     // Only what changed: a reader hears each change of a control it watches.
     if (button->font().strikeOut() != (tried && !right)) {
@@ -422,11 +422,11 @@ void frmGame::lblNewGame_Click() {
     BoardLayout layout = LayOutWord(record.Word);
     const bool fits = layout.Fits;
     round_.Start(record.Word, *chosen, std::move(layout));
-    lblCategory->setText(tr("CATEGORY: ") + L1(UpperCase(ShownCategory(record.Category))));
+    lblCategory->setText(tr("CATEGORY: ") + FromPage(UpperCase(ShownCategory(record.Category))));
     lblWord->setText(tr("Word %1 Out Of %2")
-                         .arg(L1(FormatGrouped(static_cast<double>(*chosen), style)),
-                              L1(FormatGrouped(static_cast<double>(state_.WordCount), style))));
-    lblGreetings->setText(tr("Good Luck %1!!!").arg(L1(player.Name)));
+                         .arg(FromPage(FormatGrouped(static_cast<double>(*chosen), style)),
+                              FromPage(FormatGrouped(static_cast<double>(state_.WordCount), style))));
+    lblGreetings->setText(tr("Good Luck %1!!!").arg(FromPage(player.Name)));
     RefreshScorePanel();
     if (!fits) {
         RemoveOverlongWord();
@@ -434,7 +434,7 @@ void frmGame::lblNewGame_Click() {
     }
     ShowBoard();
     DescribeForScreenReaders();
-    News->Say(L1(NewWordNews(round_, record.Category)));
+    News->Say(FromPage(NewWordNews(round_, record.Category)));
     ShowUsedLetters();
     PlayGameSound(SoundCode::Start);
     unsetCursor();
@@ -443,7 +443,7 @@ void frmGame::lblNewGame_Click() {
 // The board, the wrong letters and the figure in words, for screen readers; the window's own
 // description sums them up, so that a reader on the window hears every change.
 void frmGame::DescribeForScreenReaders() {
-    const QString pattern = L1(SpokenPattern(round_));
+    const QString pattern = FromPage(SpokenPattern(round_));
     if (round_.Status() != RoundStatus::NoGame)
         SetAccessibleNameIfChanged(FrameOf(round_.Layout().Board), pattern);
     QStringList wrong;
@@ -503,7 +503,7 @@ void frmGame::Form_KeyPress(int code) {
     const KeyOutcome outcome = round_.KeyPress(code);
     ShowKeyOutcome(outcome);
     ShowUsedLetters();
-    News->Say(L1(KeyNews(round_, code, outcome, filledBefore)));
+    News->Say(FromPage(KeyNews(round_, code, outcome, filledBefore)));
 }
 
 void frmGame::ShowKeyOutcome(KeyOutcome outcome) {
@@ -551,15 +551,15 @@ void frmGame::RecordOutcome() {
 void frmGame::RefreshScorePanel() {
     const ScorePanelCaptions c =
         gallowsby::RefreshScorePanel(state_, round_.WordIndex(), StyleOf(services_.Clock));
-    lblSaves->setText(L1(c.Saves));
-    lblLosses->setText(L1(c.Losses));
-    lblPct->setText(L1(c.Pct));
-    lblCSaves->setText(L1(c.CSaves));
-    lblCLosses->setText(L1(c.CLosses));
-    lblCPct->setText(L1(c.CPct));
-    lblAvgWord->setText(L1(c.AvgWord));
-    lblAvgGuess->setText(L1(c.AvgGuess));
-    lblAvgWrongGuess->setText(L1(c.AvgWrongGuess));
+    lblSaves->setText(FromPage(c.Saves));
+    lblLosses->setText(FromPage(c.Losses));
+    lblPct->setText(FromPage(c.Pct));
+    lblCSaves->setText(FromPage(c.CSaves));
+    lblCLosses->setText(FromPage(c.CLosses));
+    lblCPct->setText(FromPage(c.CPct));
+    lblAvgWord->setText(FromPage(c.AvgWord));
+    lblAvgGuess->setText(FromPage(c.AvgGuess));
+    lblAvgWrongGuess->setText(FromPage(c.AvgWrongGuess));
     // Each value said with its column's heading.
     const std::array<std::pair<QLabel*, const char*>, 9> headed{{{lblSaves, QT_TR_NOOP("Overall")},
                                                                  {lblLosses, QT_TR_NOOP("Overall")},

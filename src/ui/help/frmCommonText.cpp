@@ -2,9 +2,9 @@
 #include "ui/platform/Colors.h"
 
 #include "core/help/HelpText.h"
-#include "ui/platform/Latin1.h"
-#include "ui/platform/Twips.h"
 #include "core/store/AppState.h"
+#include "ui/platform/PageText.h"
+#include "ui/platform/Twips.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -47,7 +47,7 @@ frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent,
 
 void frmCommonText::Form_Load() {
     resize(Twips(10770, this), Twips(8145, this));
-    QString text = L1(ComposeHelpText(state_.CallerTag));
+    QString text = FromPage(ComposeHelpText(state_.CallerTag));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     txtMessage->setPlainText(text);
     state_.CallerTag = HelpCallerName(state_.CallerTag);

@@ -14,7 +14,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/GallowsFigure.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -273,8 +273,8 @@ void frmMain::UpdatefrmMainSettings() {
         RefreshShared(state_); // players made and games played on other computers
         const MainScreenSettings settings = ComputeMainSettings(state_, StyleOf(services_.Clock));
         FillComboBox(cboPlayer, settings.PlayerItems);
-        lblGameMemory->setText(L1(settings.GameMemory));
-        lblWordVersion->setText(L1(settings.WordVersion));
+        lblGameMemory->setText(FromPage(settings.GameMemory));
+        lblWordVersion->setText(FromPage(settings.WordVersion));
         for (int i = 1; i <= OptionCount; ++i) {
             const OptionEntry& entry = settings.OptionState[static_cast<std::size_t>(i)];
             ClickLabel* label = lblOption[static_cast<std::size_t>(i)];
@@ -346,7 +346,7 @@ void frmMain::RefreshPlayerList() {
     const std::vector<std::string> items = ComputeMainSettings(state_, StyleOf(services_.Clock)).PlayerItems;
     bool same = static_cast<int>(items.size()) == cboPlayer->count();
     for (int i = 0; same && i < cboPlayer->count(); ++i)
-        same = ToL1(cboPlayer->itemData(i).toString()) == items[static_cast<std::size_t>(i)];
+        same = ToPage(cboPlayer->itemData(i).toString()) == items[static_cast<std::size_t>(i)];
     if (same) return;
     const QString chosen = ChosenItem(cboPlayer);
     UpdatefrmMainSettings();
@@ -355,7 +355,7 @@ void frmMain::RefreshPlayerList() {
 
 void frmMain::DoLogin() {
     RefreshShared(state_); // a password changed on another computer counts here too
-    const LoginResult result = Login(state_, ToL1(ChosenItem(cboPlayer)), ToL1(txtPassword->text()));
+    const LoginResult result = Login(state_, ToPage(ChosenItem(cboPlayer)), ToPage(txtPassword->text()));
     if (result == LoginResult::NotFound) {
         busyPointer_.Hide();
         services_.Msg.Show(Translated("Main", "Password does not correlate with player login!"),

@@ -2,7 +2,7 @@
 
 #include "ui/platform/Announcer.h"
 #include "ui/platform/ClickLabel.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/platform/Twips.h"
 
 #include <QAbstractItemView>
@@ -70,7 +70,8 @@ void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
     // in the player's language.
     for (const std::string& item : items) {
         const bool prompt = item.starts_with('<');
-        box->addItem(prompt ? QCoreApplication::translate("Players", item.c_str()) : L1(item), L1(item));
+        box->addItem(prompt ? QCoreApplication::translate("Players", item.c_str()) : FromPage(item),
+                     FromPage(item));
     }
     box->setCurrentIndex(0);
 }

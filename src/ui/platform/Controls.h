@@ -32,7 +32,7 @@ QFont Verdana(double points, bool bold = false);
 // A label that acts on a click, under the pointing-hand pointer.
 ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text);
 
-// Replaces a drop-down's entries by `items` (Latin-1) and selects the first.
+// Replaces a drop-down's entries by `items` (the program's code page) and selects the first.
 void FillComboBox(QComboBox* box, const std::vector<std::string>& items);
 
 // The chosen item's own text (FillComboBox keeps it as the item's data), or the text shown for an

@@ -1,6 +1,6 @@
 #include "ui/platform/QtServices.h"
-#include "ui/platform/Latin1.h"
 #include "core/store/Formats.h"
+#include "ui/platform/PageText.h"
 
 #include "core/game/Wave.h"
 #include "ui/platform/DataFolders.h"
@@ -51,7 +51,7 @@ void QtSettings::SetText(std::string_view key, std::string_view value) {
 
 MsgAnswer QtMessageBox::Show(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
-    return ShowBox(L1(text), title, icon, buttons);
+    return ShowBox(FromPage(text), title, icon, buttons);
 }
 
 MsgAnswer QtMessageBox::ShowUtf8(const std::string& text, const std::string& title, MsgIcon icon,
@@ -65,7 +65,7 @@ MsgAnswer QtMessageBox::ShowBox(const QString& text, const std::string& title, M
     QWidget* asking = QApplication::activeModalWidget();
     if (asking == nullptr) asking = QApplication::activeWindow();
     QMessageBox box(asking);
-    box.setWindowTitle(L1(title));
+    box.setWindowTitle(FromPage(title));
     // Messages name words, players and files: shown as they are, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));

@@ -5,7 +5,7 @@
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/roster/RosterScreen.h"
 
 #include <QFormLayout>
@@ -82,18 +82,19 @@ void frmAdd::ShowInvalidCharacter() {
 }
 
 void frmAdd::cmdOK_Click() {
-    const std::string name = ToL1(txtPlayer->text());
+    const std::string name = ToPage(txtPlayer->text());
     if (!IsAllowedName(name)) { // a pasted name passed no key filter
         ShowInvalidCharacter();
         txtPlayer->setFocus();
         txtPlayer->selectAll();
         return;
     }
-    const std::string password = ToL1(txtPassword[1]->text());
+    const std::string password = ToPage(txtPassword[1]->text());
 
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)
-    const auto failure = CheckNewPlayer(state_, name, password, ToL1(txtPassword[2]->text()),
-                                        {true, FitsCodePage(txtPassword[1]->text()), FitsCodePage(txtPassword[2]->text())});
+    const auto failure =
+        CheckNewPlayer(state_, name, password, ToPage(txtPassword[2]->text()),
+                       {true, FitsCodePage(txtPassword[1]->text()), FitsCodePage(txtPassword[2]->text())});
     unsetCursor();
     if (failure) {
         QWidget* focus = txtPassword[1];

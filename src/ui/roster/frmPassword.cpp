@@ -9,7 +9,7 @@
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/roster/RosterScreen.h"
 
 #include <QComboBox>
@@ -68,13 +68,13 @@ void frmPassword::Form_Load() {
 }
 
 void frmPassword::cmdSave_Click() {
-    const std::string name = ToL1(ChosenItem(cboPlayer));
-    const std::string password = ToL1(txtPassword[1]->text());
+    const std::string name = ToPage(ChosenItem(cboPlayer));
+    const std::string password = ToPage(txtPassword[1]->text());
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)
     const PasswordBoxesFit fit{FitsCodePage(txtPassword[0]->text()), FitsCodePage(txtPassword[1]->text()),
                                FitsCodePage(txtPassword[2]->text())};
-    const auto failure =
-        CheckPasswordChange(state_, name, ToL1(txtPassword[0]->text()), password, ToL1(txtPassword[2]->text()), fit);
+    const auto failure = CheckPasswordChange(state_, name, ToPage(txtPassword[0]->text()), password,
+                                             ToPage(txtPassword[2]->text()), fit);
     unsetCursor();
     if (failure) {
         QWidget* focus = cboPlayer;

@@ -10,7 +10,7 @@
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/roster/RosterScreen.h"
 
 #include <QComboBox>
@@ -57,7 +57,7 @@ void frmRemove::Form_Load() {
 }
 
 void frmRemove::cmdDelete_Click() {
-    const RetireCheck check = CheckRetire(state_, ToL1(ChosenItem(cboPlayer)), ToL1(txtPassword->text()));
+    const RetireCheck check = CheckRetire(state_, ToPage(ChosenItem(cboPlayer)), ToPage(txtPassword->text()));
     if (check.Failure) {
         ShowCheckFailure(services_, *check.Failure,
                          check.Failure->Focus == RosterBox::Player ? static_cast<QWidget*>(cboPlayer)

@@ -13,7 +13,7 @@
 #include "ui/platform/Controls.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/Language.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -92,7 +92,7 @@ void frmSplash::Form_Load() {
             state_.StarterWordText = StarterListText();
             state_.SoundFolder = SoundFolderFor(state_.AppFolder);
         },
-        [this] { MakePath(state_.AppFolder); }, [this] { lblTitle->setText(L1(state_.AppTitle)); });
+        [this] { MakePath(state_.AppFolder); }, [this] { lblTitle->setText(FromPage(state_.AppTitle)); });
 }
 
 void frmSplash::Timer1_Timer() {

@@ -8,7 +8,7 @@
 #include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,7 +25,7 @@ QStringList ToList(const std::vector<std::string>& items) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string& item : items)
-        list << L1(item);
+        list << FromPage(item);
     return list;
 }
 
@@ -135,7 +135,7 @@ void frmStats::Form_Load() {
     cboCategory->clear();
     for (const Category& category : Categories)
         cboCategory->addItem(
-            L1(ShownCategory(std::string(category.Name))), // shown in the player's language
+            FromPage(ShownCategory(std::string(category.Name))), // shown in the player's language
             QString::fromLatin1(category.Name.data(), static_cast<qsizetype>(category.Name.size())));
     cboCategory->setCurrentIndex(0);
     loading_ = false;
@@ -144,19 +144,19 @@ void frmStats::Form_Load() {
 
 void frmStats::cboPlayer_Click() {
     if (loading_) return;
-    const StatsView view = ShowPlayerStats(state_, ToL1(ChosenItem(cboPlayer)), ToL1(ChosenItem(cboCategory)),
-                                           StyleOf(services_.Clock));
+    const StatsView view = ShowPlayerStats(state_, ToPage(ChosenItem(cboPlayer)),
+                                           ToPage(ChosenItem(cboCategory)), StyleOf(services_.Clock));
     if (view.Retired) lblRetired->setVisible(*view.Retired);
-    lblSaves->setText(L1(view.Saves));
-    lblLosses->setText(L1(view.Losses));
-    lblWordWonPct->setText(L1(view.WordWonPct));
-    lblWordLostPct->setText(L1(view.WordLostPct));
-    lblCSaves->setText(L1(view.CSaves));
-    lblCLosses->setText(L1(view.CLosses));
-    lblCPct->setText(L1(view.CPct));
-    lblAvgWord->setText(L1(view.AvgWord));
-    lblAvgGuess->setText(L1(view.AvgGuess));
-    lblAvgWrongGuess->setText(L1(view.AvgWrongGuess));
+    lblSaves->setText(FromPage(view.Saves));
+    lblLosses->setText(FromPage(view.Losses));
+    lblWordWonPct->setText(FromPage(view.WordWonPct));
+    lblWordLostPct->setText(FromPage(view.WordLostPct));
+    lblCSaves->setText(FromPage(view.CSaves));
+    lblCLosses->setText(FromPage(view.CLosses));
+    lblCPct->setText(FromPage(view.CPct));
+    lblAvgWord->setText(FromPage(view.AvgWord));
+    lblAvgGuess->setText(FromPage(view.AvgGuess));
+    lblAvgWrongGuess->setText(FromPage(view.AvgWrongGuess));
     lost_->setStringList(ToList(view.Lost));
     won_->setStringList(ToList(view.Won));
 }

@@ -1,6 +1,6 @@
 #include "ui/tools/RecordGridModel.h"
 
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 
 namespace gallowsby {
 
@@ -17,7 +17,7 @@ int RecordGridModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return L1(grid_.Cell(index.row() + 1, index.column() + 1));
+    return FromPage(grid_.Cell(index.row() + 1, index.column() + 1));
 }
 
 QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -25,7 +25,7 @@ QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Vertical) return section + 1;
     const auto& captions = ColumnsOf(grid_.Kind()).Captions;
     if (section < 0 || section >= static_cast<int>(captions.size())) return {};
-    return L1(captions[static_cast<std::size_t>(section)]);
+    return FromPage(captions[static_cast<std::size_t>(section)]);
 }
 
 void RecordGridModel::Build(const AppState& state, RecordKind kind) {

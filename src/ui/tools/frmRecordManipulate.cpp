@@ -7,7 +7,7 @@
 #include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/tools/RecordGridModel.h"
 
 #include <QComboBox>
@@ -176,7 +176,7 @@ void frmRecordManipulate::FillRecordTypes() {
     const QSignalBlocker quiet(cboRecord);
     cboRecord->clear();
     for (const std::string& item : RecordTypeItems())
-        cboRecord->addItem(L1(item));
+        cboRecord->addItem(FromPage(item));
     cboRecord->setCurrentIndex(0);
     cboRecord_Change();
 }
@@ -187,7 +187,7 @@ void frmRecordManipulate::Form_Load() {
 }
 
 void frmRecordManipulate::cboRecord_Change() {
-    model_->Build(state_, KindOf(ToL1(cboRecord->currentText())));
+    model_->Build(state_, KindOf(ToPage(cboRecord->currentText())));
     msfData->scrollToTop();
     // A built grid has a current cell, the first field of the first record, as a grid control's
     // does; choosing the type fills no box and moves no focus.
@@ -197,7 +197,7 @@ void frmRecordManipulate::cboRecord_Change() {
     }
     ShowCurrentCell(false);
     txtRecordType->setText(QString::number(model_->columnCount()));
-    txtRecords->setText(L1(model_->Grid().RecordsText()));
+    txtRecords->setText(FromPage(model_->Grid().RecordsText()));
     justBuilt_ = true;
 }
 
@@ -226,7 +226,7 @@ void frmRecordManipulate::msfData_SelChange() {
     if (column_ < 1) return;
     lblEdit->setText(model_->headerData(column_ - 1, Qt::Horizontal).toString());
     txtEdit->setText(model_->index(row_ - 1, column_ - 1).data().toString());
-    if (!IsBlank(ToL1(txtEdit->text()))) {
+    if (!IsBlank(ToPage(txtEdit->text()))) {
         txtEdit->setFocus();
         txtEdit->selectAll();
     }
@@ -239,14 +239,14 @@ void frmRecordManipulate::cmdSaveRecord_Click() {
     if (!FitsCodePage(text))
         problem = Translated("Tools", "Use only Western European characters.");
     else
-        problem = CellTextProblem(model_->Grid().Kind(), column_, ToL1(text), row_ == model_->rowCount());
+        problem = CellTextProblem(model_->Grid().Kind(), column_, ToPage(text), row_ == model_->rowCount());
     if (problem) {
         services_.Msg.Show(*problem, Translated("Tools", "Error!"), MsgIcon::Critical);
         txtEdit->setFocus();
         return;
     }
     justBuilt_ = false;
-    model_->SetCell(row_ - 1, column_ - 1, ToL1(text));
+    model_->SetCell(row_ - 1, column_ - 1, ToPage(text));
 }
 
 void frmRecordManipulate::cmdDelete_Click() {
@@ -259,17 +259,17 @@ void frmRecordManipulate::cmdDelete_Click() {
             Translated("Tools", "Error!"), MsgIcon::Critical);
         return;
     }
-    txtRecords->setText(L1(model_->Grid().RecordsText()));
+    txtRecords->setText(FromPage(model_->Grid().RecordsText()));
     ShowCurrentCell(true);
 }
 
 void frmRecordManipulate::cmdDeleteAll_Click() {
-    EmptyTable(state_, KindOf(ToL1(cboRecord->currentText())));
+    EmptyTable(state_, KindOf(ToPage(cboRecord->currentText())));
     FillRecordTypes();
 }
 
 void frmRecordManipulate::cmdSave_Click() {
-    const RecordKind kind = KindOf(ToL1(cboRecord->currentText()));
+    const RecordKind kind = KindOf(ToPage(cboRecord->currentText()));
     if (kind == RecordKind::None || model_->Grid().Kind() != kind) {
         services_.Msg.Show(Translated("Tools", "A save did not occur!"), Translated("Tools", "Did Not Save!"),
                            MsgIcon::Critical);

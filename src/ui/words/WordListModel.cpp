@@ -1,7 +1,7 @@
 #include "ui/words/WordListModel.h"
 
-#include "ui/platform/Latin1.h"
 #include "core/store/AppState.h"
+#include "ui/platform/PageText.h"
 
 namespace gallowsby {
 
@@ -17,7 +17,7 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
         return {};
     const std::int64_t word = words_[static_cast<std::size_t>(index.row())];
     if (word < 1 || word > state_.WordCount) return QString();
-    return L1(state_.WordTable[word].Word);
+    return FromPage(state_.WordTable[word].Word);
 }
 
 void WordListModel::SetWords(std::vector<std::int64_t> words) {

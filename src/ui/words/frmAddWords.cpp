@@ -11,7 +11,7 @@
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/platform/Twips.h"
 #include "ui/words/WordListModel.h"
 
@@ -192,11 +192,11 @@ void frmAddWords::ShowCategories() {
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(categories_.Entries().size()));
     for (const std::string& entry : categories_.Entries())
-        entries << L1(entry);
+        entries << FromPage(entry);
     const QString selected = SelectedCategory();
     categoryModel_->setStringList(entries);
     if (!selected.isEmpty()) {
-        if (const auto again = categories_.FindExact(ToL1(selected)))
+        if (const auto again = categories_.FindExact(ToPage(selected)))
             lstCategory->setCurrentIndex(categoryModel_->index(static_cast<int>(*again)));
     }
 }
@@ -219,7 +219,7 @@ void frmAddWords::ShowCounters() {
 void frmAddWords::ShowTotalCount() {
     lblTotalCount->setText(
         tr("%1 total words")
-            .arg(L1(FormatGrouped(static_cast<double>(state_.WordCount), StyleOf(services_.Clock)))));
+            .arg(FromPage(FormatGrouped(static_cast<double>(state_.WordCount), StyleOf(services_.Clock)))));
 }
 
 void frmAddWords::ShowCategoryCount() {
@@ -229,7 +229,7 @@ void frmAddWords::ShowCategoryCount() {
 void frmAddWords::ShowListCount() {
     lblListCount->setText(
         tr("%1 listed words")
-            .arg(L1(FormatGrouped(static_cast<double>(words_->rowCount()), StyleOf(services_.Clock)))));
+            .arg(FromPage(FormatGrouped(static_cast<double>(words_->rowCount()), StyleOf(services_.Clock)))));
 }
 
 void frmAddWords::HighlightAction(const QString& name) {
@@ -274,9 +274,9 @@ void frmAddWords::lblAddCat_Click() {
         ShowIndicator(QStringLiteral("lblFailure"), tr("Use only Western European characters"));
         return;
     }
-    const auto checked = CheckNewCategory(ToL1(txtCategory->text()));
+    const auto checked = CheckNewCategory(ToPage(txtCategory->text()));
     if (const auto* failure = std::get_if<WordCheckFailure>(&checked)) {
-        ShowIndicator(QStringLiteral("lblFailure"), L1(failure->Message));
+        ShowIndicator(QStringLiteral("lblFailure"), FromPage(failure->Message));
         return;
     }
     const std::string& category = std::get<std::string>(checked);
@@ -288,7 +288,7 @@ void frmAddWords::lblAddCat_Click() {
     } else {
         categories_.AddMissing(category, true);
         categoryModel_->insertRows(categoryModel_->rowCount(), 1);
-        categoryModel_->setData(categoryModel_->index(categoryModel_->rowCount() - 1), L1(category));
+        categoryModel_->setData(categoryModel_->index(categoryModel_->rowCount() - 1), FromPage(category));
         services_.Msg.Show(Translated("Words", "Category added!"), Translated("Words", "Successful"),
                            MsgIcon::Information);
         txtCategory->clear();
@@ -303,15 +303,15 @@ void frmAddWords::lblAddWord_Click() {
         ShowIndicator(QStringLiteral("lblFailure"), tr("Use only Western European characters"));
         return;
     }
-    const std::string category = ToL1(SelectedCategory());
-    if (const auto failure = CheckWordEntry(category, ToL1(typed))) {
-        ShowIndicator(QStringLiteral("lblFailure"), L1(failure->Message)); // and nothing else changes
+    const std::string category = ToPage(SelectedCategory());
+    if (const auto failure = CheckWordEntry(category, ToPage(typed))) {
+        ShowIndicator(QStringLiteral("lblFailure"), FromPage(failure->Message)); // and nothing else changes
         return;
     }
     setCursor(Qt::WaitCursor); // the duplicate check reads the whole list
-    const auto checked = CheckNewWord(state_, category, ToL1(typed));
+    const auto checked = CheckNewWord(state_, category, ToPage(typed));
     if (const auto* failure = std::get_if<WordCheckFailure>(&checked)) {
-        ShowIndicator(QStringLiteral("lblFailure"), L1(failure->Message));
+        ShowIndicator(QStringLiteral("lblFailure"), FromPage(failure->Message));
     } else {
         const std::string& word = std::get<std::string>(checked);
         const std::int64_t index = AppendWord(state_, word, category);
@@ -338,12 +338,12 @@ void frmAddWords::lblDeleteWord_Click() {
     HighlightAction(QStringLiteral("lblDeleteWord"));
     const QModelIndexList selected = lstWord->selectionModel()->selectedIndexes();
     const QString text = selected.isEmpty() ? QString() : selected.first().data().toString();
-    if (IsBlank(ToL1(text))) {
+    if (IsBlank(ToPage(text))) {
         services_.Msg.Show(Translated("Words", "Please select word you would like to delete!"),
                            Translated("Words", "Error!"), MsgIcon::Critical);
         return;
     }
-    const std::int64_t index = FindWordCaseBlind(state_, ToL1(text));
+    const std::int64_t index = FindWordCaseBlind(state_, ToPage(text));
     if (index == 0) return; // not in the table: nothing changes
     const std::string deleted = state_.WordTable[index].Word;
     RemoveWordAt(state_, index);
@@ -365,7 +365,7 @@ void frmAddWords::lblSearch_Click() {
     words_->Clear();
     HighlightAction(QStringLiteral("lblSearch"));
     setCursor(Qt::WaitCursor);
-    words_->SetWords(SearchWords(state_, ToL1(txtAddWord->toPlainText())));
+    words_->SetWords(SearchWords(state_, ToPage(txtAddWord->toPlainText())));
     ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"),
                   QString());
     ShowListCount();
@@ -376,12 +376,12 @@ void frmAddWords::lblShowCurrentCat_Click() {
     HighlightAction(QStringLiteral("lblShowCurrentCat"));
     words_->Clear();
     const QString category = SelectedCategory();
-    if (IsBlank(ToL1(category))) {
+    if (IsBlank(ToPage(category))) {
         ShowIndicator(QStringLiteral("lblFailure"), tr("A category has to be selected"));
         return;
     }
     setCursor(Qt::WaitCursor);
-    words_->SetWords(WordsOfCategory(state_, ToL1(category)));
+    words_->SetWords(WordsOfCategory(state_, ToPage(category)));
     ShowIndicator(words_->rowCount() == 0 ? QStringLiteral("lblNotFound") : QStringLiteral("lblFound"),
                   QString());
     ShowListCount();

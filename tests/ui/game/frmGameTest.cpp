@@ -1,6 +1,6 @@
 #include "ui/game/frmGame.h"
-#include "core/store/CallerTags.h"
 #include "core/game/WordChoice.h"
+#include "core/store/CallerTags.h"
 #include "core/store/Stores.h"
 #include "core/store/TextUtils.h"
 #include "core/store/WordListText.h"
@@ -13,7 +13,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/GallowsFigure.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/platform/Twips.h"
 #include "ui/session/frmShutdown.h"
 
@@ -545,7 +545,7 @@ TEST_F(GameScreenTest, EveryShippedListIsWonWithTheMouseAlone) {
         frmGame* game = Open();
         ASSERT_EQ(game->cmdOtherLetter.size(), others.size());
         auto button = [&](char code) -> QPushButton* {
-            const QString letter = L1(std::string(1, UpperCase(code)));
+            const QString letter = FromPage(std::string(1, UpperCase(code)));
             for (QPushButton* b : game->cmdLetter)
                 if (b->accessibleName() == letter) return b;
             for (QPushButton* b : game->cmdOtherLetter)

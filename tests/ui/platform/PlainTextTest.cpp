@@ -13,7 +13,7 @@
 #include "ui/help/frmCommonText.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/Controls.h"
-#include "ui/platform/Latin1.h"
+#include "ui/platform/PageText.h"
 #include "ui/platform/QtServices.h"
 #include "ui/roster/frmAdd.h"
 #include "ui/roster/frmPassword.h"
@@ -134,8 +134,8 @@ class HostileTextTest : public test::ScreenFixture, public ::testing::WithParamI
 protected:
     void SetUp() override {
         UseDataFolder();
-        value = QString::fromLatin1(GetParam().Value).replace(QStringLiteral("PIPE"), L1(pipe.Path()));
-        bytes = ToL1(value);
+        value = QString::fromLatin1(GetParam().Value).replace(QStringLiteral("PIPE"), FromPage(pipe.Path()));
+        bytes = ToPage(value);
     }
     void TearDown() override { EXPECT_EQ(pipe.Opens(), 0) << "the file named in the text was opened"; }
 
@@ -164,7 +164,7 @@ TEST_P(HostileTextTest, MainScreenListsThePlayerAndTheGameGreetsHim) {
     frmGame* game = navigator.Game();
     game->grab();
     ExpectShownAsIs(game->lblGreetings, QStringLiteral("Good Luck ") + value + QStringLiteral("!!!"));
-    ExpectShownAsIs(game->lblCategory, QStringLiteral("CATEGORY: ") + L1(UpperCase(bytes)));
+    ExpectShownAsIs(game->lblCategory, QStringLiteral("CATEGORY: ") + FromPage(UpperCase(bytes)));
 }
 
 TEST_P(HostileTextTest, StatisticsWindowListsThePlayerAndHisWords) {

@@ -10,7 +10,7 @@
 
 namespace gallowsby {
 
-inline QString L1(const std::string& text) {
+inline QString FromPage(const std::string& text) {
     QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     QChar* out = result.data();
     for (const char c : text)
@@ -19,7 +19,7 @@ inline QString L1(const std::string& text) {
 }
 
 // Page bytes of text; a character the page cannot hold becomes "?".
-inline std::string ToL1(const QString& text) {
+inline std::string ToPage(const QString& text) {
     std::string result;
     result.reserve(static_cast<std::size_t>(text.size()));
     for (const char32_t code : text.toUcs4())
