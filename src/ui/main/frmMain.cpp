@@ -109,8 +109,38 @@ void frmMain::BuildOptions() {
 
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns, 1);
+    QGridLayout* login = BuildLogin();
+    BuildOptionLinks();
+    columns->addLayout(BuildLoginBox(login));
+    columns->addSpacing(30);
 
-    // The login group: player, password and "PLAY A GAME" share one highlight.
+    auto* others = new QVBoxLayout;
+    others->setSpacing(8);
+    for (int i = MainOption::PlayerStats; i <= OptionCount; ++i)
+        others->addWidget(lblOption[static_cast<std::size_t>(i)]);
+    others->addStretch();
+    columns->addLayout(others);
+    layout->addLayout(BuildGauges());
+}
+
+// The seven options, as links.
+void frmMain::BuildOptionLinks() {
+    QFont optionFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
+    for (int i = 1; i <= OptionCount; ++i) {
+        const auto& text = Options[static_cast<std::size_t>(i)];
+        auto* label = MakeLink(this, QStringLiteral("lblOption%1").arg(i), tr(text.Caption));
+        label->setToolTip(tr(text.Tooltip));
+        label->setFont(optionFont);
+        label->setMargin(3);
+        SetForeColor(label, ColorBlue);
+        lblOption[static_cast<std::size_t>(i)] = label;
+        connect(label, &ClickLabel::clicked, this, [this, i] { lblOption_Click(i); });
+        connect(label, &ClickLabel::mouseMoved, this, [this, i] { lblOption_MouseMove(i); });
+    }
+}
+
+// The player and password boxes with their captions.
+QGridLayout* frmMain::BuildLogin() {
     auto* login = new QGridLayout;
     login->setVerticalSpacing(10);
     cboPlayer = new QComboBox(this);
@@ -133,19 +163,12 @@ void frmMain::BuildOptions() {
     login->addWidget(cboPlayer, 0, 1);
     login->addWidget(passwordCaption, 1, 0);
     login->addWidget(txtPassword, 1, 1);
+    return login;
+}
 
-    QFont optionFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
-    for (int i = 1; i <= OptionCount; ++i) {
-        const auto& text = Options[static_cast<std::size_t>(i)];
-        auto* label = MakeLink(this, QStringLiteral("lblOption%1").arg(i), tr(text.Caption));
-        label->setToolTip(tr(text.Tooltip));
-        label->setFont(optionFont);
-        label->setMargin(3);
-        SetForeColor(label, ColorBlue);
-        lblOption[static_cast<std::size_t>(i)] = label;
-        connect(label, &ClickLabel::clicked, this, [this, i] { lblOption_Click(i); });
-        connect(label, &ClickLabel::mouseMoved, this, [this, i] { lblOption_MouseMove(i); });
-    }
+// The login group (player, password and "PLAY A GAME", which share one highlight) above the
+// gallows.
+QVBoxLayout* frmMain::BuildLoginBox(QGridLayout* login) {
     login->addWidget(lblOption[MainOption::PlayGame], 2, 1);
     SetBackColor(lblOption[MainOption::PlayGame], ColorWhite);
     SetBackColor(cboPlayer, ColorWhite);
@@ -159,16 +182,11 @@ void frmMain::BuildOptions() {
     picture->setAccessibleName(tr("Gallows"));
     picture->setMinimumHeight(150);
     loginBox->addWidget(picture, 1);
-    columns->addLayout(loginBox);
-    columns->addSpacing(30);
+    return loginBox;
+}
 
-    auto* others = new QVBoxLayout;
-    others->setSpacing(8);
-    for (int i = MainOption::PlayerStats; i <= OptionCount; ++i)
-        others->addWidget(lblOption[static_cast<std::size_t>(i)]);
-    others->addStretch();
-    columns->addLayout(others);
-
+// The game memory and the word version, under the columns.
+QHBoxLayout* frmMain::BuildGauges() {
     auto* gauges = new QHBoxLayout;
     lblGameMemory = MakeLabel(this, QStringLiteral("lblGameMemory"), QStringLiteral("GAME MEMORY 0.0%"));
     lblGameMemory->setToolTip(tr("When game memory reaches 100% please retire most active player"));
@@ -177,14 +195,54 @@ void frmMain::BuildOptions() {
     gauges->addWidget(lblGameMemory);
     gauges->addStretch();
     gauges->addWidget(lblWordVersion);
-    layout->addLayout(gauges);
+    return gauges;
 }
 
 void frmMain::BuildFooter() {
     auto* footer = new QHBoxLayout;
     static_cast<QVBoxLayout*>(layout())->addLayout(footer);
+    BuildBadges(footer);
+    lblDownload = MakeLink(this, QStringLiteral("lblDownload"), tr("Download Words"));
+    lblDownload->setToolTip(tr("Download more words from the Gallowsby website"));
+    QFont linkFont = lblDownload->font();
+    linkFont.setUnderline(true);
+    lblDownload->setFont(linkFont);
+    SetForeColor(lblDownload, ColorBlue);
+    connect(lblDownload, &ClickLabel::clicked, this, &frmMain::lblDownload_Click);
+    footer->addSpacing(12);
+    footer->addWidget(lblDownload);
+    footer->addStretch();
 
-    // Each hotspot label lies over its picture; hovering either draws the hotspot's border.
+    BuildTestingFrame(footer);
+
+    txtTesting = new QLineEdit(QStringLiteral("What?"), this);
+    txtTesting->setObjectName(QStringLiteral("txtTesting"));
+    txtTesting->setMaximumWidth(110);
+    txtTesting->hide();
+    connect(txtTesting, &QLineEdit::textChanged, this, &frmMain::txtTesting_Change);
+    footer->addWidget(txtTesting);
+
+    lblT = MakeLink(this, QStringLiteral("lblT"), QStringLiteral("t"));
+    QFont small = lblT->font();
+    small.setPointSize(7);
+    lblT->setFont(small);
+    SetForeColor(lblT, 0xC0C0C0);
+    lblT->setCursor(Qt::ArrowCursor);
+    connect(lblT, &ClickLabel::clicked, this, &frmMain::lblT_Click);
+    footer->addWidget(lblT, 0, Qt::AlignBottom);
+
+    // Tab runs through the login, the options, the links, and the "t" before the box it reveals.
+    std::vector<QWidget*> order{cboPlayer, txtPassword};
+    for (int i = 1; i <= OptionCount; ++i)
+        order.push_back(lblOption[static_cast<std::size_t>(i)]);
+    order.insert(order.end(), {lblHelp, lblAbout, lblDownload, lblAddWords, lblRecord, lblT, txtTesting});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// The help and about badges: each hotspot label lies over its picture; hovering either draws the
+// hotspot's border.
+void frmMain::BuildBadges(QHBoxLayout* footer) {
     auto makeHotspot = [this, footer](ClickLabel*& picture, ClickLabel*& hotspot, const char* pictureName,
                                       const char* hotspotName, const QString& glyph, const QColor& color,
                                       const QString& tip) {
@@ -211,18 +269,10 @@ void frmMain::BuildFooter() {
     connect(pctHelp, &ClickLabel::mouseMoved, this, &frmMain::pctHelp_MouseMove);
     connect(lblAbout, &ClickLabel::mouseMoved, this, &frmMain::lblAbout_MouseMove);
     connect(pctAbout, &ClickLabel::mouseMoved, this, &frmMain::pctAbout_MouseMove);
+}
 
-    lblDownload = MakeLink(this, QStringLiteral("lblDownload"), tr("Download Words"));
-    lblDownload->setToolTip(tr("Download more words from the Gallowsby website"));
-    QFont linkFont = lblDownload->font();
-    linkFont.setUnderline(true);
-    lblDownload->setFont(linkFont);
-    SetForeColor(lblDownload, ColorBlue);
-    connect(lblDownload, &ClickLabel::clicked, this, &frmMain::lblDownload_Click);
-    footer->addSpacing(12);
-    footer->addWidget(lblDownload);
-    footer->addStretch();
-
+// The administrator's frame ("Add Words", "Record"), hidden until the access word reveals it.
+void frmMain::BuildTestingFrame(QHBoxLayout* footer) {
     fraTest = new QGroupBox(tr("Testing"), this);
     fraTest->setObjectName(QStringLiteral("fraTest"));
     auto* testLayout = new QHBoxLayout(fraTest);
@@ -237,31 +287,8 @@ void frmMain::BuildFooter() {
     fraTest->hide();
     footer->addWidget(fraTest);
     // The row is as tall as the frame from the start, so revealing it moves nothing above.
-    footer->addSpacerItem(new QSpacerItem(0, fraTest->sizeHint().height(), QSizePolicy::Fixed, QSizePolicy::Fixed));
-
-    txtTesting = new QLineEdit(QStringLiteral("What?"), this);
-    txtTesting->setObjectName(QStringLiteral("txtTesting"));
-    txtTesting->setMaximumWidth(110);
-    txtTesting->hide();
-    connect(txtTesting, &QLineEdit::textChanged, this, &frmMain::txtTesting_Change);
-    footer->addWidget(txtTesting);
-
-    lblT = MakeLink(this, QStringLiteral("lblT"), QStringLiteral("t"));
-    QFont small = lblT->font();
-    small.setPointSize(7);
-    lblT->setFont(small);
-    SetForeColor(lblT, 0xC0C0C0);
-    lblT->setCursor(Qt::ArrowCursor);
-    connect(lblT, &ClickLabel::clicked, this, &frmMain::lblT_Click);
-    footer->addWidget(lblT, 0, Qt::AlignBottom);
-
-    // Tab runs through the login, the options, the links, and the "t" before the box it reveals.
-    std::vector<QWidget*> order{cboPlayer, txtPassword};
-    for (int i = 1; i <= OptionCount; ++i)
-        order.push_back(lblOption[static_cast<std::size_t>(i)]);
-    order.insert(order.end(), {lblHelp, lblAbout, lblDownload, lblAddWords, lblRecord, lblT, txtTesting});
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    footer->addSpacerItem(
+        new QSpacerItem(0, fraTest->sizeHint().height(), QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
 void frmMain::Form_Load() {

@@ -19,6 +19,10 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace gallowsby {
 
 struct AppState;
@@ -90,6 +94,12 @@ protected:
 
 private:
     void BuildOptions();
+    void BuildOptionLinks();
+    void BuildBadges(QHBoxLayout* footer);
+    void BuildTestingFrame(QHBoxLayout* footer);
+    QGridLayout* BuildLogin();
+    QVBoxLayout* BuildLoginBox(QGridLayout* login);
+    QHBoxLayout* BuildGauges();
     void BuildFooter();
     void StartOptionDelay();
     void DoLogin();
