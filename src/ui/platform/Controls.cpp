@@ -64,14 +64,30 @@ ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text) 
     return label;
 }
 
+namespace {
+
+// True when the box holds exactly these items, in this order.
+bool HoldsItems(const QComboBox* box, const std::vector<std::string>& items) {
+    if (box->count() != static_cast<int>(items.size())) return false;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemData(i).toString() != FromPage(items[static_cast<std::size_t>(i)])) return false;
+    return true;
+}
+
+} // namespace
+
 void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
-    box->clear();
-    // Each item keeps its own text as data; a choice in angle brackets ("<Select Player>") is shown
-    // in the player's language.
-    for (const std::string& item : items) {
-        const bool prompt = item.starts_with('<');
-        box->addItem(prompt ? QCoreApplication::translate("Players", item.c_str()) : FromPage(item),
-                     FromPage(item));
+    // A refresh that finds the same items (the main screen's, after every game) only selects the
+    // first: filling a list of hundreds of players again costs more than the whole refresh.
+    if (!HoldsItems(box, items)) {
+        box->clear();
+        // Each item keeps its own text as data; a choice in angle brackets ("<Select Player>") is
+        // shown in the player's language.
+        for (const std::string& item : items) {
+            const bool prompt = item.starts_with('<');
+            box->addItem(prompt ? QCoreApplication::translate("Players", item.c_str()) : FromPage(item),
+                         FromPage(item));
+        }
     }
     box->setCurrentIndex(0);
 }
