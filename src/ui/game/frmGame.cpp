@@ -120,6 +120,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     lblCategory = MakeLabel(this, QStringLiteral("lblCategory"), QString(), 240, 600, 4200, 300);
     lblCategory->setFont(Arial(10, true));
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 240, 900, 4200, 300);
+    lblWord->setFont(Arial(10, false));
 
     BuildBoards();
     BuildWrongLetters();
@@ -251,8 +252,11 @@ void frmGame::BuildPanel() {
     heading(tr("OVERALL"), 400);
     heading(tr("THIS CATEGORY"), 3040);
     heading(tr("AVERAGES"), 5680);
+    // Fixed sizes, as every caption of this window: the window keeps its size at any desktop font.
     auto value = [this](const char* name, int left, int top) {
-        return MakeLabel(this, QLatin1String(name), QString(), left, top, 2600, 300);
+        QLabel* label = MakeLabel(this, QLatin1String(name), QString(), left, top, 2600, 300);
+        label->setFont(Arial(9, false));
+        return label;
     };
     lblSaves = value("lblSaves", 400, 6220);
     lblLosses = value("lblLosses", 400, 6540);

@@ -1,5 +1,6 @@
 // Every caption of every window fits its control in each language the program speaks, at the
 // desktop font sizes people use: nothing is cut off, and every window fits a 1280x720 screen.
+#include "core/store/CallerTags.h"
 #include "core/store/Stores.h"
 #include "support/Doubles.h"
 #include "support/ScreenHelpers.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace gallowsby {
 namespace {
@@ -85,6 +88,36 @@ struct ScreenCase {
     std::function<std::unique_ptr<QWidget>(AppState&, Services&)> Make;
 };
 
+// Statistics with the widest figures a player reaches: every counter in six digits, a long word
+// played and won, so the windows show their longest captions.
+void AddLongFigures(AppState& state) {
+    state.StatsCount = 1;
+    InitStatsRecord(state, 1);
+    StatsRecord& stats = state.StatsTable[1];
+    stats.Player = state.PlayerTable[1].Name;
+    for (int field = 2; field < FieldCount<StatsRecord>; ++field)
+        FieldOf(stats, field) = "888888";
+    state.StatsIndex = 1;
+    for (int i = 0; i < 3; ++i)
+        state.GameTable[++state.GameCount] = {"1/1/2026", "extraordinarily", stats.Player,
+                                              i == 0 ? "L" : "W"};
+}
+
+// Opens a screen as the program does, with what it shows once loaded: a game in play, the
+// statistics of a player, the word list.
+template <typename Screen> void Load(Screen& screen, AppState& state) {
+    if constexpr (std::is_same_v<Screen, frmGame>) {
+        state.CallerTag = CallerTags::frmGame;
+        screen.Form_Load();
+    } else if constexpr (std::is_same_v<Screen, frmStats>) {
+        screen.Form_Load();
+        screen.cboPlayer->setCurrentIndex(1);
+        screen.cboPlayer_Click();
+    } else if constexpr (std::is_same_v<Screen, frmAddWords> || std::is_same_v<Screen, frmMain>) {
+        screen.Form_Load();
+    }
+}
+
 class TextFitTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
     ~TextFitTest() override {
@@ -107,6 +140,7 @@ TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
             test::AddRosterEntry(state, "ann", "annpass");
             state.PlayerIndex = 1;
             state.WordTable[++state.WordCount] = {"\xE9t\xE9 \xE0 No\xEBl", "PHRASE"};
+            AddLongFigures(state);
             test::TestServices services;
             const std::unique_ptr<QWidget> window = GetParam().Make(state, services.Bundle);
             test::Activate(window.get());
@@ -124,7 +158,9 @@ TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
 
 template <typename Screen> ScreenCase Case(const char* name) {
     return {name, [](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
-                return std::make_unique<Screen>(state, services);
+                auto screen = std::make_unique<Screen>(state, services);
+                Load(*screen, state);
+                return screen;
             }};
 }
 
@@ -142,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          if (code != 0xD7 && code != 0xF7) word += static_cast<char>(code);
                                      word += "\x8A\x8C\x8E";
                                      state.WordTable[++state.WordCount] = {word, "THING"};
-                                     return std::make_unique<frmGame>(state, services);
+                                     auto game = std::make_unique<frmGame>(state, services);
+                                     Load(*game, state);
+                                     return game;
                                  }},
                       ScreenCase{"About",
                                  [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
