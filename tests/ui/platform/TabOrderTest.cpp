@@ -1,17 +1,8 @@
 #include "support/Doubles.h"
+#include "support/EveryScreen.h"
 #include "support/ScreenHelpers.h"
 #include "support/TempDir.h"
-#include "ui/game/frmGame.h"
-#include "ui/help/frmAbout.h"
-#include "ui/help/frmCommonText.h"
-#include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
-#include "ui/roster/frmAdd.h"
-#include "ui/roster/frmPassword.h"
-#include "ui/roster/frmRemove.h"
-#include "ui/stats/frmStats.h"
-#include "ui/tools/frmRecordManipulate.h"
-#include "ui/words/frmAddWords.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +64,7 @@ QSet<QWidget*> TabStops(QWidget* window, int presses) {
     return stops;
 }
 
-struct ScreenCase {
-    const char* Name;
-    std::function<std::unique_ptr<QWidget>(AppState&, Services&)> Make;
-};
-
-class TabOrderTest : public ::testing::TestWithParam<ScreenCase> {};
+class TabOrderTest : public ::testing::TestWithParam<test::ScreenCase> {};
 
 // A keyboard user reaches every control of every window with Tab.
 TEST_P(TabOrderTest, TabReachesEveryControl) {
@@ -100,26 +86,8 @@ TEST_P(TabOrderTest, TabReachesEveryControl) {
             << control->objectName().toStdString();
 }
 
-template <typename Screen> ScreenCase Case(const char* name) {
-    return {name, [](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
-                return std::make_unique<Screen>(state, services);
-            }};
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, TabOrderTest,
-    ::testing::Values(Case<frmMain>("Main"), Case<frmGame>("Game"), Case<frmStats>("Stats"),
-                      Case<frmAddWords>("WordEditor"), Case<frmRecordManipulate>("RecordTool"),
-                      Case<frmAdd>("NewPlayer"), Case<frmRemove>("Retire"), Case<frmPassword>("Password"),
-                      ScreenCase{"About",
-                                 [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
-                                     return std::make_unique<frmAbout>(services);
-                                 }},
-                      ScreenCase{"Help",
-                                 [](AppState& state, Services&) -> std::unique_ptr<QWidget> {
-                                     return std::make_unique<frmCommonText>(state);
-                                 }}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TabOrderTest, ::testing::ValuesIn(test::EveryScreen(false)),
+                         test::ScreenName);
 
 } // namespace
 } // namespace gallowsby

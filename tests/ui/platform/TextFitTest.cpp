@@ -1,23 +1,11 @@
 // Every caption of every window fits its control in each language the program speaks, at the
 // desktop font sizes people use: nothing is cut off, and every window fits a 1280x720 screen.
-#include "core/store/CallerTags.h"
 #include "core/store/Stores.h"
 #include "support/Doubles.h"
+#include "support/EveryScreen.h"
 #include "support/ScreenHelpers.h"
 #include "support/TempDir.h"
-#include "ui/game/frmGame.h"
-#include "ui/help/frmAbout.h"
-#include "ui/help/frmCommonText.h"
-#include "ui/main/frmMain.h"
 #include "ui/platform/Language.h"
-#include "ui/roster/frmAdd.h"
-#include "ui/roster/frmPassword.h"
-#include "ui/roster/frmRemove.h"
-#include "ui/session/frmShutdown.h"
-#include "ui/session/frmSplash.h"
-#include "ui/stats/frmStats.h"
-#include "ui/tools/frmRecordManipulate.h"
-#include "ui/words/frmAddWords.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +71,6 @@ std::vector<std::string> CutCaptions(QWidget* window) {
     return cut;
 }
 
-struct ScreenCase {
-    const char* Name;
-    std::function<std::unique_ptr<QWidget>(AppState&, Services&)> Make;
-};
-
 // Statistics with the widest figures a player reaches: every counter in six digits, a long word
 // played and won, so the windows show their longest captions.
 void AddLongFigures(AppState& state) {
@@ -103,22 +86,7 @@ void AddLongFigures(AppState& state) {
                                               i == 0 ? "L" : "W"};
 }
 
-// Opens a screen as the program does, with what it shows once loaded: a game in play, the
-// statistics of a player, the word list.
-template <typename Screen> void Load(Screen& screen, AppState& state) {
-    if constexpr (std::is_same_v<Screen, frmGame>) {
-        state.CallerTag = CallerTags::frmGame;
-        screen.Form_Load();
-    } else if constexpr (std::is_same_v<Screen, frmStats>) {
-        screen.Form_Load();
-        screen.cboPlayer->setCurrentIndex(1);
-        screen.cboPlayer_Click();
-    } else if constexpr (std::is_same_v<Screen, frmAddWords> || std::is_same_v<Screen, frmMain>) {
-        screen.Form_Load();
-    }
-}
-
-class TextFitTest : public ::testing::TestWithParam<ScreenCase> {
+class TextFitTest : public ::testing::TestWithParam<test::ScreenCase> {
 protected:
     ~TextFitTest() override {
         InstallLanguage(QStringLiteral("en"));
@@ -156,41 +124,27 @@ TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
     }
 }
 
-template <typename Screen> ScreenCase Case(const char* name) {
-    return {name, [](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
-                auto screen = std::make_unique<Screen>(state, services);
-                Load(*screen, state);
-                return screen;
-            }};
+// Every window loaded, the progress screens, and a game whose list uses every letter of the page
+// beyond A..Z.
+std::vector<test::ScreenCase> TextFitScreens() {
+    std::vector<test::ScreenCase> screens = test::EveryScreen(true);
+    screens.push_back(test::Case<frmSplash>("Splash", true));
+    screens.push_back(test::Case<frmShutdown>("Progress", true));
+    screens.push_back(
+        {"GameWithEveryLetter", [](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
+             std::string word;
+             for (int code = 0xC0; code <= 0xFF; ++code)
+                 if (code != 0xD7 && code != 0xF7) word += static_cast<char>(code);
+             word += "\x8A\x8C\x8E";
+             state.WordTable[++state.WordCount] = {word, "THING"};
+             auto game = std::make_unique<frmGame>(state, services);
+             test::Load(*game, state);
+             return game;
+         }});
+    return screens;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, TextFitTest,
-    ::testing::Values(Case<frmMain>("Main"), Case<frmGame>("Game"), Case<frmStats>("Stats"),
-                      Case<frmAddWords>("WordEditor"), Case<frmRecordManipulate>("RecordTool"),
-                      Case<frmAdd>("NewPlayer"), Case<frmRemove>("Retire"), Case<frmPassword>("Password"),
-                      Case<frmSplash>("Splash"), Case<frmShutdown>("Progress"),
-                      ScreenCase{"GameWithEveryLetter",
-                                 [](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
-                                     // A list that uses every letter of the page beyond A..Z.
-                                     std::string word;
-                                     for (int code = 0xC0; code <= 0xFF; ++code)
-                                         if (code != 0xD7 && code != 0xF7) word += static_cast<char>(code);
-                                     word += "\x8A\x8C\x8E";
-                                     state.WordTable[++state.WordCount] = {word, "THING"};
-                                     auto game = std::make_unique<frmGame>(state, services);
-                                     Load(*game, state);
-                                     return game;
-                                 }},
-                      ScreenCase{"About",
-                                 [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
-                                     return std::make_unique<frmAbout>(services);
-                                 }},
-                      ScreenCase{"Help",
-                                 [](AppState& state, Services&) -> std::unique_ptr<QWidget> {
-                                     return std::make_unique<frmCommonText>(state);
-                                 }}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest, ::testing::ValuesIn(TextFitScreens()), test::ScreenName);
 
 } // namespace
 } // namespace gallowsby
