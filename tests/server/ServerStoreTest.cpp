@@ -159,9 +159,14 @@ TEST(ServerStore, TheRosterBoundHoldsAcrossComputers) {
     {
         ServerStore server(db);
         AppState roster;
+        // Appended, not "p" + std::to_string(i): GCC 12 warns about that at -O3 (a false -Wrestrict).
+        auto numbered = [](const char* prefix, int i) {
+            std::string text = prefix;
+            text += std::to_string(i);
+            return text;
+        };
         for (int i = 1; i <= 998; ++i)
-            roster.PlayerTable[i] = {"p" + std::to_string(i), "1/1/2026", "pw" + std::to_string(i), "ACTIVE",
-                                     "Newbie"};
+            roster.PlayerTable[i] = {numbered("p", i), "1/1/2026", numbered("pw", i), "ACTIVE", "Newbie"};
         roster.PlayerCount = 998;
         server.Import(roster);
     }

@@ -118,8 +118,10 @@ template <class Record> std::vector<pg::Param> FieldsOf(const Record& record) {
 
 std::string IdArray(const std::vector<std::int64_t>& ids) {
     std::string text = "{";
-    for (std::size_t k = 0; k < ids.size(); ++k)
-        text += (k > 0 ? "," : "") + std::to_string(ids[k]);
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (k > 0) text += ',';
+        text += std::to_string(ids[k]);
+    }
     return text + "}";
 }
 
