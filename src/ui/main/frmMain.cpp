@@ -147,6 +147,7 @@ QGridLayout* frmMain::BuildLogin() {
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
     cboPlayer->setToolTip(tr("Select Player"));
     cboPlayer->setMinimumWidth(190);
+    SizeForNames(cboPlayer);
     MakeChoiceSpoken(cboPlayer);
     cboPlayer->installEventFilter(this); // with a server, the list is read again when it is used
     txtPassword = new QLineEdit(this);

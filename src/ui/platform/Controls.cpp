@@ -92,6 +92,11 @@ void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
     box->setCurrentIndex(0);
 }
 
+void SizeForNames(QComboBox* box) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(18);
+}
+
 QString ChosenItem(const QComboBox* box) {
     const QVariant data = box->currentData();
     return data.isValid() ? data.toString() : box->currentText();

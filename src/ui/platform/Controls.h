@@ -35,6 +35,10 @@ ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text);
 // Replaces a drop-down's entries by `items` (the program's code page) and selects the first.
 void FillComboBox(QComboBox* box, const std::vector<std::string>& items);
 
+// A player list takes the width of a long name rather than of its longest entry: measuring a full
+// roster's 999 names each time the window is laid out costs more than the rest of the window.
+void SizeForNames(QComboBox* box);
+
 // The chosen item's own text (FillComboBox keeps it as the item's data), or the text shown for an
 // item added without one.
 QString ChosenItem(const QComboBox* box);

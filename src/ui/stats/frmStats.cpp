@@ -66,6 +66,7 @@ void frmStats::BuildFigures(QGridLayout* grid) {
     auto make = [this](const char* name) { return MakeLabel(this, QLatin1String(name)); };
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
+    SizeForNames(cboPlayer);
     MakeChoiceSpoken(cboPlayer);
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
