@@ -133,8 +133,9 @@ def played(session):
 
         atspi.tab_to(session, main, lambda node: node.getRoleName() == "password text", "the password box")
         orca.heard = typed_from = len(orca.lines())
-        session.type(PASSWORD)
-        for _ in PASSWORD:
+        # One key at a time: on a busy machine Orca takes keys that arrive together as one echo.
+        for character in PASSWORD:
+            session.type(character)
             orca.wait_for(lambda line: line.strip() == "*", "a mask for each character", 30)
         time.sleep(0.5)
         while_typed = orca.lines()[typed_from:]
