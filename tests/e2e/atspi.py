@@ -4,6 +4,7 @@ time limit instead of sleeping a fixed time."""
 import time
 
 import pyatspi
+from catalogue import english
 from titles import MAIN, GAME, ADD
 
 APPLICATION = "Gallowsby"
@@ -145,10 +146,6 @@ def tab_to(session, root, test, what, presses=30):
         session.key("Tab")
         time.sleep(0.05)
     raise AssertionError("Tab never reached " + what)
-
-
-def english(_context, text):
-    return text
 
 
 def fill_new_player(session, name, password, tr=english):

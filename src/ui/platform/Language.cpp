@@ -1,12 +1,12 @@
 #include "ui/platform/Language.h"
 
 #include "core/text/Translation.h"
+#include "ui/platform/QtServices.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 #include <array>
@@ -41,8 +41,7 @@ QStringList ProgramLanguages() {
 
 QString ProgramLanguage() {
     const QStringList spoken = ProgramLanguages();
-    const QString chosen =
-        QSettings(QStringLiteral("Gallowsby"), QStringLiteral("Gallowsby")).value(QStringLiteral("Language")).toString();
+    const QString chosen = QString::fromStdString(QtSettings().Text("Language", ""));
     if (spoken.contains(chosen)) return chosen;
     for (const QString& language : QLocale::system().uiLanguages()) {
         const QString code = QLocale::languageToCode(QLocale(language).language());
