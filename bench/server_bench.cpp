@@ -14,7 +14,7 @@
 #include "core/server/ServerStore.h"
 #include "core/stats/StatsView.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,7 +19,7 @@ PACKAGES=(
   qt6-qpa-plugins qt6-wayland libqt6multimedia6 fonts-liberation fonts-dejavu-core
 )
 TEST_PACKAGES=(
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev ccache
   # end-to-end tests (AT-SPI on a private D-Bus session finds the controls; qt6ct gives a real
   # dark desktop palette), desktop file and metainfo checks
   xvfb xauth python3 python3-xlib dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool qt6ct

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UBSan into build-asan/ and runs the core and screen tests there.
+# Builds with AddressSanitizer and UBSan into build-asan/ and runs every test there but the
+# end-to-end ones (e2e_*): the core, server and screen tests, the sound stress and the data checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-asan bash scripts/build.sh -DGALLOWSBY_SANITIZE=ON -DGALLOWSBY_BUILD_BENCH=OFF

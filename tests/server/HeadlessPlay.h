@@ -11,7 +11,7 @@
 #include "core/roster/RosterRules.h"
 #include "core/store/Formats.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "core/words/WordList.h"
 #include "support/Doubles.h"
 

@@ -93,13 +93,20 @@ def main():
     parser.add_argument("--seconds", type=int, default=20)
     args = parser.parse_args()
 
-    folder = tempfile.mkdtemp(prefix="gallowsby-pg-", dir="/tmp")
+    # The test run's server where CTest started one (GALLOWSBY_TEST_PG), else a server of its own.
+    shared = os.environ.get("GALLOWSBY_TEST_PG")
+    folder = shared or tempfile.mkdtemp(prefix="gallowsby-pg-", dir="/tmp")
+    database = "classroom_%d" % os.getpid()
     failures = []
     try:
-        admin = subprocess.run([args.server_script, "start", folder], check=True, capture_output=True,
-                               text=True).stdout.strip()
-        psql(admin, "CREATE DATABASE classroom")
-        connection = admin.replace("dbname=postgres", "dbname=classroom")
+        if shared:
+            with open(os.path.join(shared, "port")) as port:
+                admin = "host=%s port=%s dbname=postgres user=gallowsby" % (shared, port.read().strip())
+        else:
+            admin = subprocess.run([args.server_script, "start", folder], check=True, capture_output=True,
+                                   text=True).stdout.strip()
+        psql(admin, "CREATE DATABASE " + database)
+        connection = admin.replace("dbname=postgres", "dbname=" + database)
         outputs = tempfile.mkdtemp(prefix="gallowsby-clients-")
         processes = {}
         for k in range(1, args.clients + 1):
@@ -107,7 +114,7 @@ def main():
                 processes[k] = subprocess.Popen([args.client, connection, str(args.seconds), str(k)], stdout=out)
         victim = 1
         time.sleep(args.seconds / 2)
-        caught = kill_mid_transaction(processes[victim], admin.replace("dbname=postgres", "dbname=classroom"),
+        caught = kill_mid_transaction(processes[victim], connection,
                                       "client%d" % victim, args.seconds)
         for k, process in processes.items():
             code = process.wait(timeout=args.seconds * 10 + 120)
@@ -191,8 +198,9 @@ def main():
         if not caught:
             failures.append("the killed client was never seen inside a transaction")
     finally:
-        subprocess.run([args.server_script, "stop", folder])
-        shutil.rmtree(folder, ignore_errors=True)
+        if not shared:
+            subprocess.run([args.server_script, "stop", folder])
+            shutil.rmtree(folder, ignore_errors=True)
     for failure in failures:
         print("FAIL:", failure)
     print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))

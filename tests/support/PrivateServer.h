@@ -1,6 +1,8 @@
-// A private PostgreSQL server for one test process (tests/support/private_postgres.sh), started on
-// first use and stopped at exit, and a fresh database in it for each test. Tls() is a second one
-// that also listens on 127.0.0.1 with TLS on.
+// A private PostgreSQL server for the tests (tests/support/private_postgres.sh) and a fresh database
+// in it for each test. Under CTest one server serves the whole run (the fixture tests start it and
+// name its folder in GALLOWSBY_TEST_PG; the TLS one's is that folder and "-tls"); a test program run by hand starts
+// its own on first use and stops it at exit. Tls() is a second one that also listens on 127.0.0.1
+// with TLS on.
 #pragma once
 
 #include <libpq-fe.h>
@@ -9,8 +11,10 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <fstream>
 #include <stdlib.h>
 #include <string>
+#include <unistd.h>
 
 namespace gallowsby::test {
 
@@ -25,9 +29,10 @@ public:
         return server;
     }
 
-    // A new empty database; its connection string (over the unix socket).
+    // A new empty database; its connection string (over the unix socket). The name is unique on a
+    // server that several test processes share.
     std::string NewDatabase() {
-        const std::string name = "test" + std::to_string(++databases_);
+        const std::string name = UniqueName("test");
         Admin("CREATE DATABASE " + name);
         return Connection(name);
     }
@@ -56,11 +61,25 @@ public:
         return value;
     }
 
+    // A name no other test process on this server uses: for databases and roles (roles belong to
+    // the whole server).
+    std::string UniqueName(const std::string& stem) {
+        return stem + "_" + std::to_string(::getpid()) + "_" + std::to_string(++databases_);
+    }
+
     const std::string& Folder() const { return folder_; }
     const std::string& Port() const { return port_; }
 
 private:
     explicit PrivateServer(bool tls) {
+        if (const char* shared = std::getenv("GALLOWSBY_TEST_PG")) {
+            // The run's server: its folder holds the port the fixture wrote.
+            folder_ = std::string(shared) + (tls ? "-tls" : "");
+            std::ifstream(folder_ + "/port") >> port_;
+            if (port_.empty()) throw std::runtime_error("no private PostgreSQL server in " + folder_);
+            owned_ = false;
+            return;
+        }
         // A short path: a unix socket's path has a small limit.
         std::string pattern = "/tmp/gallowsby-pg-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -79,6 +98,7 @@ private:
         port_ = printed.substr(at + 6, printed.find(' ', at + 6) - at - 6);
     }
     ~PrivateServer() {
+        if (!owned_) return;
         std::system((Script() + " stop " + folder_).c_str());
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -90,6 +110,7 @@ private:
     std::string folder_;
     std::string port_;
     int databases_ = 0;
+    bool owned_ = true;
 };
 
 } // namespace gallowsby::test

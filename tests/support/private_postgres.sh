@@ -6,6 +6,9 @@
 #                                        string. With tls it also listens on a free TCP port of
 #                                        127.0.0.1, with TLS on (a self-signed certificate made there).
 #   private_postgres.sh stop DIR         stops it (immediate shutdown); DIR stays for the caller to remove
+#   private_postgres.sh fixture DIR [tls] the server of a whole test run: stops and removes what an
+#                                        earlier run left in DIR, starts anew, writes the port to DIR/port
+#   private_postgres.sh fixture-end DIR  stops it and removes DIR
 # Clients connect as the role "gallowsby" (trust on the socket: only this folder's owner and root
 # can reach it).
 set -euo pipefail
@@ -41,6 +44,19 @@ start)
     as_server_user "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 -o "$options" \
         start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
     echo "host=$dir port=$port dbname=postgres user=gallowsby"
+    ;;
+fixture)
+    if [ -d "$dir/data" ]; then "$0" stop "$dir"; fi
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    printed=$("$0" start "$dir" ${3:-})
+    port=${printed#* port=}
+    echo "${port%% *}" >"$dir/port"
+    echo "$printed"
+    ;;
+fixture-end)
+    "$0" stop "$dir"
+    rm -rf "$dir"
     ;;
 stop)
     as_server_user "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true

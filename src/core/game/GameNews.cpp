@@ -1,7 +1,7 @@
 #include "core/game/GameNews.h"
 
 #include "core/game/Board.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "core/text/Translation.h"
 
 namespace gallowsby {

@@ -1,9 +1,9 @@
 #include "core/game/GameRound.h"
 #include "core/text/Translation.h"
 
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 #include "core/store/Formats.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <algorithm>
 

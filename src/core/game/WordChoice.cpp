@@ -1,7 +1,7 @@
 #include "core/game/WordChoice.h"
 
-#include "core/store/CodePage.h"
-#include "core/store/TextUtils.h"
+#include "core/text/CodePage.h"
+#include "core/text/TextUtils.h"
 
 #include <algorithm>
 #include <array>

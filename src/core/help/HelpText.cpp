@@ -2,7 +2,7 @@
 #include "core/store/CallerTags.h"
 #include "core/text/Translation.h"
 
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 namespace gallowsby {
 namespace {

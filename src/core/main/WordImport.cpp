@@ -4,7 +4,7 @@
 #include "core/help/Links.h"
 #include "core/store/FileFunctions.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "core/store/WordListText.h"
 
 namespace gallowsby {

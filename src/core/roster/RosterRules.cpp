@@ -2,7 +2,7 @@
 #include "core/text/Translation.h"
 
 #include "core/roster/Passwords.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <algorithm>
 

@@ -1,6 +1,11 @@
 #include "core/server/PgHandles.h"
 
 namespace gallowsby::pg {
+
+void ConnDeleter::operator()(pg_conn* conn) const {
+    PQfinish(conn);
+}
+
 namespace {
 
 [[noreturn]] void Throw(PGconn* conn, const PGresult* result) {

@@ -2,6 +2,8 @@
 // with its values as parameters, never spliced into the text.
 #pragma once
 
+#include "core/server/PgConn.h"
+
 #include <libpq-fe.h>
 
 #include <memory>
@@ -11,13 +13,9 @@
 
 namespace gallowsby::pg {
 
-struct ConnDeleter {
-    void operator()(PGconn* conn) const { PQfinish(conn); }
-};
 struct ResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
 };
-using Conn = std::unique_ptr<PGconn, ConnDeleter>;
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 // A statement failed. Lost: the connection itself is gone (nothing of an open transaction stays).

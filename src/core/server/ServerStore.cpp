@@ -1,9 +1,10 @@
 #include "core/server/ServerStore.h"
+#include "core/server/PgHandles.h"
 #include "core/text/Translation.h"
 
 #include "core/roster/Passwords.h"
 #include "core/store/Formats.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <sodium.h>
 

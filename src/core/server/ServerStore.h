@@ -13,7 +13,7 @@
 // alike, no two players with one password, at most 999 players.
 #pragma once
 
-#include "core/server/PgHandles.h"
+#include "core/server/PgConn.h"
 #include "core/store/AppState.h"
 #include "core/store/SharedStore.h"
 

@@ -2,7 +2,7 @@
 // (QtServices.h), tests get recording doubles. Core code sees only these interfaces.
 #pragma once
 
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/store/FileFunctions.h"
 #include "core/text/Translation.h"
 
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <algorithm>
 #include <array>

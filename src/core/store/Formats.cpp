@@ -1,7 +1,7 @@
 #include "core/store/Formats.h"
 
 #include "core/store/Table.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <charconv>
 #include <cmath>

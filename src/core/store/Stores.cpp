@@ -1,10 +1,10 @@
 #include "core/store/Stores.h"
 #include "core/text/Translation.h"
 
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 #include "core/store/FileFunctions.h"
 #include "core/store/Formats.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "core/store/WordListText.h"
 
 #include <algorithm>

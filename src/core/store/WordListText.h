@@ -1,7 +1,7 @@
 // Word lists as users bring them: the word file, an imported list, a shipped starter list.
 #pragma once
 
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 
 #include <string>
 #include <string_view>

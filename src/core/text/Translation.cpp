@@ -1,6 +1,6 @@
 #include "core/text/Translation.h"
 
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 
 #include "core/roster/Passwords.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <array>
 #include <numeric>

@@ -1,8 +1,8 @@
-// The stores hold Windows-1252 bytes (see core/store/CodePage.h); the screens hold QString. Every
+// The stores hold Windows-1252 bytes (see core/text/CodePage.h); the screens hold QString. Every
 // conversion between the two goes through the page's one table.
 #pragma once
 
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "core/store/FileFunctions.h"
 #include "core/store/Steps.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "core/store/WordListText.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/DataFolders.h"

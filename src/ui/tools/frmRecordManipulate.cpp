@@ -3,7 +3,7 @@
 
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "ui/platform/AccessibleNames.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"

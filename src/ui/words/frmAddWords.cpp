@@ -6,7 +6,7 @@
 #include "core/store/AppState.h"
 #include "core/store/Formats.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "ui/platform/AccessibleNames.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"

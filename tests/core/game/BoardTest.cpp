@@ -1,8 +1,8 @@
 #include "core/game/Board.h"
 #include "core/game/GameRound.h"
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 #include "core/store/FileFunctions.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/words/WordList.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <gtest/gtest.h>
 

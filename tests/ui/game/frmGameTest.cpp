@@ -2,7 +2,7 @@
 #include "core/game/WordChoice.h"
 #include "core/store/CallerTags.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "core/store/WordListText.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"

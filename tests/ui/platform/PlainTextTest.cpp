@@ -4,7 +4,7 @@
 #include "core/main/MainRules.h"
 #include "core/store/CallerTags.h"
 #include "core/store/Stores.h"
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 #include "support/WatchedFifo.h"

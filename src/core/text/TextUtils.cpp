@@ -1,4 +1,4 @@
-#include "core/store/TextUtils.h"
+#include "core/text/TextUtils.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/store/CodePage.h"
+#include "core/text/CodePage.h"
 #include "core/store/WordListText.h"
 
 #include <gtest/gtest.h>
