@@ -21,7 +21,7 @@ bool AsksForHelpOrVersion(const std::vector<std::string>& arguments) {
 bool AsksForFileTransfer(const std::vector<std::string>& arguments) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        for (const std::string_view option : {"--import-files", "--export-files"})
+        for (const std::string_view option : {"--import-files", "--export-files", "--setup-classroom"})
             if (argument == option || argument.starts_with(std::string(option) + "=")) return true;
     }
     return false;
@@ -71,7 +71,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("Writes the database's records as the four store files "
                        "into DIR, then ends."),
         QStringLiteral("DIR"));
-    parser.addOptions({help, version, dataFolder, database, importFiles, exportFiles});
+    const QCommandLineOption setupClassroom(
+        QStringLiteral("setup-classroom"),
+        QStringLiteral("With the owner's connection: makes or moves forward the database's tables, fills an "
+                       "empty word list, and lets the login role ROLE play through the game's rules only "
+                       "(it reads no password and writes no table), then ends."),
+        QStringLiteral("ROLE"));
+    parser.addOptions({help, version, dataFolder, database, importFiles, exportFiles, setupClassroom});
 
     QStringList list;
     for (const std::string& argument : arguments)
@@ -106,11 +112,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!TakeValue(parser, dataFolder, "a folder", result.DataFolder, result) ||
         !TakeValue(parser, database, "a connection", result.Database, result) ||
         !TakeValue(parser, importFiles, "a folder", result.ImportFolder, result) ||
-        !TakeValue(parser, exportFiles, "a folder", result.ExportFolder, result))
+        !TakeValue(parser, exportFiles, "a folder", result.ExportFolder, result) ||
+        !TakeValue(parser, setupClassroom, "a role", result.ClassroomRole, result))
         return result;
-    if (result.ImportFolder && result.ExportFolder) {
+    if ((result.ImportFolder ? 1 : 0) + (result.ExportFolder ? 1 : 0) + (result.ClassroomRole ? 1 : 0) > 1) {
         result.ExitCode = 2;
-        result.Output = "--import-files and --export-files cannot be given together.\n";
+        result.Output = "--import-files, --export-files and --setup-classroom cannot be given together.\n";
     }
     return result;
 }

@@ -1,5 +1,6 @@
 // The program's command line: --help, --version, --data-folder DIR, --database CONNECTION, and
-// --import-files DIR / --export-files DIR (which move the four stores between a folder and the server).
+// --import-files DIR / --export-files DIR (which move the four stores between a folder and the server),
+// --setup-classroom ROLE (the teacher's: the server's tables, rules and the pupils' rights).
 #pragma once
 
 #include <optional>
@@ -15,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> Database;   // a libpq connection string or service name
     std::optional<std::string> ImportFolder;
     std::optional<std::string> ExportFolder;
+    std::optional<std::string> ClassroomRole; // --setup-classroom: the pupils' login role
 };
 
 // The program's arguments, the program's name first; Qt's own options (-platform, -session, ...)
@@ -25,7 +27,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // application object exists (it needs a display).
 bool AsksForHelpOrVersion(const std::vector<std::string>& arguments);
 
-// True when the arguments ask to import or export the stores, which runs without a display too.
+// True when the arguments ask to import or export the stores or to set a classroom up, which run
+// without a display too.
 bool AsksForFileTransfer(const std::vector<std::string>& arguments);
 
 } // namespace gallowsby

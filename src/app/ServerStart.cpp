@@ -1,7 +1,13 @@
 #include "app/ServerStart.h"
 
 #include "core/server/FileTransfer.h"
+#include "core/store/Stores.h"
+#include "core/store/WordListText.h"
+#include "ui/platform/DataFolders.h"
+#include "ui/platform/Language.h"
 #include "ui/platform/QtServices.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -55,10 +61,17 @@ std::string AsFolder(std::string folder) {
 
 std::string DatabaseConnection(const CommandLine& command, const ISettings& settings) {
     if (command.Database) return *command.Database;
+    // A folder named on the command line is played from, whatever server the settings name.
+    if (command.DataFolder) return {};
     return settings.Text(SettingKeys::Database, "");
 }
 
 int RunFileTransfer(const CommandLine& command) {
+    // The settings, the language and the built-in word lists, without a display.
+    int argc = 1;
+    char name[] = "gallowsby";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
     ConsoleMessages msg;
     QtClock clock;
     QtRandom random;
@@ -77,6 +90,21 @@ int RunFileTransfer(const CommandLine& command) {
     }
     try {
         ServerStore server(connection);
+        if (command.ClassroomRole) {
+            // The starter list of the teacher's language fills an empty word list.
+            AppState starter;
+            starter.WordText = StarterWordText(StarterListName(ProgramLanguage().toStdString()));
+            if (starter.WordText.empty()) starter.WordText = StarterWordText(StarterListName("en"));
+            if (!LoadWordText(starter, services, "the starter word list")) return 1;
+            for (const std::string& line : server.SetUpClassroom(*command.ClassroomRole, starter))
+                std::printf("%s\n", line.c_str());
+            std::printf("Pupils connect as %s to %s.\n", command.ClassroomRole->c_str(), server.Where().c_str());
+            return 0;
+        }
+        if (!server.WritesTables()) {
+            std::fprintf(stderr, "%s\n", server.ListChangesRefused()->c_str());
+            return 1;
+        }
         const auto done = command.ImportFolder
                               ? ImportFolder(server, AsFolder(*command.ImportFolder), services)
                               : ExportFolder(server, AsFolder(*command.ExportFolder), services);

@@ -1,5 +1,5 @@
-// Where the stores live: the --database option, else the Database setting (the user's, else the
-// system-wide one in /etc/xdg/Gallowsby/Gallowsby.conf); empty: the files. And the command-line
+// Where the stores live: the --database option, else the files of a --data-folder, else the Database
+// setting (the user's, else the system-wide one in /etc/xdg/Gallowsby/Gallowsby.conf); empty: the files. And the command-line
 // moves of a roster between a folder and the server, which need no display.
 #pragma once
 
@@ -12,7 +12,8 @@ namespace gallowsby {
 
 std::string DatabaseConnection(const CommandLine& command, const ISettings& settings);
 
-// Runs --import-files or --export-files, printing what it did or why not; the exit code.
+// Runs --import-files, --export-files or --setup-classroom, printing what it did or why not; the
+// exit code. A pupil's connection may do none of them.
 int RunFileTransfer(const CommandLine& command);
 
 } // namespace gallowsby

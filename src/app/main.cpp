@@ -10,6 +10,7 @@
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/QtServices.h"
+#include "ui/platform/ServerWork.h"
 
 #include <QFile>
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     if (command.ExitCode) return Answer(command);
     if (command.DataFolder) gallowsby::UseDataFolder(*command.DataFolder);
     gallowsby::InstallLanguage(gallowsby::ProgramLanguage());
+    gallowsby::InstallServerWorkAndLog();
     gallowsby::QtServices services;
 
     // With a server, it is reached before anything is touched; where it cannot be, the user is

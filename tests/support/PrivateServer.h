@@ -28,6 +28,11 @@ public:
         static PrivateServer server(true);
         return server;
     }
+    // A server of this process alone, for a test that changes the server's own settings.
+    static PrivateServer& Isolated() {
+        static PrivateServer server(false, true);
+        return server;
+    }
 
     // A new empty database; its connection string (over the unix socket). The name is unique on a
     // server that several test processes share.
@@ -71,8 +76,8 @@ public:
     const std::string& Port() const { return port_; }
 
 private:
-    explicit PrivateServer(bool tls) {
-        if (const char* shared = std::getenv("GALLOWSBY_TEST_PG")) {
+    explicit PrivateServer(bool tls, bool isolated = false) {
+        if (const char* shared = std::getenv("GALLOWSBY_TEST_PG"); shared != nullptr && !isolated) {
             // The run's server: its folder holds the port the fixture wrote.
             folder_ = std::string(shared) + (tls ? "-tls" : "");
             std::ifstream(folder_ + "/port") >> port_;

@@ -143,10 +143,14 @@ void RecordFinishedGame(AppState& state, const GameRound& round, const std::stri
     AddToCounter(stats.RightGuesses, round.RightCount());
     AddToCounter(stats.WrongGuesses, round.WrongCount());
     AppendGame(state, round, today, won ? Outcomes::Won : Outcomes::Lost);
+    state.PlayedWords[state.GameCount] = {state.WordTable[round.WordIndex()].Category,
+                                          static_cast<std::int64_t>(round.LetterString().size()),
+                                          round.RightCount(), round.WrongCount()};
 }
 
 void RecordQuitGame(AppState& state, const GameRound& round, const std::string& today) {
     AppendGame(state, round, today, Outcomes::Quit);
+    state.PlayedWords[state.GameCount] = {};
     AddToCounter(state.StatsTable[state.StatsIndex].GamesCancelled, 1);
     state.Unsaved.Stats = true;
 }

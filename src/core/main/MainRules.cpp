@@ -73,9 +73,11 @@ LoginResult Login(AppState& state, const std::string& name, const std::string& p
     std::int16_t found = 0;
     for (std::int16_t i = 1; i <= state.PlayerCount; ++i) {
         PlayerRecord& player = state.PlayerTable[i];
-        if (player.Name == name && VerifyPassword(player.Password, password)) {
-            const Salt salt = RosterSalt(state);
-            if (NeedsRehash(player.Password, salt)) {
+        if (player.Name == name && PlayerPasswordIs(state, i, password)) {
+            // A server that keeps the passwords keeps their hashes too.
+            const bool kept = state.Shared != nullptr && state.Shared->Passwords() != nullptr;
+            const Salt salt = kept ? Salt{} : RosterSalt(state);
+            if (!kept && NeedsRehash(player.Password, salt)) {
                 player.Password = HashPassword(password, salt);
                 state.Unsaved.Players = true;
             }

@@ -10,6 +10,7 @@
 namespace gallowsby {
 
 ImportOutcome ImportWordFile(AppState& state, Services& services) {
+    if (ListChangesRefusedHere(state, services)) return ImportOutcome::Unreadable;
     state.WordText = OpenFileDialog(services, Translated("Words", "Text Documents (*.txt)"));
     // With a server the table already reads what the server holds.
     if (IsBlank(state.WordText) && state.Shared != nullptr) return ImportOutcome::Reloaded;

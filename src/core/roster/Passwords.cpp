@@ -1,6 +1,7 @@
 #include "core/roster/Passwords.h"
 
 #include "core/store/Table.h"
+#include "core/text/CodePage.h"
 
 #include <sodium.h>
 
@@ -149,7 +150,59 @@ Salt NewSalt() {
     return salt;
 }
 
+namespace {
+
+PasswordKeeper* KeeperOf(const AppState& state) {
+    return state.Shared != nullptr ? state.Shared->Passwords() : nullptr;
+}
+
+// Asks the server on the worker that keeps the windows painting.
+template <class Answer> Answer AskServer(const std::function<Answer()>& question) {
+    Answer answer{};
+    RunServerWork([&] { answer = question(); });
+    return answer;
+}
+
+} // namespace
+
+Salt SaltOfPrefix(std::string_view prefix) {
+    // A stand-in hash completes the text to the shape ParseHash reads.
+    const std::string whole = std::string(prefix) + std::string(43, 'A');
+    if (auto parsed = ParseHash(whole)) return std::move(parsed->Salt);
+    return {};
+}
+
+std::string PasswordProof(std::string_view prefix, std::size_t hashCharacters, std::string_view typed) {
+    EnsureSodium();
+    if (prefix.empty()) {
+        const std::string text = PageToUtf8(typed);
+        Bytes digest(crypto_hash_sha256_BYTES);
+        crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        std::string hex(digest.size() * 2 + 1, '\0');
+        sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+        hex.pop_back();
+        return "sha256:" + hex;
+    }
+    const std::size_t bytes = hashCharacters * 3 / 4;
+    const auto parsed = ParseHash(std::string(prefix) + std::string(hashCharacters, 'A'));
+    if (!parsed || bytes < crypto_pwhash_BYTES_MIN) return {};
+    const auto hash = RawHash(typed, parsed->Salt, parsed->MemoryKiB, parsed->Passes, bytes);
+    return hash ? std::string(prefix) + ToBase64(*hash) : std::string();
+}
+
+bool PlayerPasswordIs(const AppState& state, std::int64_t index, std::string_view typed) {
+    if (PasswordKeeper* keeper = KeeperOf(state)) {
+        const std::string name = state.PlayerTable[index].Name;
+        return AskServer<bool>([&] { return keeper->Verify(name, typed); });
+    }
+    return VerifyPassword(state.PlayerTable[index].Password, typed);
+}
+
 Salt RosterSalt(const AppState& state) {
+    if (PasswordKeeper* keeper = KeeperOf(state)) {
+        Salt salt = AskServer<Salt>([&] { return keeper->RosterSalt(); });
+        return salt.empty() ? NewSalt() : salt;
+    }
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i)
         if (auto parsed = ParseHash(state.PlayerTable[i].Password)) return std::move(parsed->Salt);
     return NewSalt();
@@ -187,6 +240,8 @@ bool NeedsRehash(std::string_view stored, const Salt& rosterSalt) {
 
 bool PasswordTaken(const AppState& state, std::string_view typed) {
     EnsureSodium(); // before any worker thread needs it
+    if (PasswordKeeper* keeper = KeeperOf(state))
+        return AskServer<bool>([&] { return keeper->Taken(typed); });
     std::map<std::string, HashGroup> groups; // by the text before the hash and its length
     std::vector<std::string_view> others; // hash strings of another shape, verified one by one
     for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {

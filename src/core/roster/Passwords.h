@@ -36,6 +36,19 @@ bool VerifyPassword(std::string_view stored, std::string_view typed);
 // True unless the stored value is a hash of this program's parameters with this salt.
 bool NeedsRehash(std::string_view stored, const Salt& rosterSalt);
 
+// True when typed is the password of roster entry index. Where a server keeps the passwords from
+// this copy, the server is asked (throws ServerFault when it cannot answer).
+bool PlayerPasswordIs(const AppState& state, std::int64_t index, std::string_view typed);
+
+// The proof a server that keeps the passwords is given for typed against a stored password of
+// which it tells the text before the hash (prefix, "" for a password stored as typed) and the
+// hash's length in base64 characters: the hash with that salt and those parameters, or for a
+// password stored as typed the SHA-256 of its UTF-8 text ("sha256:" and hex digits).
+std::string PasswordProof(std::string_view prefix, std::size_t hashCharacters, std::string_view typed);
+// The salt of a hash's leading text ("$argon2id$v=19$m=...,t=...,p=1$<salt>$"), when it has this
+// program's shape; empty otherwise.
+Salt SaltOfPrefix(std::string_view prefix);
+
 // True when any roster entry, retired ones included, holds this password. The candidate is hashed
 // once per group of stored hashes that share salt and parameters, and compared with each hash of
 // the group in constant time; the groups are spread over the processor's cores.

@@ -23,8 +23,12 @@ std::optional<CheckFailure> CheckNewPassword(const AppState& state, const std::s
         return CheckFailure{Translated("Roster", ShortPassword), RosterBox::NewPassword, true};
     if (!fit.Again) return CheckFailure{OutsidePageMessage(), RosterBox::AgainPassword};
     if (password != again) return CheckFailure{Translated("Roster", Mismatch), RosterBox::NewPassword, true};
-    if (PasswordTaken(state, password))
-        return CheckFailure{Translated("Roster", Rejected), RosterBox::NewPassword, true};
+    try {
+        if (PasswordTaken(state, password))
+            return CheckFailure{Translated("Roster", Rejected), RosterBox::NewPassword, true};
+    } catch (const ServerFault& fault) {
+        return CheckFailure{fault.what(), RosterBox::NewPassword};
+    }
     return std::nullopt;
 }
 
@@ -109,10 +113,14 @@ RetireCheck CheckRetire(const AppState& state, const std::string& name, const st
     if (name == ChoosePlayerItem) return {CheckFailure{"", RosterBox::Player}, 0};
     const std::int16_t index = FindLastPlayerByName(state, name);
     if (index == 0) return {};
-    if (!VerifyPassword(state.PlayerTable[index].Password, password))
-        return {CheckFailure{Translated("Roster", "You have entered an invalid password!"),
-                             RosterBox::OldPassword},
-                index};
+    try {
+        if (!PlayerPasswordIs(state, index, password))
+            return {CheckFailure{Translated("Roster", "You have entered an invalid password!"),
+                                 RosterBox::OldPassword},
+                    index};
+    } catch (const ServerFault& fault) {
+        return {CheckFailure{fault.what(), RosterBox::OldPassword}, index};
+    }
     return {std::nullopt, index};
 }
 
@@ -121,13 +129,16 @@ std::optional<CheckFailure> CheckPasswordChange(const AppState& state, const std
                                                 const std::string& again, PasswordBoxesFit fit) {
     if (name == ChoosePlayerItem) return CheckFailure{"", RosterBox::Player};
     if (!fit.Old) return CheckFailure{OutsidePageMessage(), RosterBox::OldPassword};
-    for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
-        const PlayerRecord& player = state.PlayerTable[i];
-        if (player.Name == name && !VerifyPassword(player.Password, oldPassword))
-            return CheckFailure{Translated("Roster", "You have entered an invalid password!"),
-                                RosterBox::OldPassword};
+    try {
+        for (std::int64_t i = 1; i <= state.PlayerCount; ++i) {
+            if (state.PlayerTable[i].Name == name && !PlayerPasswordIs(state, i, oldPassword))
+                return CheckFailure{Translated("Roster", "You have entered an invalid password!"),
+                                    RosterBox::OldPassword};
+        }
+        return CheckNewPassword(state, password, again, fit);
+    } catch (const ServerFault& fault) {
+        return CheckFailure{fault.what(), RosterBox::OldPassword};
     }
-    return CheckNewPassword(state, password, again, fit);
 }
 
 bool StorePassword(AppState& state, const std::string& name, const std::string& password) {

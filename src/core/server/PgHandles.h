@@ -31,8 +31,23 @@ public:
 // A parameter: text, or SQL NULL.
 using Param = std::optional<std::string>;
 
-// Runs one statement with its parameters in text form; throws Error unless it succeeds.
-Result Exec(PGconn* conn, const std::string& sql, const std::vector<Param>& params = {});
+// How long one round trip may wait for the server before the connection is given up: a network
+// that goes silent (a pulled cable, a proxy that stops forwarding) is noticed by no TCP setting of
+// ours while the server's side stays open. A long statement (a whole word list) gets LongSeconds.
+inline constexpr int RoundTripSeconds = 10;
+inline constexpr int LongSeconds = 60;
+
+// Puts a new connection in non-blocking mode, which the calls below need.
+void PrepareConnection(PGconn* conn);
+
+// Runs one statement with its parameters in text form; throws Error unless it succeeds. Waits at
+// most `seconds` for the server; then the connection is dropped (Error with Lost set), so the next
+// use connects anew.
+Result Exec(PGconn* conn, const std::string& sql, const std::vector<Param>& params = {},
+            int seconds = RoundTripSeconds);
+
+// Runs statements without parameters (several, separated by semicolons), under the same deadline.
+void ExecScript(PGconn* conn, const std::string& sql, int seconds = RoundTripSeconds);
 
 // Sends rows through COPY ... FROM STDIN (text format); each row is its fields in column order.
 void CopyIn(PGconn* conn, const std::string& copySql,

@@ -1,9 +1,12 @@
 #include "core/server/ServerStore.h"
+#include "core/server/ClassroomRules.h"
 #include "core/server/PgHandles.h"
 #include "core/text/Translation.h"
 
 #include "core/roster/Passwords.h"
+#include "core/services/Log.h"
 #include "core/store/Formats.h"
+#include "core/text/CodePage.h"
 #include "core/text/TextUtils.h"
 
 #include <sodium.h>
@@ -15,34 +18,106 @@
 namespace gallowsby {
 namespace {
 
+// How a column holds its field: text (UTF-8), a counter (bigint), or a date written "m/d/yy" or
+// "m/d/yyyy" in the records.
+enum class Kind { Text, Counter, ShortDate, LongDate };
+struct Column {
+    std::string_view Name;
+    Kind Type = Kind::Text;
+};
+
 // The tables of the four stores: name and columns in the records' field order. The column names are
 // this file's constants, the only text ever joined into a statement.
 template <class Record> struct TableOf;
 template <> struct TableOf<PlayerRecord> {
     static constexpr std::string_view Name = "players";
     static constexpr int Store = 0;
-    static constexpr std::array<std::string_view, 5> Columns{"name", "start_date", "password", "status",
-                                                             "experience"};
+    static constexpr std::array<Column, 5> Columns{
+        {{"name"}, {"start_date", Kind::LongDate}, {"password"}, {"status"}, {"experience"}}};
 };
 template <> struct TableOf<StatsRecord> {
     static constexpr std::string_view Name = "stats";
     static constexpr int Store = 1;
-    static constexpr std::array<std::string_view, 22> Columns{
-        "player",      "host_number",     "games_completed", "games_cancelled", "sum_places",  "sum_things",
-        "sum_phrase",  "sum_people",      "sum_sports",      "win_places",      "win_things",  "win_phrase",
-        "win_people",  "win_sports",      "loss_places",     "loss_things",     "loss_phrase", "loss_people",
-        "loss_sports", "sum_word_length", "right_guesses",   "wrong_guesses"};
+    static constexpr std::array<Column, 22> Columns{{{"player"},
+                                                     {"host_number"},
+                                                     {"games_completed", Kind::Counter},
+                                                     {"games_cancelled", Kind::Counter},
+                                                     {"sum_places", Kind::Counter},
+                                                     {"sum_things", Kind::Counter},
+                                                     {"sum_phrase", Kind::Counter},
+                                                     {"sum_people", Kind::Counter},
+                                                     {"sum_sports", Kind::Counter},
+                                                     {"win_places", Kind::Counter},
+                                                     {"win_things", Kind::Counter},
+                                                     {"win_phrase", Kind::Counter},
+                                                     {"win_people", Kind::Counter},
+                                                     {"win_sports", Kind::Counter},
+                                                     {"loss_places", Kind::Counter},
+                                                     {"loss_things", Kind::Counter},
+                                                     {"loss_phrase", Kind::Counter},
+                                                     {"loss_people", Kind::Counter},
+                                                     {"loss_sports", Kind::Counter},
+                                                     {"sum_word_length", Kind::Counter},
+                                                     {"right_guesses", Kind::Counter},
+                                                     {"wrong_guesses", Kind::Counter}}};
 };
 template <> struct TableOf<WordRecord> {
     static constexpr std::string_view Name = "words";
     static constexpr int Store = 2;
-    static constexpr std::array<std::string_view, 2> Columns{"word", "category"};
+    static constexpr std::array<Column, 2> Columns{{{"word"}, {"category"}}};
 };
 template <> struct TableOf<GameRecord> {
     static constexpr std::string_view Name = "games";
     static constexpr int Store = 3;
-    static constexpr std::array<std::string_view, 4> Columns{"game_date", "word", "player", "win_loss"};
+    static constexpr std::array<Column, 4> Columns{
+        {{"game_date", Kind::ShortDate}, {"word"}, {"player"}, {"win_loss"}}};
 };
+
+// A column as the records hold it. A pupil's connection reads no password.
+std::string ReadExpression(const Column& column, bool hidePasswords) {
+    const std::string name(column.Name);
+    switch (column.Type) {
+    case Kind::Counter:
+        return name + "::text";
+    case Kind::ShortDate:
+        return "coalesce(to_char(" + name + ", 'FMMM/FMDD/YY'), '')";
+    case Kind::LongDate:
+        return "coalesce(to_char(" + name + ", 'FMMM/FMDD/YYYY'), '')";
+    case Kind::Text:
+        break;
+    }
+    return hidePasswords && column.Name == "password" ? std::string("''::text") : name;
+}
+
+// A field's text as the column takes it: a counter that is no whole number is 0 and a date that is
+// none is NULL, as the store files read them.
+std::string WriteExpression(const Column& column, const std::string& value) {
+    switch (column.Type) {
+    case Kind::Counter:
+        return "gallowsby_counter(" + value + ")";
+    case Kind::ShortDate:
+    case Kind::LongDate:
+        return "gallowsby_date(" + value + ")";
+    case Kind::Text:
+        break;
+    }
+    return value;
+}
+
+std::string ColumnNames(const auto& columns) {
+    std::string text;
+    for (const Column& column : columns)
+        text += (text.empty() ? "" : ", ") + std::string(column.Name);
+    return text;
+}
+
+// Text crosses this edge as UTF-8 on the server and page bytes in the program.
+std::string ToServer(const std::string& page) {
+    return PageToUtf8(page);
+}
+std::string FromServer(std::string_view utf8) {
+    return Utf8ToPageLossy(utf8);
+}
 
 constexpr std::array<std::string_view, 4> StoreNames{"players", "stats", "words", "games"};
 
@@ -74,6 +149,69 @@ CREATE INDEX games_player ON games (player);
 CREATE TABLE store_versions (store text PRIMARY KEY, version bigint NOT NULL);
 INSERT INTO store_versions VALUES ('players', 0), ('stats', 0), ('words', 0), ('games', 0);
 CREATE TABLE sent_changes (token text PRIMARY KEY, sent_at timestamptz NOT NULL DEFAULT now());
+)SQL",
+                                                                      R"SQL(
+-- Layout 2: the database speaks SQL. Text moves to the letters themselves (layout 1 kept the page's
+-- bytes 0x80-0x9F as C1 control characters); counters become integers, dates dates (a text that is
+-- no date becomes NULL, which reads back as an empty field).
+CREATE FUNCTION gallowsby_counter(t text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN t ~ '^[0-9]{1,16}$' AND t::numeric <= 9007199254740991 THEN t::bigint ELSE 0 END
+$$;
+CREATE FUNCTION gallowsby_date(t text) RETURNS date LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  parts text[] := regexp_match(t, '^\s*([0-9]{1,2})[^0-9]([0-9]{1,2})[^0-9]([0-9]{2}|[0-9]{4})\s*$');
+  year integer;
+BEGIN
+  IF parts IS NULL THEN RETURN NULL; END IF;
+  year := parts[3]::integer;
+  IF length(parts[3]) = 2 THEN year := year + CASE WHEN year < 70 THEN 2000 ELSE 1900 END; END IF;
+  RETURN make_date(year, parts[1]::integer, parts[2]::integer);
+EXCEPTION WHEN others THEN
+  RETURN NULL;
+END $$;
+DO $$
+DECLARE
+  c record;
+  controls text := chr(128)||chr(130)||chr(131)||chr(132)||chr(133)||chr(134)||chr(135)||chr(136)||chr(137)
+    ||chr(138)||chr(139)||chr(140)||chr(142)||chr(145)||chr(146)||chr(147)||chr(148)||chr(149)||chr(150)
+    ||chr(151)||chr(152)||chr(153)||chr(154)||chr(155)||chr(156)||chr(158)||chr(159);
+  letters text := chr(8364)||chr(8218)||chr(402)||chr(8222)||chr(8230)||chr(8224)||chr(8225)||chr(710)
+    ||chr(8240)||chr(352)||chr(8249)||chr(338)||chr(381)||chr(8216)||chr(8217)||chr(8220)||chr(8221)
+    ||chr(8226)||chr(8211)||chr(8212)||chr(732)||chr(8482)||chr(353)||chr(8250)||chr(339)||chr(382)||chr(376);
+BEGIN
+  IF current_setting('server_encoding') <> 'UTF8' THEN RETURN; END IF;
+  FOR c IN SELECT table_name, column_name FROM information_schema.columns
+           WHERE table_schema = current_schema() AND table_name IN ('players', 'stats', 'words', 'games')
+             AND data_type = 'text' LOOP
+    EXECUTE format('UPDATE %I SET %I = translate(%I, $1, $2) WHERE %I ~ ''[\x80-\x9f]''',
+                   c.table_name, c.column_name, c.column_name, c.column_name) USING controls, letters;
+  END LOOP;
+END $$;
+ALTER TABLE players ALTER COLUMN start_date DROP NOT NULL;
+ALTER TABLE players ALTER COLUMN start_date TYPE date USING gallowsby_date(start_date);
+ALTER TABLE games ALTER COLUMN game_date DROP NOT NULL;
+ALTER TABLE games ALTER COLUMN game_date TYPE date USING gallowsby_date(game_date);
+ALTER TABLE stats
+  ALTER COLUMN games_completed TYPE bigint USING gallowsby_counter(games_completed),
+  ALTER COLUMN games_cancelled TYPE bigint USING gallowsby_counter(games_cancelled),
+  ALTER COLUMN sum_places TYPE bigint USING gallowsby_counter(sum_places),
+  ALTER COLUMN sum_things TYPE bigint USING gallowsby_counter(sum_things),
+  ALTER COLUMN sum_phrase TYPE bigint USING gallowsby_counter(sum_phrase),
+  ALTER COLUMN sum_people TYPE bigint USING gallowsby_counter(sum_people),
+  ALTER COLUMN sum_sports TYPE bigint USING gallowsby_counter(sum_sports),
+  ALTER COLUMN win_places TYPE bigint USING gallowsby_counter(win_places),
+  ALTER COLUMN win_things TYPE bigint USING gallowsby_counter(win_things),
+  ALTER COLUMN win_phrase TYPE bigint USING gallowsby_counter(win_phrase),
+  ALTER COLUMN win_people TYPE bigint USING gallowsby_counter(win_people),
+  ALTER COLUMN win_sports TYPE bigint USING gallowsby_counter(win_sports),
+  ALTER COLUMN loss_places TYPE bigint USING gallowsby_counter(loss_places),
+  ALTER COLUMN loss_things TYPE bigint USING gallowsby_counter(loss_things),
+  ALTER COLUMN loss_phrase TYPE bigint USING gallowsby_counter(loss_phrase),
+  ALTER COLUMN loss_people TYPE bigint USING gallowsby_counter(loss_people),
+  ALTER COLUMN loss_sports TYPE bigint USING gallowsby_counter(loss_sports),
+  ALTER COLUMN sum_word_length TYPE bigint USING gallowsby_counter(sum_word_length),
+  ALTER COLUMN right_guesses TYPE bigint USING gallowsby_counter(right_guesses),
+  ALTER COLUMN wrong_guesses TYPE bigint USING gallowsby_counter(wrong_guesses);
 )SQL"};
 
 // A rule that spans computers refused the change; the message is for the user.
@@ -81,39 +219,45 @@ struct Refusal {
     std::string Message;
 };
 
-std::string Join(const auto& columns, std::string_view separator, std::string_view prefix = {}) {
-    std::string text;
-    for (const auto& column : columns) {
-        if (!text.empty()) text += separator;
-        text += prefix;
-        text += column;
-    }
-    return text;
-}
-
-std::string SelectAll(std::string_view table, const auto& columns, std::string_view where = {}) {
-    return "SELECT id, " + Join(columns, ", ") + " FROM " + std::string(table) + std::string(where) +
-           " ORDER BY id";
+template <class Record> std::string SelectAll(bool hidePasswords) {
+    using T = TableOf<Record>;
+    std::string columns;
+    for (const Column& column : T::Columns)
+        columns += ", " + ReadExpression(column, hidePasswords);
+    return "SELECT id" + columns + " FROM " + std::string(T::Name) + " WHERE id > $1 ORDER BY id";
 }
 
 template <class Record> std::string InsertStatement() {
     using T = TableOf<Record>;
     std::string values;
-    for (std::size_t c = 1; c <= T::Columns.size(); ++c)
-        values += (c > 1 ? ", $" : "$") + std::to_string(c);
-    return "INSERT INTO " + std::string(T::Name) + " (" + Join(T::Columns, ", ") + ") VALUES (" + values +
+    for (std::size_t c = 0; c < T::Columns.size(); ++c)
+        values += (c > 0 ? ", " : "") + WriteExpression(T::Columns[c], "$" + std::to_string(c + 1));
+    return "INSERT INTO " + std::string(T::Name) + " (" + ColumnNames(T::Columns) + ") VALUES (" + values +
            ") RETURNING id";
 }
 
-template <class Record> std::string CopyStatement() {
+// Many rows go through COPY into a scratch table of text, then into the store's table converted as
+// one insert does, in their order.
+template <class Record> std::string StagingTable() {
     using T = TableOf<Record>;
-    return "COPY " + std::string(T::Name) + " (" + Join(T::Columns, ", ") + ") FROM STDIN";
+    std::string columns;
+    for (const Column& column : T::Columns)
+        columns += ", " + std::string(column.Name) + " text";
+    return "CREATE TEMP TABLE gallowsby_staging (place bigserial" + columns + ") ON COMMIT DROP";
+}
+template <class Record> std::string FromStaging() {
+    using T = TableOf<Record>;
+    std::string values;
+    for (const Column& column : T::Columns)
+        values += (values.empty() ? "" : ", ") + WriteExpression(column, std::string(column.Name));
+    return "INSERT INTO " + std::string(T::Name) + " (" + ColumnNames(T::Columns) + ") SELECT " + values +
+           " FROM gallowsby_staging ORDER BY place";
 }
 
 template <class Record> std::vector<pg::Param> FieldsOf(const Record& record) {
     std::vector<pg::Param> params;
     for (int j = 0; j < FieldCount<Record>; ++j)
-        params.emplace_back(FieldOf(record, j));
+        params.emplace_back(ToServer(FieldOf(record, j)));
     return params;
 }
 
@@ -126,9 +270,29 @@ std::string IdArray(const std::vector<std::int64_t>& ids) {
     return text + "}";
 }
 
+// A text array's literal: each element quoted, its quotes and backslashes escaped.
+std::string TextArray(const std::vector<std::string>& items) {
+    std::string text = "{";
+    for (const std::string& item : items) {
+        if (text.size() > 1) text += ',';
+        text += '"';
+        for (const char c : item) {
+            if (c == '"' || c == '\\') text += '\\';
+            text += c;
+        }
+        text += '"';
+    }
+    return text + "}";
+}
+
 // Ends an open transaction where the connection still stands; a lost one has ended it already.
 void RollBack(PGconn* conn) {
-    if (PQstatus(conn) == CONNECTION_OK) const pg::Result ended(PQexec(conn, "ROLLBACK"));
+    if (PQstatus(conn) != CONNECTION_OK) return;
+    try {
+        pg::Exec(conn, "ROLLBACK");
+    } catch (const pg::Error&) {
+        // Lost meanwhile: the server ended the transaction itself.
+    }
 }
 
 std::string NewToken() {
@@ -145,11 +309,9 @@ std::string NewToken() {
 
 // Reads a whole table (or the rows after an id) in id order.
 template <class Record>
-void ReadRows(PGconn* conn, std::vector<Record>& records, std::vector<std::int64_t>& ids,
-              std::int64_t afterId) {
-    using T = TableOf<Record>;
-    const pg::Result result =
-        pg::Exec(conn, SelectAll(T::Name, T::Columns, " WHERE id > $1"), {std::to_string(afterId)});
+void ReadRows(PGconn* conn, std::vector<Record>& records, std::vector<std::int64_t>& ids, std::int64_t afterId,
+              bool hidePasswords = false) {
+    const pg::Result result = pg::Exec(conn, SelectAll<Record>(hidePasswords), {std::to_string(afterId)});
     const int rows = PQntuples(result.get());
     records.reserve(records.size() + static_cast<std::size_t>(rows));
     ids.reserve(ids.size() + static_cast<std::size_t>(rows));
@@ -157,7 +319,7 @@ void ReadRows(PGconn* conn, std::vector<Record>& records, std::vector<std::int64
         ids.push_back(std::stoll(pg::Text(result.get(), r, 0)));
         Record& record = records.emplace_back();
         for (int j = 0; j < FieldCount<Record>; ++j)
-            FieldOf(record, j) = pg::Text(result.get(), r, j + 1);
+            FieldOf(record, j) = FromServer(pg::Text(result.get(), r, j + 1));
     }
 }
 
@@ -192,18 +354,20 @@ void UpdateFields(PGconn* conn, std::int64_t id, const Record& before, const Rec
         const std::string& old = FieldOf(before, j);
         const std::string& now = FieldOf(after, j);
         if (old == now) continue;
-        const std::string column(T::Columns[static_cast<std::size_t>(j)]);
-        const auto from = std::is_same_v<Record, StatsRecord> && j >= 2 ? CounterValue(old) : std::nullopt;
+        const Column& column = T::Columns[static_cast<std::size_t>(j)];
+        const std::string name(column.Name);
+        const auto from = column.Type == Kind::Counter ? CounterValue(old) : std::nullopt;
         const auto to = from ? CounterValue(now) : std::nullopt;
         if (from && to) {
             pg::Exec(conn,
-                     "UPDATE " + std::string(T::Name) + " SET " + column + " = LEAST(CASE WHEN " + column +
-                         " ~ '^[0-9]{1,16}$' THEN " + column +
-                         "::numeric ELSE 0 END + $2::numeric, 9007199254740991)::text WHERE id = $1",
+                     "UPDATE " + std::string(T::Name) + " SET " + name + " = GREATEST(0, LEAST(" + name +
+                         " + $2::bigint, 9007199254740991)) WHERE id = $1",
                      {std::to_string(id), NumberText(*to - *from)});
         } else {
-            pg::Exec(conn, "UPDATE " + std::string(T::Name) + " SET " + column + " = $2 WHERE id = $1",
-                     {std::to_string(id), now});
+            pg::Exec(conn,
+                     "UPDATE " + std::string(T::Name) + " SET " + name + " = " + WriteExpression(column, "$2") +
+                         " WHERE id = $1",
+                     {std::to_string(id), ToServer(now)});
         }
     }
 }
@@ -213,7 +377,7 @@ void UpdateFields(PGconn* conn, std::int64_t id, const Record& before, const Rec
 std::optional<std::int64_t> OtherStatsOf(PGconn* conn, const std::string& player) {
     if (player.empty()) return std::nullopt;
     pg::Exec(conn, "SELECT pg_advisory_xact_lock($1::bigint)", {std::string(StatsLock)});
-    const pg::Result found = pg::Exec(conn, "SELECT min(id) FROM stats WHERE player = $1", {player});
+    const pg::Result found = pg::Exec(conn, "SELECT min(id) FROM stats WHERE player = $1", {ToServer(player)});
     if (PQgetisnull(found.get(), 0, 0)) return std::nullopt;
     return std::stoll(pg::Text(found.get(), 0, 0));
 }
@@ -263,17 +427,22 @@ bool SendDifference(PGconn* conn, const std::vector<Record>& before,
     }
     if (!deleted.empty())
         pg::Exec(conn, "DELETE FROM " + std::string(T::Name) + " WHERE id = ANY($1::bigint[])",
-                 {IdArray(deleted)});
+                 {IdArray(deleted)}, pg::LongSeconds);
     const std::size_t added = after.size() - kept;
     if (added > RowByRowLimit) {
         std::vector<std::vector<const std::string*>> rows;
         rows.reserve(added);
+        std::vector<std::string> converted;
+        converted.reserve(added * static_cast<std::size_t>(FieldCount<Record>));
         for (std::size_t i = kept; i < after.size(); ++i) {
             auto& row = rows.emplace_back();
             for (int j = 0; j < FieldCount<Record>; ++j)
-                row.push_back(&FieldOf(after[i], j));
+                row.push_back(&converted.emplace_back(ToServer(FieldOf(after[i], j))));
         }
-        pg::CopyIn(conn, CopyStatement<Record>(), rows);
+        pg::Exec(conn, StagingTable<Record>());
+        pg::CopyIn(conn, "COPY gallowsby_staging (" + ColumnNames(T::Columns) + ") FROM STDIN", rows);
+        pg::Exec(conn, FromStaging<Record>(), {}, pg::LongSeconds);
+        pg::Exec(conn, "DROP TABLE gallowsby_staging");
         return false;
     }
     const std::string insert = InsertStatement<Record>();
@@ -391,19 +560,30 @@ ServerStore::ServerStore(const std::string& connection)
     Migrate();
 }
 
+std::string ServerStore::ServerMessage(const char* context, const std::exception& error) const {
+    return FillIn(Translated("Server", context), {where_}) + "\n" + FromServer(error.what());
+}
+
 void ServerStore::Connect() {
-    const std::array<const char*, 4> keys{"dbname", "fallback_application_name", "client_encoding", nullptr};
-    const std::array<const char*, 4> values{connection_.c_str(), "gallowsby", "LATIN1", nullptr};
+    // A network that fails is noticed: the connection gives up after 10 s, TCP probes an idle
+    // connection after 5 s and gives up on unacknowledged data after 10 s. The user's connection
+    // string, which comes after these, may set others.
+    const std::array<const char*, 10> keys{"connect_timeout",  "keepalives", "keepalives_idle",
+                                           "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+                                           "dbname", "fallback_application_name", "client_encoding", nullptr};
+    const std::array<const char*, 10> values{"10", "1",  "5", "2", "3", "10000", connection_.c_str(),
+                                             "gallowsby", "UTF8", nullptr};
     conn_.reset(PQconnectdbParams(keys.data(), values.data(), 1));
     if (!conn_)
         throw ServerFault(FillIn(Translated("Server", "Unable to reach %1: out of memory."), {where_}));
     if (PQstatus(conn_.get()) != CONNECTION_OK) {
-        std::string reason = PQerrorMessage(conn_.get());
+        std::string reason = FromServer(PQerrorMessage(conn_.get()));
         while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
             reason.pop_back();
         conn_.reset();
         throw ServerFault(FillIn(Translated("Server", "Unable to reach %1:"), {where_}) + "\n" + reason);
     }
+    pg::PrepareConnection(conn_.get());
 }
 
 void ServerStore::Reconnect() {
@@ -413,17 +593,32 @@ void ServerStore::Reconnect() {
 
 void ServerStore::Migrate() {
     PGconn* conn = conn_.get();
+    int version = 0;
     try {
         pg::Exec(conn, "BEGIN");
-        pg::Exec(conn, "SELECT pg_advisory_xact_lock($1::bigint)", {std::string(MigrationLock)});
-        const pg::Result exists = pg::Exec(conn, "SELECT to_regclass('schema_version') IS NOT NULL");
-        int version = 0;
-        if (pg::Text(exists.get(), 0, 0) == "t") {
-            const pg::Result current = pg::Exec(conn, "SELECT coalesce(max(version), 0) FROM schema_version");
-            version = std::stoi(pg::Text(current.get(), 0, 0));
-        } else {
-            pg::Exec(conn, "CREATE TABLE schema_version (version integer NOT NULL)");
+        const pg::Result found =
+            pg::Exec(conn, "SELECT to_regclass('schema_version') IS NOT NULL, "
+                           "coalesce(has_schema_privilege(current_schema(), 'CREATE'), false)");
+        const bool exists = pg::Text(found.get(), 0, 0) == "t";
+        bool owner = pg::Text(found.get(), 0, 1) == "t";
+        if (exists) {
+            const pg::Result rights = pg::Exec(
+                conn, "SELECT coalesce(max(version), 0), "
+                      "to_regclass('players') IS NOT NULL AND has_table_privilege('players', 'UPDATE') "
+                      "FROM schema_version");
+            version = std::stoi(pg::Text(rights.get(), 0, 0));
+            owner = pg::Text(rights.get(), 0, 1) == "t";
         }
+        writesTables_ = owner;
+        if (!owner) {
+            pg::Exec(conn, "COMMIT");
+            CheckClassroom(exists ? version : -1);
+            return;
+        }
+        pg::Exec(conn, "SELECT pg_advisory_xact_lock($1::bigint)", {std::string(MigrationLock)});
+        if (!exists) pg::Exec(conn, "CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
+        const pg::Result current = pg::Exec(conn, "SELECT coalesce(max(version), 0) FROM schema_version");
+        version = std::stoi(pg::Text(current.get(), 0, 0));
         if (version > ServerSchemaVersion) {
             pg::Exec(conn, "ROLLBACK");
             throw ServerFault(
@@ -433,18 +628,48 @@ void ServerStore::Migrate() {
                        {where_, std::to_string(version), std::to_string(ServerSchemaVersion)}));
         }
         for (; version < ServerSchemaVersion; ++version) {
-            const pg::Result applied(
-                PQexec(conn, std::string(Migrations[static_cast<std::size_t>(version)]).c_str()));
-            if (PQresultStatus(applied.get()) != PGRES_COMMAND_OK)
-                throw pg::Error(PQresultErrorMessage(applied.get()), PQstatus(conn) != CONNECTION_OK, "");
+            pg::ExecScript(conn, std::string(Migrations[static_cast<std::size_t>(version)]), pg::LongSeconds);
             pg::Exec(conn, "INSERT INTO schema_version VALUES ($1)", {std::to_string(version + 1)});
         }
         pg::Exec(conn, "COMMIT");
     } catch (const pg::Error& error) {
         conn_.reset();
-        throw ServerFault(FillIn(Translated("Server", "Unable to set up the records in %1:"), {where_}) +
-                          "\n" + error.what());
+        throw ServerFault(ServerMessage("Unable to set up the records in %1:", error));
     }
+}
+
+// A pupil's connection plays only in a classroom its teacher set up at this program's layout.
+void ServerStore::CheckClassroom(int version) {
+    if (version > ServerSchemaVersion)
+        throw ServerFault(FillIn(Translated("Server", "The records in %1 have layout %2, newer than this "
+                                                      "Gallowsby knows (layout %3). Please install the newer "
+                                                      "Gallowsby on this computer; nothing was changed."),
+                                 {where_, std::to_string(version), std::to_string(ServerSchemaVersion)}));
+    bool ready = version == ServerSchemaVersion;
+    if (ready) {
+        const pg::Result callable =
+            pg::Exec(conn_.get(), "SELECT to_regprocedure($1) IS NOT NULL AND has_function_privilege($1, 'EXECUTE')",
+                     {PupilFunctions().back()});
+        ready = pg::Text(callable.get(), 0, 0) == "t";
+    }
+    if (!ready) {
+        conn_.reset();
+        throw ServerFault(FillIn(Translated("Server", "The classroom in %1 is not set up for this connection. "
+                                                      "Please ask your teacher to run: gallowsby "
+                                                      "--setup-classroom"),
+                                 {where_}));
+    }
+}
+
+std::optional<std::string> ServerStore::ListChangesRefused() const {
+    if (writesTables_) return std::nullopt;
+    return FillIn(Translated("Server", "Only the teacher's connection may change the word list or edit the "
+                                       "records in %1. Please ask your teacher."),
+                  {where_});
+}
+
+PasswordKeeper* ServerStore::Passwords() {
+    return writesTables_ ? nullptr : this;
 }
 
 std::array<std::int64_t, 4> ServerStore::ServerVersions() {
@@ -466,7 +691,7 @@ namespace {
 // (a row committed late, or rows removed), the store is read whole.
 template <class Record, std::int64_t Bound, class Count, class Snap>
 void ReadStore(PGconn* conn, std::int64_t version, Snap& snapshot, Table<Record, Bound>& table,
-               Count& count) {
+               Count& count, bool hidePasswords = false) {
     if (version == snapshot.Version) return;
     std::size_t kept = 0;
     if (std::is_same_v<Record, GameRecord> && snapshot.Version >= 0) {
@@ -482,7 +707,7 @@ void ReadStore(PGconn* conn, std::int64_t version, Snap& snapshot, Table<Record,
     if (kept == 0) {
         snapshot.Records.clear();
         snapshot.Ids.clear();
-        ReadRows(conn, snapshot.Records, snapshot.Ids, 0);
+        ReadRows(conn, snapshot.Records, snapshot.Ids, 0, hidePasswords);
     }
     FillTable(snapshot.Records, table, count, kept);
     snapshot.ReadUpTo = snapshot.Ids.empty() ? 0 : snapshot.Ids.back();
@@ -514,7 +739,7 @@ void ServerStore::Refresh(AppState& state) {
         pg::Exec(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
         const auto versions = ServerVersions();
         if (!state.Unsaved.Players)
-            ReadStore(conn, versions[0], players_, state.PlayerTable, state.PlayerCount);
+            ReadStore(conn, versions[0], players_, state.PlayerTable, state.PlayerCount, !writesTables_);
         if (!state.Unsaved.Stats) ReadStore(conn, versions[1], stats_, state.StatsTable, state.StatsCount);
         if (!state.Unsaved.Words) ReadStore(conn, versions[2], words_, state.WordTable, state.WordCount);
         if (!state.Unsaved.Games) ReadStore(conn, versions[3], games_, state.GameTable, state.GameCount);
@@ -523,14 +748,32 @@ void ServerStore::Refresh(AppState& state) {
         state.StatsIndex = PlaceOf(stats_.Ids, statsId, state.StatsIndex);
     } catch (const pg::Error& error) {
         if (conn_) RollBack(conn_.get());
-        throw ServerFault(FillIn(Translated("Server", "Unable to read the records in %1:"), {where_}) + "\n" +
-                          error.what());
+        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
     }
 }
 
 bool ServerStore::WasCommitted(const std::string& token) {
-    const pg::Result result = pg::Exec(conn_.get(), "SELECT 1 FROM sent_changes WHERE token = $1", {token});
-    return PQntuples(result.get()) > 0;
+    const pg::Result result = pg::Exec(conn_.get(), writesTables_ ? "SELECT EXISTS (SELECT 1 FROM sent_changes WHERE token = $1)"
+                                                                  : "SELECT gallowsby_was_sent($1)",
+                                       {token});
+    return pg::Text(result.get(), 0, 0) == "t";
+}
+
+// The change whose commit was not confirmed did arrive: what it sent is the snapshot now (read
+// again at the next refresh), so only what came after it is sent.
+void ServerStore::AdoptPending() {
+    Pending& sent = *pending_;
+    auto adopt = [](auto& snapshot, auto& records, bool wasSent) {
+        if (!wasSent) return;
+        snapshot.Records = std::move(records.Records);
+        snapshot.Ids = std::move(records.Ids);
+        if (snapshot.Ids.size() != snapshot.Records.size()) snapshot.Ids.clear();
+        snapshot.Version = -1;
+    };
+    adopt(players_, sent.Players, sent.Sent.Players);
+    adopt(stats_, sent.Stats, sent.Sent.Stats);
+    adopt(words_, sent.Words, sent.Sent.Words);
+    adopt(games_, sent.Games, sent.Sent.Games);
 }
 
 SendOutcome ServerStore::Send(AppState& state) {
@@ -541,25 +784,27 @@ SendOutcome ServerStore::Send(AppState& state) {
         return {SendStatus::Lost, fault.what()};
     }
     try {
-        if (!pendingToken_.empty()) {
-            // The last commit was sent but not confirmed: when it arrived, the server holds the
-            // change already, and the tables are read back instead of sending it twice.
-            const bool arrived = WasCommitted(pendingToken_);
-            pendingToken_.clear();
-            if (arrived) {
-                state.Unsaved = {};
-                players_.Version = stats_.Version = words_.Version = games_.Version = -1;
-                Refresh(state);
-                return {};
-            }
+        if (pending_) {
+            if (WasCommitted(pending_->Token)) AdoptPending();
+            pending_.reset();
         }
     } catch (const pg::Error& error) {
-        return {SendStatus::Lost,
-                FillIn(Translated("Server", "Unable to save to %1:"), {where_}) + "\n" + error.what()};
-    } catch (const ServerFault& fault) {
-        return {SendStatus::Lost, fault.what()};
+        return {SendStatus::Lost, ServerMessage("Unable to save to %1:", error)};
     }
-    return SendOnce(state, NewToken());
+    return writesTables_ ? SendOnce(state, NewToken()) : SendAsPupil(state, NewToken());
+}
+
+// A change the server's rules refused: dropped, the tables reading what the server holds.
+SendOutcome ServerStore::Refuse(AppState& state, const std::string& message) {
+    state.Unsaved = {};
+    state.PlayedWords.clear();
+    players_.Version = stats_.Version = words_.Version = games_.Version = -1;
+    try {
+        Refresh(state);
+    } catch (const ServerFault& fault) {
+        LogFault(LogArea::Server, fault.what());
+    }
+    return {SendStatus::Refused, message};
 }
 
 SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
@@ -624,10 +869,26 @@ SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
         committing = true;
         pg::Exec(conn, "COMMIT");
     } catch (const pg::Error& error) {
-        if (committing && error.Lost) pendingToken_ = token;
         RollBack(conn);
-        return {SendStatus::Lost,
-                FillIn(Translated("Server", "Unable to save to %1:"), {where_}) + "\n" + error.what()};
+        if (committing && error.Lost) {
+            // Whether it arrived is asked at the next send, which then sends only what is newer.
+            auto keep = [](auto& sent, bool known) {
+                if (!known) sent.Ids.clear();
+                return std::move(sent);
+            };
+            pending_ = Pending{token,
+                               sending,
+                               keep(players, idsKnown[0]),
+                               keep(stats, idsKnown[1]),
+                               keep(words, idsKnown[2]),
+                               keep(games, idsKnown[3])};
+        }
+        if (!error.Lost) {
+            // The server refused a value (a field its column cannot take): the change is dropped
+            // and the tables read what the server holds.
+            return Refuse(state, ServerMessage("%1 refused the change:", error));
+        }
+        return {SendStatus::Lost, ServerMessage("Unable to save to %1:", error)};
     } catch (const ServerFault& fault) {
         return {SendStatus::Lost, fault.what()};
     }
@@ -651,14 +912,203 @@ SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
     if (!idsKnown[0] || !idsKnown[1] || !idsKnown[2] || !idsKnown[3]) {
         try {
             Refresh(state);
-        } catch (const ServerFault&) {
+        } catch (const ServerFault& fault) {
             // Sent all the same; the next refresh reads the rows' ids.
+            LogFault(LogArea::Server, fault.what());
         }
     }
     return {};
 }
 
+namespace {
+
+// What a refusal of the classroom's rules tells the user.
+std::string RefusalMessage(const pg::Error& error, const std::string& where) {
+    using namespace RefusalCode;
+    const std::string_view code = error.State;
+    if (code == BadName) return Translated("Roster", "Please enter a valid player name!");
+    if (code == NameTaken)
+        return Translated("Server", "Another computer has just added a player by that name. Please choose "
+                                    "another name!");
+    if (code == RosterFull) return FillIn(Translated("Server", "The roster in %1 is full."), {where});
+    if (code == SaltChanged)
+        return Translated("Server",
+                          "The roster was just changed on another computer. Please enter the password again!");
+    if (code == RefusalCode::PasswordTaken)
+        return Translated("Server", "Another player has just chosen that password on another "
+                                    "computer. Please choose another one!");
+    if (code == WrongProof)
+        return Translated("Server", "The password was changed on another computer. Please log in again!");
+    if (code == NotOnList)
+        return Translated("Server", "The word list was changed on another computer: this word was not counted.");
+    if (code == GamesFull) return FillIn(Translated("Server", "The game memory of %1 is full."), {where});
+    if (code == LastPlayer) return Translated("Server", "The last active player cannot retire.");
+    return FillIn(Translated("Server", "%1 refused the change:"), {where}) + "\n" + FromServer(error.what());
+}
+
+bool IsRulesRefusal(const pg::Error& error) {
+    return error.State.starts_with("GB");
+}
+
+} // namespace
+
+SendOutcome ServerStore::SendAsPupil(AppState& state, const std::string& token) {
+    if (state.Unsaved.Words) return Refuse(state, *ListChangesRefused());
+    const UnsavedStores sending = state.Unsaved;
+    // What the roster and the games hold now beyond the snapshot, as calls of the rules.
+    struct Call {
+        std::string Sql;
+        std::vector<pg::Param> Params;
+        std::string Player;
+        std::string NewHash; // a password change: the proof of the player's next changes
+    };
+    std::vector<Call> calls;
+    Snapshot<PlayerRecord> players;
+    Snapshot<GameRecord> games;
+    auto proofsOf = [this](const std::string& name) {
+        const auto found = proofs_.find(name);
+        return TextArray(found != proofs_.end() ? found->second : std::vector<std::string>{});
+    };
+    if (sending.Players) {
+        players.Records = RecordsOf(state.PlayerTable, state.PlayerCount);
+        const std::vector<PlayerRecord>& before = players_.Records;
+        if (players.Records.size() < before.size()) return Refuse(state, *ListChangesRefused());
+        for (std::size_t i = 0; i < players.Records.size(); ++i) {
+            const PlayerRecord& now = players.Records[i];
+            if (i >= before.size()) {
+                calls.push_back({"SELECT gallowsby_add_player($1, $2, $3)",
+                                 {ToServer(now.Name), ToServer(now.StartDate), ToServer(now.Password)},
+                                 now.Name,
+                                 {}});
+                continue;
+            }
+            const PlayerRecord& was = before[i];
+            if (now.Name != was.Name || now.StartDate != was.StartDate || now.Experience != was.Experience ||
+                (now.Status != was.Status && now.Status != PlayerStatus::Retired))
+                return Refuse(state, *ListChangesRefused());
+            if (now.Password != was.Password && !now.Password.empty())
+                calls.push_back({"SELECT gallowsby_change_password($1, $2, $3)",
+                                 {ToServer(now.Name), proofsOf(now.Name), ToServer(now.Password)},
+                                 now.Name,
+                                 now.Password});
+            if (now.Status != was.Status)
+                calls.push_back({"SELECT gallowsby_retire($1, $2)", {ToServer(now.Name), proofsOf(now.Name)},
+                                 now.Name, {}});
+        }
+    }
+    if (sending.Games) {
+        games.Records = RecordsOf(state.GameTable, state.GameCount);
+        const std::vector<GameRecord>& before = games_.Records;
+        if (games.Records.size() < before.size()) return Refuse(state, *ListChangesRefused());
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (games.Records[i].Date != before[i].Date || games.Records[i].Word != before[i].Word ||
+                games.Records[i].Player != before[i].Player || games.Records[i].WinLoss != before[i].WinLoss)
+                return Refuse(state, *ListChangesRefused());
+        for (std::size_t i = before.size(); i < games.Records.size(); ++i) {
+            const GameRecord& game = games.Records[i];
+            const auto played = state.PlayedWords.find(static_cast<std::int64_t>(i + 1));
+            if (played == state.PlayedWords.end()) return Refuse(state, *ListChangesRefused());
+            const PlayedWord& word = played->second;
+            calls.push_back({"SELECT gallowsby_record_game($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+                             {ToServer(game.Player), proofsOf(game.Player), ToServer(game.Date),
+                              ToServer(game.Word), ToServer(word.Category), ToServer(game.WinLoss),
+                              std::to_string(word.Letters), std::to_string(word.Right),
+                              std::to_string(word.Wrong)},
+                             game.Player,
+                             {}});
+        }
+    }
+    // Statistics are counted by the server from the words; a change of them alone (a new record
+    // before its first word) has nothing to send.
+    PGconn* conn = conn_.get();
+    bool committing = false;
+    try {
+        pg::Exec(conn, "BEGIN");
+        for (const Call& call : calls)
+            pg::Exec(conn, call.Sql, call.Params);
+        pg::Exec(conn, "SELECT gallowsby_mark_sent($1)", {token});
+        committing = true;
+        pg::Exec(conn, "COMMIT");
+    } catch (const pg::Error& error) {
+        RollBack(conn);
+        if (committing && error.Lost) {
+            UnsavedStores sent;
+            sent.Players = sending.Players;
+            sent.Games = sending.Games;
+            pending_ = Pending{token, sent, std::move(players), {}, {}, std::move(games)};
+        }
+        if (!error.Lost) {
+            LogFault(LogArea::Server, FromServer(error.what()));
+            return Refuse(state, IsRulesRefusal(error) ? RefusalMessage(error, where_)
+                                                       : ServerMessage("%1 refused the change:", error));
+        }
+        return {SendStatus::Lost, ServerMessage("Unable to save to %1:", error)};
+    }
+    for (const Call& call : calls)
+        if (!call.NewHash.empty()) proofs_[call.Player] = {call.NewHash};
+    // The server counted what was sent: the stores are read again.
+    if (sending.Players) players_.Records = std::move(players.Records);
+    if (sending.Games) games_.Records = std::move(games.Records);
+    players_.Version = stats_.Version = games_.Version = -1;
+    state.Unsaved = {};
+    state.PlayedWords.clear();
+    try {
+        Refresh(state);
+    } catch (const ServerFault& fault) {
+        LogFault(LogArea::Server, fault.what());
+    }
+    return {};
+}
+
+bool ServerStore::Verify(const std::string& name, std::string_view typed) {
+    try {
+        Reconnect();
+        PGconn* conn = conn_.get();
+        const pg::Result prefixes = pg::Exec(conn, "SELECT * FROM gallowsby_password_prefixes($1)", {ToServer(name)});
+        std::vector<std::string> proofs;
+        for (int r = 0; r < PQntuples(prefixes.get()); ++r)
+            proofs.push_back(PasswordProof(pg::Text(prefixes.get(), r, 0),
+                                           std::stoul(pg::Text(prefixes.get(), r, 1)), typed));
+        if (proofs.empty()) return false;
+        const pg::Result matched =
+            pg::Exec(conn, "SELECT gallowsby_login($1, $2)", {ToServer(name), TextArray(proofs)});
+        if (pg::Text(matched.get(), 0, 0) != "t") return false;
+        proofs_[name] = std::move(proofs);
+        return true;
+    } catch (const pg::Error& error) {
+        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
+    }
+}
+
+bool ServerStore::Taken(std::string_view typed) {
+    try {
+        Reconnect();
+        PGconn* conn = conn_.get();
+        const pg::Result groups = pg::Exec(conn, "SELECT * FROM gallowsby_password_groups()");
+        std::vector<std::string> proofs;
+        for (int r = 0; r < PQntuples(groups.get()); ++r)
+            proofs.push_back(
+                PasswordProof(pg::Text(groups.get(), r, 0), std::stoul(pg::Text(groups.get(), r, 1)), typed));
+        if (proofs.empty()) return false;
+        const pg::Result taken = pg::Exec(conn, "SELECT gallowsby_password_taken($1)", {TextArray(proofs)});
+        return pg::Text(taken.get(), 0, 0) == "t";
+    } catch (const pg::Error& error) {
+        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
+    }
+}
+
+std::vector<unsigned char> ServerStore::RosterSalt() {
+    try {
+        Reconnect();
+        const pg::Result prefix = pg::Exec(conn_.get(), "SELECT coalesce(gallowsby_roster_prefix(), '')");
+        return SaltOfPrefix(pg::Text(prefix.get(), 0, 0));
+    } catch (const pg::Error& error) {
+        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
+    }
+}
+
 void ServerStore::Import(const AppState& state) {
+    if (auto refused = ListChangesRefused()) throw ServerFault(*refused);
     PGconn* conn = conn_.get();
     try {
         pg::Exec(conn, "BEGIN");
@@ -690,10 +1140,100 @@ void ServerStore::Import(const AppState& state) {
         pg::Exec(conn, "COMMIT");
     } catch (const pg::Error& error) {
         RollBack(conn);
-        throw ServerFault(FillIn(Translated("Server", "Unable to import into %1:"), {where_}) + "\n" +
-                          error.what());
+        throw ServerFault(ServerMessage("Unable to import into %1:", error));
     }
     players_.Version = stats_.Version = words_.Version = games_.Version = -1;
+}
+
+std::vector<std::string> ServerStore::SetUpClassroom(const std::string& role, const AppState& starter) {
+    if (!writesTables_)
+        throw ServerFault(FillIn(Translated("Server", "Setting up a classroom needs the connection of the owner "
+                                                      "of the records in %1."),
+                                 {where_}));
+    PGconn* conn = conn_.get();
+    std::vector<std::string> done;
+    try {
+        const pg::Result who =
+            pg::Exec(conn, "SELECT r.rolsuper, pg_has_role($1, current_user, 'MEMBER'), r.rolcreaterole, "
+                           "quote_ident(r.rolname), quote_ident(current_schema()), quote_ident(current_database()), "
+                           "current_user = r.rolname "
+                           "FROM pg_roles r WHERE r.rolname = $1",
+                     {role});
+        if (PQntuples(who.get()) == 0)
+            throw ServerFault(FillIn(Translated("Server", "There is no role %1 in %2. Make it first, for instance "
+                                                          "with: createuser --pwprompt %1"),
+                                     {role, where_}));
+        if (pg::Text(who.get(), 0, 0) == "t" || pg::Text(who.get(), 0, 1) == "t" ||
+            pg::Text(who.get(), 0, 2) == "t" || pg::Text(who.get(), 0, 6) == "t")
+            throw ServerFault(FillIn(Translated("Server", "The role %1 may change the records itself (it is the "
+                                                          "owner, a member of the owner, a superuser or may "
+                                                          "make roles): pupils need a role of their own."),
+                                     {role}));
+        const std::string pupil = pg::Text(who.get(), 0, 3);
+        const std::string schema = pg::Text(who.get(), 0, 4);
+        const std::string database = pg::Text(who.get(), 0, 5);
+
+        pg::Exec(conn, "BEGIN");
+        pg::Exec(conn, "SELECT pg_advisory_xact_lock($1::bigint)", {std::string(MigrationLock)});
+        pg::ExecScript(conn, ClassroomFunctionsSql(schema), pg::LongSeconds);
+        done.push_back("The rules' functions are in place (schema " + schema + ").");
+        std::string rights;
+        for (const std::string_view table : {"players", "stats", "words", "games", "store_versions",
+                                             "sent_changes", "schema_version"})
+            rights += "REVOKE ALL ON " + std::string(table) + " FROM PUBLIC, " + pupil + ";\n";
+        for (const auto& sequence : {"players_id_seq", "stats_id_seq", "words_id_seq", "games_id_seq"})
+            rights += "REVOKE ALL ON SEQUENCE " + std::string(sequence) + " FROM PUBLIC, " + pupil + ";\n";
+        for (const std::string& function : PupilFunctions())
+            rights += "REVOKE ALL ON FUNCTION " + function + " FROM PUBLIC;\nGRANT EXECUTE ON FUNCTION " + function +
+                      " TO " + pupil + ";\n";
+        for (const std::string& function : RuleHelpers())
+            rights += "REVOKE ALL ON FUNCTION " + function + " FROM PUBLIC, " + pupil + ";\n";
+        rights += "GRANT USAGE ON SCHEMA " + schema + " TO " + pupil + ";\n";
+        rights += "REVOKE CREATE ON SCHEMA " + schema + " FROM PUBLIC, " + pupil + ";\n";
+        rights += "REVOKE CREATE ON DATABASE " + database + " FROM PUBLIC, " + pupil + ";\n";
+        rights += "GRANT CONNECT ON DATABASE " + database + " TO " + pupil + ";\n";
+        rights += "GRANT SELECT ON stats, words, games, store_versions, schema_version TO " + pupil + ";\n";
+        rights += "GRANT SELECT (id, name, start_date, status, experience) ON players TO " + pupil + ";\n";
+        pg::ExecScript(conn, rights);
+        done.push_back("The role " + role + " may read the words, the games, the statistics and the roster without "
+                       "its passwords, and change them only through the rules' functions.");
+
+        const pg::Result words = pg::Exec(conn, "SELECT count(*) FROM words");
+        if (pg::Text(words.get(), 0, 0) == "0" && starter.WordCount > 0) {
+            std::vector<std::int64_t> ids;
+            SendDifference(conn, std::vector<WordRecord>{}, ids, RecordsOf(starter.WordTable, starter.WordCount),
+                           ids, true);
+            pg::Exec(conn, "UPDATE store_versions SET version = version + 1 WHERE store = 'words'");
+            done.push_back("The word list was empty: it holds the " + std::to_string(starter.WordCount) +
+                           " starter words now.");
+        } else {
+            done.push_back("The word list holds " + pg::Text(words.get(), 0, 0) + " words; it was kept.");
+        }
+        pg::Exec(conn, "COMMIT");
+
+        // What the role may do now, as the server sees it.
+        const pg::Result check = pg::Exec(
+            conn,
+            "SELECT bool_or(has_table_privilege($1, t, 'INSERT, UPDATE, DELETE, TRUNCATE')), "
+            "bool_or(has_column_privilege($1, 'players', 'password', 'SELECT')), "
+            "has_schema_privilege($1, current_schema(), 'CREATE') OR has_database_privilege($1, "
+            "current_database(), 'CREATE') "
+            "FROM unnest(ARRAY['players', 'stats', 'words', 'games', 'store_versions', 'sent_changes', "
+            "'schema_version']) AS t",
+            {role});
+        if (pg::Text(check.get(), 0, 0) != "f" || pg::Text(check.get(), 0, 1) != "f" ||
+            pg::Text(check.get(), 0, 2) != "f")
+            throw ServerFault(FillIn(Translated("Server", "The role %1 still has rights of its own in %2 (given to "
+                                                          "PUBLIC or through another role): please take them "
+                                                          "away and run this again."),
+                                     {role, where_}));
+        done.push_back("Checked: " + role + " can write no table, read no password and create nothing.");
+    } catch (const pg::Error& error) {
+        RollBack(conn);
+        throw ServerFault(ServerMessage("Unable to set up the records in %1:", error));
+    }
+    words_.Version = -1;
+    return done;
 }
 
 } // namespace gallowsby

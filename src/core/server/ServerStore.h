@@ -3,14 +3,20 @@
 // schema_version (the tables' layout, moved forward by Migrate), store_versions (a counter per
 // store, raised by every change, so a refresh re-reads only the stores that changed) and
 // sent_changes (the token of every committed change, so a change whose commit was not confirmed is
-// never sent twice).
+// never sent twice). Text is stored as UTF-8 (the program's page text is converted at this edge),
+// counters as integers, dates as dates.
 //
-// A change is sent as the difference between the tables and what was last read or sent (the
-// snapshot), in one transaction: new records are inserted, changed fields updated, removed
-// records deleted; a statistics counter is raised by what this program added to it
-// (games = games + n), so changes from many computers add up. Changes to players take a lock
-// first, then check the rules that span players against what the server holds: no two names
-// alike, no two players with one password, at most 999 players.
+// Two kinds of connection. The tables' owner (the teacher's) writes the tables: a change is sent as
+// the difference between the tables and what was last read or sent (the snapshot), in one
+// transaction: new records are inserted, changed fields updated, removed records deleted; a
+// statistics counter is raised by what this program added to it (games = games + n), so changes
+// from many computers add up. Changes to players take a lock first, then check the rules that span
+// players against what the server holds: no two names alike, no two players with one password, at
+// most 999 players.
+// A pupil's connection (a role that --setup-classroom set up) reads no password and writes no
+// table: it adds a player, records a word, retires a player or changes a password through the
+// database's own functions, which check the game's rules and the player's password proof
+// (ClassroomRules.h). The word list and direct edits of the records are the teacher's.
 #pragma once
 
 #include "core/server/PgConn.h"
@@ -19,31 +25,44 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace gallowsby {
 
 // The table layout this program writes and reads.
-inline constexpr int ServerSchemaVersion = 1;
+inline constexpr int ServerSchemaVersion = 2;
 
-// Connects and brings the tables to this program's layout (creating them in an empty database).
-// Throws ServerFault with which server and why: unreachable, refused, a layout newer than this
-// program's, or a connection string that holds a password.
-class ServerStore final : public SharedStore {
+// Connects and brings the tables to this program's layout (the owner's connection creates them in
+// an empty database; a pupil's never does). Throws ServerFault with which server and why:
+// unreachable, refused, a layout newer than this program's, a classroom not set up for this
+// connection, or a connection string that holds a password.
+class ServerStore final : public SharedStore, private PasswordKeeper {
 public:
     explicit ServerStore(const std::string& connection);
 
     std::string Where() const override { return where_; }
     void Refresh(AppState& state) override;
     SendOutcome Send(AppState& state) override;
+    PasswordKeeper* Passwords() override;
+    std::optional<std::string> ListChangesRefused() const override;
+
+    // True for the tables' owner's connection (the teacher's): it writes the tables itself.
+    bool WritesTables() const { return writesTables_; }
 
     // Loads the four tables of state into an empty database (throws ServerFault when a table holds
-    // records already); they become the snapshot.
+    // records already, or for a pupil's connection); they become the snapshot.
     void Import(const AppState& state);
 
-private:
+    // Sets the classroom up for the login role `role` (the owner's connection only): the tables at
+    // this program's layout, the rules' functions, the role's rights (ClassroomRules.h), and the
+    // starter words (starter's word table) where the list is empty. What it did, line by line.
+    // Throws ServerFault.
+    std::vector<std::string> SetUpClassroom(const std::string& role, const AppState& starter);
+
     template <class Record> struct Snapshot {
         std::vector<Record> Records;
         std::vector<std::int64_t> Ids;
@@ -51,21 +70,46 @@ private:
         std::int64_t ReadUpTo = 0; // the last id a read saw
     };
 
+private:
+    // A change whose COMMIT was sent but not confirmed: what it sent, so that when it did arrive
+    // the next send takes it as the snapshot and sends only what came after it.
+    struct Pending {
+        std::string Token;
+        UnsavedStores Sent;
+        Snapshot<PlayerRecord> Players;
+        Snapshot<StatsRecord> Stats;
+        Snapshot<WordRecord> Words;
+        Snapshot<GameRecord> Games;
+    };
+
+    bool Verify(const std::string& name, std::string_view typed) override;
+    bool Taken(std::string_view typed) override;
+    std::vector<unsigned char> RosterSalt() override;
+
     void Connect();
     void Migrate();
+    void CheckClassroom(int version);
     void Reconnect();
     std::array<std::int64_t, 4> ServerVersions();
+    void AdoptPending();
     SendOutcome SendOnce(AppState& state, const std::string& token);
+    SendOutcome SendAsPupil(AppState& state, const std::string& token);
+    SendOutcome Refuse(AppState& state, const std::string& message);
     bool WasCommitted(const std::string& token);
+    std::string ServerMessage(const char* context, const std::exception& error) const;
 
     std::string connection_;
     std::string where_;
     pg::Conn conn_;
+    bool writesTables_ = true;
     Snapshot<PlayerRecord> players_;
     Snapshot<StatsRecord> stats_;
     Snapshot<WordRecord> words_;
     Snapshot<GameRecord> games_;
-    std::string pendingToken_; // the token of a change whose commit was not confirmed
+    std::optional<Pending> pending_;
+    // The proofs of the passwords this copy verified, by player: what a pupil's copy shows the
+    // server for that player's changes. Kept in memory only.
+    std::map<std::string, std::vector<std::string>> proofs_;
 };
 
 // "database gallowsby on host:port" (or the service's name), from a connection string, for messages.

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,15 @@ struct UnsavedStores {
     bool Any() const { return Players || Stats || Words || Games; }
 };
 
+// One word's play as the statistics count it: its category, its letters (separators not
+// counted), the key presses that found letters and the wrong guesses. A quit word counts none.
+struct PlayedWord {
+    std::string Category;
+    std::int64_t Letters = 0;
+    std::int64_t Right = 0;
+    std::int64_t Wrong = 0;
+};
+
 struct AppState {
     PlayerTableT PlayerTable;
     std::string PlayerText;
@@ -84,6 +94,10 @@ struct AppState {
     std::string GameText;
     std::int64_t GameCount = 0;
     std::string GameFile;
+
+    // What each word played since the last save added to the statistics, by its game record's
+    // place: a server that applies the game's rules itself is sent these instead of the counters.
+    std::map<std::int64_t, PlayedWord> PlayedWords;
 
     UnsavedStores Unsaved;
     // The server the stores live on instead of the files; none: the files.

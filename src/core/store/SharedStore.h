@@ -4,8 +4,12 @@
 // did re-read it first (RefreshShared).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace gallowsby {
 
@@ -28,6 +32,20 @@ struct SendOutcome {
     std::string Message; // for Refused and Lost: what to tell the user
 };
 
+// A server that keeps the passwords from this copy (a pupil's connection reads none): the checks
+// that need them are asked of it. Each throws ServerFault when the server cannot answer.
+class PasswordKeeper {
+public:
+    virtual ~PasswordKeeper() = default;
+    // True when typed is the password of the player named name; the proof is kept for what that
+    // player's copy sends next (games, a retirement, a new password).
+    virtual bool Verify(const std::string& name, std::string_view typed) = 0;
+    // True when any player, retired ones too, holds typed.
+    virtual bool Taken(std::string_view typed) = 0;
+    // The roster salt for a new password's hash; empty while the roster has no hash.
+    virtual std::vector<unsigned char> RosterSalt() = 0;
+};
+
 class SharedStore {
 public:
     virtual ~SharedStore() = default;
@@ -38,6 +56,18 @@ public:
     virtual void Refresh(AppState& state) = 0;
     // Sends the changes of the stores AppState::Unsaved names as one transaction.
     virtual SendOutcome Send(AppState& state) = 0;
+    // Where the server keeps the passwords from this copy; none: the tables hold them.
+    virtual PasswordKeeper* Passwords() { return nullptr; }
+    // Why this copy may not change the word list or edit the records directly (a pupil's
+    // connection: only the teacher's may); nothing when it may.
+    virtual std::optional<std::string> ListChangesRefused() const { return std::nullopt; }
 };
+
+// Server work away from the window's thread: the program installs a runner that keeps its windows
+// painting and answering while the work runs; without one (tests, the command line) the work runs
+// at once on the calling thread. An exception of the work reaches the caller.
+using ServerWorkRunner = void (*)(const std::function<void()>& work);
+void InstallServerWorkRunner(ServerWorkRunner runner);
+void RunServerWork(const std::function<void()>& work);
 
 } // namespace gallowsby

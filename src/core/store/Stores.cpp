@@ -6,6 +6,7 @@
 #include "core/store/Formats.h"
 #include "core/text/TextUtils.h"
 #include "core/store/WordListText.h"
+#include "core/services/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -384,15 +385,20 @@ namespace {
 
 bool SendChangedStores(AppState& s, Services& sv) {
     while (s.Unsaved.Any()) {
-        const SendOutcome sent = s.Shared->Send(s);
+        SendOutcome sent;
+        RunServerWork([&] { sent = s.Shared->Send(s); });
         if (sent.Status == SendStatus::Refused) {
+            LogFault(LogArea::Server, "a change was refused: " + sent.Message);
             sv.Msg.Show(sent.Message, "Not Saved!", MsgIcon::Exclamation);
             continue; // what the refusal did not touch is still to send
         }
-        if (sent.Status == SendStatus::Lost && sv.Msg.Show(sent.Message, "Error!", MsgIcon::Critical,
-                                                           MsgButtons::RetryCancel) != MsgAnswer::Retry)
-            break;
+        if (sent.Status == SendStatus::Lost) {
+            LogFault(LogArea::Server, sent.Message);
+            if (sv.Msg.Show(sent.Message, "Error!", MsgIcon::Critical, MsgButtons::RetryCancel) != MsgAnswer::Retry)
+                break;
+        }
     }
+    if (!s.Unsaved.Games) s.PlayedWords.clear();
     return true;
 }
 
@@ -401,18 +407,32 @@ bool SendChangedStores(AppState& s, Services& sv) {
 void RefreshShared(AppState& s) {
     if (s.Shared == nullptr) return;
     try {
-        s.Shared->Refresh(s);
-    } catch (const ServerFault&) {
-        // The tables stay as they are; the next save says what is wrong with the server.
+        RunServerWork([&s] { s.Shared->Refresh(s); });
+    } catch (const ServerFault& fault) {
+        // The tables stay as they are; the screen goes on with what it has, the next save says
+        // what is wrong with the server.
+        LogFault(LogArea::Server, fault.what());
     }
+}
+
+bool ListChangesRefusedHere(AppState& s, Services& sv) {
+    const auto refused = s.Shared != nullptr ? s.Shared->ListChangesRefused() : std::nullopt;
+    if (!refused) return false;
+    sv.Msg.Show(*refused, "Not Saved!", MsgIcon::Exclamation);
+    const bool games = s.Unsaved.Games;
+    s.Unsaved = {};
+    s.Unsaved.Games = games; // a word played here still goes through the rules
+    RefreshShared(s);
+    return true;
 }
 
 bool LoadSharedStores(AppState& s, Services& sv) {
     s.Unsaved = {};
     try {
-        s.Shared->Refresh(s);
+        RunServerWork([&s] { s.Shared->Refresh(s); });
         return true;
     } catch (const ServerFault& fault) {
+        LogFault(LogArea::Server, fault.what());
         return Fail(sv, fault.what());
     }
 }
@@ -424,8 +444,12 @@ bool SaveChangedStores(AppState& s, Services& sv) {
     for (const StoreSlot& store : StoresInOrder) {
         if (!(s.Unsaved.*store.Unsaved)) continue;
         if (!store.Write(s, sv)) return false;
-        if (s.Unsaved.*store.Unsaved) break;
+        if (s.Unsaved.*store.Unsaved) {
+            LogFault(LogArea::Store, "not saved: " + s.*store.File);
+            break;
+        }
     }
+    if (!s.Unsaved.Games) s.PlayedWords.clear();
     return true;
 }
 

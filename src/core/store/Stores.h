@@ -64,6 +64,11 @@ bool SaveChangedStores(AppState& state, Services& services);
 // shows what other computers did; without one, or when the server cannot be read, the tables stay.
 void RefreshShared(AppState& state);
 
+// True when this copy may not change the word list or edit the records directly (a pupil's
+// connection to a classroom server): the user is told why, any such change in the tables is dropped
+// and they read what the server holds.
+bool ListChangesRefusedHere(AppState& state, Services& services);
+
 // The start's read of all four stores from the server: false, after the message, when it could not
 // be read (the program ends, as with a store file that cannot be read).
 bool LoadSharedStores(AppState& state, Services& services);

@@ -185,6 +185,25 @@ std::string WithCrLfLineEnds(std::string_view text) {
     return result;
 }
 
+std::string PageToUtf8(std::string_view page) {
+    std::string text;
+    text.reserve(page.size() + page.size() / 8);
+    for (const char c : page) {
+        const char32_t code = UnicodeOfPageByte(static_cast<unsigned char>(c));
+        if (code < 0x80) {
+            text += c;
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
 std::string Utf8ToPageLossy(std::string_view text) {
     std::vector<char32_t> missing;
     return LineToPage(text, missing);

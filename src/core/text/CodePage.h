@@ -44,6 +44,9 @@ struct PageText {
 // Either way the line ends become CR LF.
 PageText ToPageText(std::string_view raw);
 
+// Page bytes as UTF-8: every byte its character (the inverse of Utf8ToPageLossy for page text).
+std::string PageToUtf8(std::string_view page);
+
 // UTF-8 text in page bytes, "?" for each character the page cannot hold.
 std::string Utf8ToPageLossy(std::string_view text);
 

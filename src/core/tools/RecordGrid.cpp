@@ -160,6 +160,7 @@ void EmptyTable(AppState& state, RecordKind kind) {
 }
 
 bool SaveTable(AppState& state, Services& services, RecordKind kind) {
+    if (ListChangesRefusedHere(state, services)) return true;
     if (state.Shared != nullptr)
         return SaveChangedStores(state, services); // the table's change, as one transaction
     const TableKind* table = TableOf(kind);

@@ -383,7 +383,15 @@ void frmMain::RefreshPlayerList() {
 
 void frmMain::DoLogin() {
     RefreshShared(state_); // a password changed on another computer counts here too
-    const LoginResult result = Login(state_, ToPage(ChosenItem(cboPlayer)), ToPage(txtPassword->text()));
+    LoginResult result = LoginResult::NotFound;
+    try {
+        result = Login(state_, ToPage(ChosenItem(cboPlayer)), ToPage(txtPassword->text()));
+    } catch (const ServerFault& fault) {
+        // The server that keeps the passwords did not answer: it says why; nothing changed.
+        busyPointer_.Hide();
+        services_.Msg.Show(fault.what(), Translated("Main", "Error!"), MsgIcon::Critical);
+        return;
+    }
     if (result == LoginResult::NotFound) {
         busyPointer_.Hide();
         services_.Msg.Show(Translated("Main", "Password does not correlate with player login!"),

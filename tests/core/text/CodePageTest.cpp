@@ -24,6 +24,14 @@ TEST(CodePageTest, EveryByteStandsForOneCharacterAndBack) {
     EXPECT_FALSE(PageByteOf(0x80)) << "the C1 control is not the euro sign";
 }
 
+TEST(CodePageTest, PageTextAsUtf8AndBackIsTheSameBytes) {
+    std::string every;
+    for (int byte = 1; byte < 256; ++byte)
+        every += static_cast<char>(byte);
+    EXPECT_EQ(Utf8ToPageLossy(PageToUtf8(every)), every);
+    EXPECT_EQ(PageToUtf8("\x8C" "UVRE \x80" "5 caf\xE9"), "ŒUVRE €5 café");
+}
+
 struct Utf8Case {
     const char* Name;
     std::string Text;

@@ -1,0 +1,24 @@
+#include "core/store/SharedStore.h"
+
+#include <atomic>
+
+namespace gallowsby {
+namespace {
+
+std::atomic<ServerWorkRunner> runner{nullptr};
+
+} // namespace
+
+void InstallServerWorkRunner(ServerWorkRunner installed) {
+    runner = installed;
+}
+
+void RunServerWork(const std::function<void()>& work) {
+    if (const ServerWorkRunner run = runner.load()) {
+        run(work);
+        return;
+    }
+    work();
+}
+
+} // namespace gallowsby
