@@ -1,7 +1,8 @@
 // The server store on a private local PostgreSQL 15 with full-size stores (99,000 games, so games
 // can still be added): the start's read of all four stores, and what a screen does after another
 // computer has just finished a game: the login, a new game's word choice and the statistics
-// window, each with the re-read of the server before it.
+// window, each with the re-read of the server before it. Both computers are pupils' copies: they
+// read no password and write through the classroom's rules.
 #include "BenchServices.h"
 #include "FullSize.h"
 #include "PrivateServer.h"
@@ -42,12 +43,18 @@ struct Classroom {
         FillFullSize(full);
         full.GameCount = Games;
         full.PlayerTable[999].Password = HashForRoster(full, "player999-pw");
-        ServerStore(db).Import(full);
-        here = std::make_unique<Computer>(db);
-        there = std::make_unique<Computer>(db);
-        there->state.PlayerIndex = FindLastPlayerByName(there->state, "player2");
-        for (std::int16_t i = 1; i <= there->state.StatsCount; ++i)
-            if (there->state.StatsTable[i].Player == "player2") there->state.StatsIndex = i;
+        full.PlayerTable[2].Password = HashForRoster(full, "player2-pw");
+        const std::string role = test::PrivateServer::Get().UniqueName("pupils");
+        test::PrivateServer::Get().Admin("CREATE ROLE " + role + " LOGIN");
+        {
+            ServerStore owner(db);
+            owner.Import(full);
+            owner.SetUpClassroom(role, AppState{});
+        }
+        pupil = db + " user=" + role;
+        here = std::make_unique<Computer>(pupil);
+        there = std::make_unique<Computer>(pupil);
+        if (Login(there->state, "player2", "player2-pw") != LoginResult::Found) std::abort();
     }
 
     // The other computer: player2 wins a word, sent as the game window sends it.
@@ -64,6 +71,7 @@ struct Classroom {
     }
 
     std::string db;
+    std::string pupil;
     std::unique_ptr<Computer> here;
     std::unique_ptr<Computer> there;
 };
@@ -76,7 +84,7 @@ Classroom& Class() {
 void BM_ServerStart(benchmark::State& run) {
     Classroom& room = Class();
     for (auto _ : run)
-        benchmark::DoNotOptimize(Computer(room.db).state.WordCount);
+        benchmark::DoNotOptimize(Computer(room.pupil).state.WordCount);
 }
 BENCHMARK(BM_ServerStart)->Iterations(3)->Unit(benchmark::kMillisecond);
 

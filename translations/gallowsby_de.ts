@@ -442,6 +442,58 @@
 <context>
     <name>Server</name>
     <message>
+        <source>The classroom in %1 is not set up for this connection. Please ask your teacher to run: gallowsby --setup-classroom</source>
+        <translation>Das Klassenzimmer in %1 ist für diese Verbindung nicht eingerichtet. Bitte deine Lehrkraft, dies auszuführen: gallowsby --setup-classroom</translation>
+    </message>
+    <message>
+        <source>Only the teacher&apos;s connection may change the word list or edit the records in %1. Please ask your teacher.</source>
+        <translation>Nur die Verbindung der Lehrkraft darf die Wortliste ändern oder die Datensätze in %1 bearbeiten. Bitte frage deine Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Another computer has just added a player by that name. Please choose another name!</source>
+        <translation>Ein anderer Computer hat gerade einen Spieler mit diesem Namen hinzugefügt. Bitte wähle einen anderen Namen!</translation>
+    </message>
+    <message>
+        <source>The roster in %1 is full.</source>
+        <translation>Die Spielerliste in %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The password was changed on another computer. Please log in again!</source>
+        <translation>Das Passwort wurde auf einem anderen Computer geändert. Bitte melde dich erneut an!</translation>
+    </message>
+    <message>
+        <source>The word list was changed on another computer: this word was not counted.</source>
+        <translation>Die Wortliste wurde auf einem anderen Computer geändert: Dieses Wort wurde nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>The game memory of %1 is full.</source>
+        <translation>Der Spielspeicher von %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The last active player cannot retire.</source>
+        <translation>Der letzte aktive Spieler kann nicht in den Ruhestand gehen.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change:</source>
+        <translation>%1 hat die Änderung abgelehnt:</translation>
+    </message>
+    <message>
+        <source>Setting up a classroom needs the connection of the owner of the records in %1.</source>
+        <translation>Zum Einrichten eines Klassenzimmers braucht es die Verbindung des Eigentümers der Datensätze in %1.</translation>
+    </message>
+    <message>
+        <source>There is no role %1 in %2. Make it first, for instance with: createuser --pwprompt %1</source>
+        <translation>Es gibt keine Rolle %1 in %2. Lege sie zuerst an, zum Beispiel mit: createuser --pwprompt %1</translation>
+    </message>
+    <message>
+        <source>The role %1 may change the records itself (it is the owner, a member of the owner, a superuser or may make roles): pupils need a role of their own.</source>
+        <translation>Die Rolle %1 darf die Datensätze selbst ändern (sie ist der Eigentümer, Mitglied des Eigentümers, Superuser oder darf Rollen anlegen): Schüler brauchen eine eigene Rolle.</translation>
+    </message>
+    <message>
+        <source>The role %1 still has rights of its own in %2 (given to PUBLIC or through another role): please take them away and run this again.</source>
+        <translation>Die Rolle %1 hat in %2 noch eigene Rechte (an PUBLIC oder über eine andere Rolle vergeben): Bitte entziehe sie und führe dies erneut aus.</translation>
+    </message>
+    <message>
         <source>The server holds more than %1 records in one store.</source>
         <translation>Der Server hat mehr als %1 Datensätze in einer Liste.</translation>
     </message>

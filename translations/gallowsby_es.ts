@@ -442,6 +442,58 @@
 <context>
     <name>Server</name>
     <message>
+        <source>The classroom in %1 is not set up for this connection. Please ask your teacher to run: gallowsby --setup-classroom</source>
+        <translation>El aula de %1 no está preparada para esta conexión. Pide a tu profesor que ejecute: gallowsby --setup-classroom</translation>
+    </message>
+    <message>
+        <source>Only the teacher&apos;s connection may change the word list or edit the records in %1. Please ask your teacher.</source>
+        <translation>Solo la conexión del profesor puede cambiar la lista de palabras o editar los registros de %1. Pregunta a tu profesor.</translation>
+    </message>
+    <message>
+        <source>Another computer has just added a player by that name. Please choose another name!</source>
+        <translation>Otro ordenador acaba de añadir un jugador con ese nombre. ¡Elige otro nombre!</translation>
+    </message>
+    <message>
+        <source>The roster in %1 is full.</source>
+        <translation>La lista de jugadores de %1 está llena.</translation>
+    </message>
+    <message>
+        <source>The password was changed on another computer. Please log in again!</source>
+        <translation>La contraseña se cambió en otro ordenador. ¡Vuelve a iniciar sesión!</translation>
+    </message>
+    <message>
+        <source>The word list was changed on another computer: this word was not counted.</source>
+        <translation>La lista de palabras se cambió en otro ordenador: esta palabra no se ha contado.</translation>
+    </message>
+    <message>
+        <source>The game memory of %1 is full.</source>
+        <translation>La memoria de partidas de %1 está llena.</translation>
+    </message>
+    <message>
+        <source>The last active player cannot retire.</source>
+        <translation>El último jugador activo no puede retirarse.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change:</source>
+        <translation>%1 ha rechazado el cambio:</translation>
+    </message>
+    <message>
+        <source>Setting up a classroom needs the connection of the owner of the records in %1.</source>
+        <translation>Preparar un aula requiere la conexión del propietario de los registros de %1.</translation>
+    </message>
+    <message>
+        <source>There is no role %1 in %2. Make it first, for instance with: createuser --pwprompt %1</source>
+        <translation>No hay ningún rol %1 en %2. Créalo primero, por ejemplo con: createuser --pwprompt %1</translation>
+    </message>
+    <message>
+        <source>The role %1 may change the records itself (it is the owner, a member of the owner, a superuser or may make roles): pupils need a role of their own.</source>
+        <translation>El rol %1 puede cambiar los registros por sí mismo (es el propietario, miembro del propietario, superusuario o puede crear roles): los alumnos necesitan un rol propio.</translation>
+    </message>
+    <message>
+        <source>The role %1 still has rights of its own in %2 (given to PUBLIC or through another role): please take them away and run this again.</source>
+        <translation>El rol %1 aún tiene derechos propios en %2 (dados a PUBLIC o mediante otro rol): quítalos y vuelve a ejecutar esto.</translation>
+    </message>
+    <message>
         <source>The server holds more than %1 records in one store.</source>
         <translation>El servidor tiene más de %1 registros en una misma lista.</translation>
     </message>

@@ -442,6 +442,58 @@
 <context>
     <name>Server</name>
     <message>
+        <source>The classroom in %1 is not set up for this connection. Please ask your teacher to run: gallowsby --setup-classroom</source>
+        <translation>La classe de %1 n&apos;est pas préparée pour cette connexion. Demandez à votre professeur de lancer : gallowsby --setup-classroom</translation>
+    </message>
+    <message>
+        <source>Only the teacher&apos;s connection may change the word list or edit the records in %1. Please ask your teacher.</source>
+        <translation>Seule la connexion du professeur peut changer la liste de mots ou modifier les fiches de %1. Demandez à votre professeur.</translation>
+    </message>
+    <message>
+        <source>Another computer has just added a player by that name. Please choose another name!</source>
+        <translation>Un autre ordinateur vient d&apos;ajouter un joueur de ce nom. Choisissez un autre nom !</translation>
+    </message>
+    <message>
+        <source>The roster in %1 is full.</source>
+        <translation>La liste des joueurs de %1 est pleine.</translation>
+    </message>
+    <message>
+        <source>The password was changed on another computer. Please log in again!</source>
+        <translation>Le mot de passe a été changé sur un autre ordinateur. Reconnectez-vous !</translation>
+    </message>
+    <message>
+        <source>The word list was changed on another computer: this word was not counted.</source>
+        <translation>La liste de mots a été changée sur un autre ordinateur : ce mot n&apos;a pas été compté.</translation>
+    </message>
+    <message>
+        <source>The game memory of %1 is full.</source>
+        <translation>La mémoire des parties de %1 est pleine.</translation>
+    </message>
+    <message>
+        <source>The last active player cannot retire.</source>
+        <translation>Le dernier joueur actif ne peut pas se retirer.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change:</source>
+        <translation>%1 a refusé la modification :</translation>
+    </message>
+    <message>
+        <source>Setting up a classroom needs the connection of the owner of the records in %1.</source>
+        <translation>Préparer une classe demande la connexion du propriétaire des fiches de %1.</translation>
+    </message>
+    <message>
+        <source>There is no role %1 in %2. Make it first, for instance with: createuser --pwprompt %1</source>
+        <translation>Il n&apos;y a pas de rôle %1 dans %2. Créez-le d&apos;abord, par exemple avec : createuser --pwprompt %1</translation>
+    </message>
+    <message>
+        <source>The role %1 may change the records itself (it is the owner, a member of the owner, a superuser or may make roles): pupils need a role of their own.</source>
+        <translation>Le rôle %1 peut modifier les fiches lui-même (il en est le propriétaire, membre du propriétaire, superutilisateur ou peut créer des rôles) : les élèves ont besoin d&apos;un rôle à eux.</translation>
+    </message>
+    <message>
+        <source>The role %1 still has rights of its own in %2 (given to PUBLIC or through another role): please take them away and run this again.</source>
+        <translation>Le rôle %1 a encore des droits propres dans %2 (donnés à PUBLIC ou par un autre rôle) : retirez-les et relancez.</translation>
+    </message>
+    <message>
         <source>The server holds more than %1 records in one store.</source>
         <translation>Le serveur contient plus de %1 fiches dans une même liste.</translation>
     </message>

@@ -634,7 +634,7 @@ void ServerStore::Migrate() {
         pg::Exec(conn, "COMMIT");
     } catch (const pg::Error& error) {
         conn_.reset();
-        throw ServerFault(ServerMessage("Unable to set up the records in %1:", error));
+        throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to set up the records in %1:"), error));
     }
 }
 
@@ -748,7 +748,7 @@ void ServerStore::Refresh(AppState& state) {
         state.StatsIndex = PlaceOf(stats_.Ids, statsId, state.StatsIndex);
     } catch (const pg::Error& error) {
         if (conn_) RollBack(conn_.get());
-        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
+        throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to read the records in %1:"), error));
     }
 }
 
@@ -789,7 +789,7 @@ SendOutcome ServerStore::Send(AppState& state) {
             pending_.reset();
         }
     } catch (const pg::Error& error) {
-        return {SendStatus::Lost, ServerMessage("Unable to save to %1:", error)};
+        return {SendStatus::Lost, ServerMessage(ForTranslation("Server", "Unable to save to %1:"), error)};
     }
     return writesTables_ ? SendOnce(state, NewToken()) : SendAsPupil(state, NewToken());
 }
@@ -886,9 +886,9 @@ SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
         if (!error.Lost) {
             // The server refused a value (a field its column cannot take): the change is dropped
             // and the tables read what the server holds.
-            return Refuse(state, ServerMessage("%1 refused the change:", error));
+            return Refuse(state, ServerMessage(ForTranslation("Server", "%1 refused the change:"), error));
         }
-        return {SendStatus::Lost, ServerMessage("Unable to save to %1:", error)};
+        return {SendStatus::Lost, ServerMessage(ForTranslation("Server", "Unable to save to %1:"), error)};
     } catch (const ServerFault& fault) {
         return {SendStatus::Lost, fault.what()};
     }
@@ -1040,9 +1040,9 @@ SendOutcome ServerStore::SendAsPupil(AppState& state, const std::string& token) 
         if (!error.Lost) {
             LogFault(LogArea::Server, FromServer(error.what()));
             return Refuse(state, IsRulesRefusal(error) ? RefusalMessage(error, where_)
-                                                       : ServerMessage("%1 refused the change:", error));
+                                                       : ServerMessage(ForTranslation("Server", "%1 refused the change:"), error));
         }
-        return {SendStatus::Lost, ServerMessage("Unable to save to %1:", error)};
+        return {SendStatus::Lost, ServerMessage(ForTranslation("Server", "Unable to save to %1:"), error)};
     }
     for (const Call& call : calls)
         if (!call.NewHash.empty()) proofs_[call.Player] = {call.NewHash};
@@ -1076,7 +1076,7 @@ bool ServerStore::Verify(const std::string& name, std::string_view typed) {
         proofs_[name] = std::move(proofs);
         return true;
     } catch (const pg::Error& error) {
-        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
+        throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to read the records in %1:"), error));
     }
 }
 
@@ -1093,7 +1093,7 @@ bool ServerStore::Taken(std::string_view typed) {
         const pg::Result taken = pg::Exec(conn, "SELECT gallowsby_password_taken($1)", {TextArray(proofs)});
         return pg::Text(taken.get(), 0, 0) == "t";
     } catch (const pg::Error& error) {
-        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
+        throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to read the records in %1:"), error));
     }
 }
 
@@ -1103,7 +1103,7 @@ std::vector<unsigned char> ServerStore::RosterSalt() {
         const pg::Result prefix = pg::Exec(conn_.get(), "SELECT coalesce(gallowsby_roster_prefix(), '')");
         return SaltOfPrefix(pg::Text(prefix.get(), 0, 0));
     } catch (const pg::Error& error) {
-        throw ServerFault(ServerMessage("Unable to read the records in %1:", error));
+        throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to read the records in %1:"), error));
     }
 }
 
@@ -1140,7 +1140,7 @@ void ServerStore::Import(const AppState& state) {
         pg::Exec(conn, "COMMIT");
     } catch (const pg::Error& error) {
         RollBack(conn);
-        throw ServerFault(ServerMessage("Unable to import into %1:", error));
+        throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to import into %1:"), error));
     }
     players_.Version = stats_.Version = words_.Version = games_.Version = -1;
 }
@@ -1230,7 +1230,7 @@ std::vector<std::string> ServerStore::SetUpClassroom(const std::string& role, co
         done.push_back("Checked: " + role + " can write no table, read no password and create nothing.");
     } catch (const pg::Error& error) {
         RollBack(conn);
-        throw ServerFault(ServerMessage("Unable to set up the records in %1:", error));
+        throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to set up the records in %1:"), error));
     }
     words_.Version = -1;
     return done;
