@@ -290,6 +290,10 @@ struct LostCommit {
     MsgAnswer Answer;
 };
 
+void PrintTo(const LostCommit& lost, std::ostream* out) {
+    *out << lost.Case;
+}
+
 class LostCommitTest : public ::testing::TestWithParam<LostCommit> {};
 
 TEST_P(LostCommitTest, NothingPlayedAfterALostCommitIsLostOrCountedTwice) {

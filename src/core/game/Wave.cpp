@@ -1,4 +1,5 @@
 #include "core/game/Wave.h"
+#include "core/services/Log.h"
 
 #include "core/store/FileFunctions.h"
 
@@ -106,6 +107,8 @@ std::optional<SoundEvent> SoundOf(int code) {
 
 void WavePlayer::LoadWave(const std::string& path) {
     Keep(path.empty() ? std::nullopt : ReadWaveFile(path));
+    // The game goes on without the sound; the log says which file it was.
+    if (!path.empty() && !WaveLoaded) LogFault(LogArea::Sound, "not a sound this program plays: " + path);
 }
 
 void WavePlayer::LoadWaveBytes(const std::string& bytes) {
@@ -123,7 +126,10 @@ void WavePlayer::Keep(std::optional<LoadedWave> wave) {
 
 void WavePlayer::PlayWave() {
     if (!WaveLoaded || !wave_) return;
-    if (!out_.Open(wave_->Format)) return;
+    if (!out_.Open(wave_->Format)) {
+        LogFault(LogArea::Sound, "the sound output did not open");
+        return;
+    }
     const std::size_t align = wave_->Format.BlockAlign;
     const auto first =
         static_cast<std::size_t>(std::clamp<std::int64_t>(StartSample, 0, SampleCount)) * align;

@@ -45,7 +45,10 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
     settings.GameMemory =
         Translated("Main", "GAME MEMORY ") + FormatNumber(memory, 1, 1, false, style) + " %";
 
-    if (state.GameCount >= RetireOnlyGameCount) DisableAllBut(settings, MainOption::RetirePlayer);
+    // The 9,999 games of this rule are the game file's limit; a classroom's server holds what the game
+    // table holds, so there only the full table below stops play.
+    if (state.GameCount >= RetireOnlyGameCount && state.Shared == nullptr)
+        DisableAllBut(settings, MainOption::RetirePlayer);
     if (activeCount == 1) Disable(option(MainOption::RetirePlayer));
     settings.WordVersion = WordVersionCaption(state.WordCount);
     if (state.GameCount >= MaxGames) DisableAllBut(settings, MainOption::PasswordChange);

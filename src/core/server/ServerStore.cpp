@@ -689,10 +689,12 @@ namespace {
 // in play: the rows after the last one a read saw are read (this program's own sent rows among
 // them) and only they are written into the table; when the count then differs from the server's
 // (a row committed late, or rows removed), the store is read whole.
-template <class Record, std::int64_t Bound, class Count, class Snap>
-void ReadStore(PGconn* conn, std::int64_t version, Snap& snapshot, Table<Record, Bound>& table,
-               Count& count, bool hidePasswords = false) {
-    if (version == snapshot.Version) return;
+// Returns how many of the snapshot's first records the table holds already, or nothing when the
+// store did not change; the table is filled afterwards (FillRead), away from the network.
+template <class Record>
+std::optional<std::size_t> ReadStore(PGconn* conn, std::int64_t version, ServerStore::Snapshot<Record>& snapshot,
+                                     bool hidePasswords = false) {
+    if (version == snapshot.Version) return std::nullopt;
     std::size_t kept = 0;
     if (std::is_same_v<Record, GameRecord> && snapshot.Version >= 0) {
         kept = static_cast<std::size_t>(
@@ -709,8 +711,16 @@ void ReadStore(PGconn* conn, std::int64_t version, Snap& snapshot, Table<Record,
         snapshot.Ids.clear();
         ReadRows(conn, snapshot.Records, snapshot.Ids, 0, hidePasswords);
     }
-    FillTable(snapshot.Records, table, count, kept);
     snapshot.ReadUpTo = snapshot.Ids.empty() ? 0 : snapshot.Ids.back();
+    return kept;
+}
+
+// A store read by ReadStore into its table; then the snapshot is of that version.
+template <class Record, std::int64_t Bound, class Count>
+void FillRead(const std::optional<std::size_t>& kept, std::int64_t version, ServerStore::Snapshot<Record>& snapshot,
+              Table<Record, Bound>& table, Count& count) {
+    if (!kept) return;
+    FillTable(snapshot.Records, table, count, *kept);
     snapshot.Version = version;
 }
 
@@ -731,6 +741,7 @@ std::int16_t PlaceOf(const std::vector<std::int64_t>& ids, std::int64_t id, std:
 } // namespace
 
 void ServerStore::Refresh(AppState& state) {
+    const std::lock_guard serving(serving_);
     try {
         Reconnect();
         PGconn* conn = conn_.get();
@@ -738,12 +749,18 @@ void ServerStore::Refresh(AppState& state) {
         const std::int64_t statsId = IdAt(stats_.Ids, state.StatsIndex);
         pg::Exec(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
         const auto versions = ServerVersions();
-        if (!state.Unsaved.Players)
-            ReadStore(conn, versions[0], players_, state.PlayerTable, state.PlayerCount, !writesTables_);
-        if (!state.Unsaved.Stats) ReadStore(conn, versions[1], stats_, state.StatsTable, state.StatsCount);
-        if (!state.Unsaved.Words) ReadStore(conn, versions[2], words_, state.WordTable, state.WordCount);
-        if (!state.Unsaved.Games) ReadStore(conn, versions[3], games_, state.GameTable, state.GameCount);
+        std::array<std::optional<std::size_t>, 4> read;
+        if (!state.Unsaved.Players) read[0] = ReadStore(conn, versions[0], players_, !writesTables_);
+        if (!state.Unsaved.Stats) read[1] = ReadStore(conn, versions[1], stats_);
+        if (!state.Unsaved.Words) read[2] = ReadStore(conn, versions[2], words_);
+        if (!state.Unsaved.Games) read[3] = ReadStore(conn, versions[3], games_);
         pg::Exec(conn, "COMMIT");
+        // The window's thread may be painting a list of the tables meanwhile: they change under the lock.
+        const std::unique_lock writing(TablesLock());
+        FillRead(read[0], versions[0], players_, state.PlayerTable, state.PlayerCount);
+        FillRead(read[1], versions[1], stats_, state.StatsTable, state.StatsCount);
+        FillRead(read[2], versions[2], words_, state.WordTable, state.WordCount);
+        FillRead(read[3], versions[3], games_, state.GameTable, state.GameCount);
         state.PlayerIndex = PlaceOf(players_.Ids, playerId, state.PlayerIndex);
         state.StatsIndex = PlaceOf(stats_.Ids, statsId, state.StatsIndex);
     } catch (const pg::Error& error) {
@@ -777,6 +794,7 @@ void ServerStore::AdoptPending() {
 }
 
 SendOutcome ServerStore::Send(AppState& state) {
+    const std::lock_guard serving(serving_);
     if (!state.Unsaved.Any()) return {};
     try {
         Reconnect();
@@ -1061,6 +1079,7 @@ SendOutcome ServerStore::SendAsPupil(AppState& state, const std::string& token) 
 }
 
 bool ServerStore::Verify(const std::string& name, std::string_view typed) {
+    const std::lock_guard serving(serving_);
     try {
         Reconnect();
         PGconn* conn = conn_.get();
@@ -1081,6 +1100,7 @@ bool ServerStore::Verify(const std::string& name, std::string_view typed) {
 }
 
 bool ServerStore::Taken(std::string_view typed) {
+    const std::lock_guard serving(serving_);
     try {
         Reconnect();
         PGconn* conn = conn_.get();
@@ -1098,6 +1118,7 @@ bool ServerStore::Taken(std::string_view typed) {
 }
 
 std::vector<unsigned char> ServerStore::RosterSalt() {
+    const std::lock_guard serving(serving_);
     try {
         Reconnect();
         const pg::Result prefix = pg::Exec(conn_.get(), "SELECT coalesce(gallowsby_roster_prefix(), '')");
@@ -1108,6 +1129,7 @@ std::vector<unsigned char> ServerStore::RosterSalt() {
 }
 
 void ServerStore::Import(const AppState& state) {
+    const std::lock_guard serving(serving_);
     if (auto refused = ListChangesRefused()) throw ServerFault(*refused);
     PGconn* conn = conn_.get();
     try {

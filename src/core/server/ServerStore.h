@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,9 @@ private:
     Snapshot<WordRecord> words_;
     Snapshot<GameRecord> games_;
     std::optional<Pending> pending_;
+    // One caller at a time on the connection: server work runs on a worker thread, and a timer of
+    // the window could start another meanwhile.
+    std::recursive_mutex serving_;
     // The proofs of the passwords this copy verified, by player: what a pupil's copy shows the
     // server for that player's changes. Kept in memory only.
     std::map<std::string, std::vector<std::string>> proofs_;

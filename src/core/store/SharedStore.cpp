@@ -21,4 +21,9 @@ void RunServerWork(const std::function<void()>& work) {
     work();
 }
 
+std::shared_mutex& TablesLock() {
+    static std::shared_mutex lock;
+    return lock;
+}
+
 } // namespace gallowsby

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <shared_mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,8 +67,12 @@ public:
 // Server work away from the window's thread: the program installs a runner that keeps its windows
 // painting and answering while the work runs; without one (tests, the command line) the work runs
 // at once on the calling thread. An exception of the work reaches the caller.
+// While it runs, the window's thread only paints and answers screen readers; where that reads the
+// tables (a list's rows), it holds TablesLock() shared, and server work holds it alone for the
+// moment it writes them.
 using ServerWorkRunner = void (*)(const std::function<void()>& work);
 void InstallServerWorkRunner(ServerWorkRunner runner);
 void RunServerWork(const std::function<void()>& work);
+std::shared_mutex& TablesLock();
 
 } // namespace gallowsby

@@ -1,5 +1,6 @@
 #include "ui/tools/RecordGridModel.h"
 
+#include "core/store/SharedStore.h"
 #include "ui/platform/PageText.h"
 
 namespace gallowsby {
@@ -17,6 +18,7 @@ int RecordGridModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const std::shared_lock reading(TablesLock()); // server work may be filling the table
     return FromPage(grid_.Cell(index.row() + 1, index.column() + 1));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/words/WordListModel.h"
 
 #include "core/store/AppState.h"
+#include "core/store/SharedStore.h"
 #include "ui/platform/PageText.h"
 
 namespace gallowsby {
@@ -16,6 +17,7 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount() || role != Qt::DisplayRole)
         return {};
     const std::int64_t word = words_[static_cast<std::size_t>(index.row())];
+    const std::shared_lock reading(TablesLock()); // server work may be filling the table
     if (word < 1 || word > state_.WordCount) return QString();
     return FromPage(state_.WordTable[word].Word);
 }
