@@ -2,21 +2,10 @@
 """On the real program: one click on the "i" badge opens the about window once; after it is closed
 no second one follows."""
 import sys
-import time
 
 import atspi
-from titles import ABOUT, MAIN
+from titles import ABOUT, HELP, MAIN
 from xsession import run
-
-
-def stays_closed(session, title, seconds):
-    """True when no window of that title shows for the whole time."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if session.find(title) is not None:
-            return False
-        time.sleep(0.1)
-    return True
 
 
 def about_once(session):
@@ -26,7 +15,13 @@ def about_once(session):
     atspi.click(session, atspi.control(session, main, "About Gallowsby", "push button"))  # the "i" badge
     session.close_window(session.wait_for(ABOUT, 10))
     session.wait_gone(ABOUT, 5)
-    assert stays_closed(session, ABOUT, 1.0), "the about window opened a second time"
+    # A later click's window shows that the program has handled everything the first click set
+    # off: a second about window would have opened before it (and, modal, would keep it shut).
+    atspi.click(session, atspi.control(session, main, "Help", "push button"))
+    atspi.wait_until(lambda: session.find(HELP) or session.find(ABOUT), "the help window", 15, session)
+    assert session.find_all(ABOUT) == [], "the about window opened a second time"
+    session.close_window(session.wait_for(HELP))
+    session.wait_gone(HELP, 5)
     session.close_window(main_window)
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code

@@ -2,7 +2,6 @@
 """On the real program: between a click on a main-screen option and its delayed action the pointer
 is the busy one everywhere on the window, over the clicked option too, and the hand again after."""
 import sys
-import time
 
 import pyatspi
 from Xlib import X
@@ -21,7 +20,15 @@ def pointer_image(session):
 def move_to(session, x, y):
     xtest.fake_input(session.disp, X.MotionNotify, x=x, y=y)
     session.disp.sync()
-    time.sleep(0.2)
+
+
+def handled(session, box):
+    """Returns once the program has handled the input sent so far: a key typed after it shows in
+    the password box, and the program takes the events of the pointer and the keyboard in order.
+    The pointer it shows is then the one for where the pointer is."""
+    count = box.queryText().characterCount
+    session.key("x")
+    atspi.wait_until(lambda: box.queryText().characterCount > count, "a key typed after the move", 10, session)
 
 
 def busy_pointer(session):
@@ -29,28 +36,32 @@ def busy_pointer(session):
     session.wait_for(MAIN, 30)
     app = atspi.application(session)
     main = atspi.window(session, app, MAIN)
+    box = atspi.control(session, main, "Password", "password text")
+    atspi.click(session, box)  # takes the keys that show the program has caught up
+    session.focus(MAIN)
     option = atspi.control(session, main, "Create A Player", "push button")
     x, y = atspi.centre(option)
     window = main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     corner = (window.x + 3, window.y + 3)  # a bare part of the window
     move_to(session, *corner)
+    handled(session, box)
     plain = pointer_image(session)
     move_to(session, x, y)
+    handled(session, box)
     hand = pointer_image(session)
     assert hand != plain, "an option shows a pointer of its own"
     session.click_at(x, y)  # its delay starts; the pointer stays over it
-    time.sleep(0.2)
-    busy = pointer_image(session)
-    assert busy not in (plain, hand), "the pointer over the clicked option is the busy one"
+    atspi.wait_until(lambda: pointer_image(session) not in (plain, hand), "busy pointer over the clicked option",
+                     5, session)
     move_to(session, *corner)
+    handled(session, box)
     # The busy pointer may be animated: any frame of it is neither the arrow nor the hand.
     assert pointer_image(session) not in (plain, hand), "the busy pointer over the whole window"
     atspi.window(session, app, ADD, 10)
     session.close_window(session.wait_for(ADD))
     atspi.wait_gone(session, app, ADD)
-    time.sleep(0.3)
     move_to(session, x, y)
-    assert pointer_image(session) == hand, "the option's own pointer is back"
+    atspi.wait_until(lambda: pointer_image(session) == hand, "hand back over the option", 10, session)
     session.close_window(session.wait_for(MAIN, 10))
     assert session.wait_exit() == 0
 

@@ -56,13 +56,13 @@ def damaged_stores_are_told_and_kept(session):
 
 def answer_one_after_another(session, title, count):
     """Answers count message boxes of one title that open one after the other."""
-    box = session.wait_for(title, 30)
+    box = session.wait_for(title, 30, focused=True)
     for number in range(count):
         session.key("Return")
         atspi.wait_until(lambda: all(w.id != box.id for w in session.find_all(title)),
                          "box %d answered" % (number + 1), 10, session)
         if number + 1 < count:
-            box = session.wait_for(title, 10)
+            box = session.wait_for(title, 10, focused=True)
 
 
 def play_one_word_as_new_player(session):

@@ -5,7 +5,6 @@ white. The word is played with the mouse alone, through the on-screen letter but
 import os
 import sys
 import tempfile
-import time
 
 import atspi
 from xsession import read, run
@@ -34,18 +33,27 @@ def play(session):
     window = session.wait_for(atspi.GAME)
     # The board lies above the wrong letters, in the upper half of the window.
     board_bottom = window.get_geometry().height // 2
+    white = (255, 255, 255)
 
-    before = session.grab(window)
+    def board():
+        return session.grab(window)[:board_bottom]
+
+    def with_white_cells():
+        image = board()
+        return image if sum(row.count(white) for row in image) >= 100 else None
+
+    def ink():
+        """The pixels of the letters: those that were white in the empty cells and changed."""
+        after = board()
+        changed = [after[y][x] for y in range(board_bottom) for x in range(len(before[y]))
+                   if before[y][x] == white and after[y][x] != white]
+        return changed if len(changed) >= 20 else None
+
+    before = atspi.wait_until(with_white_cells, "empty cells drawn on the board", 10, session)
     atspi.click(session, atspi.control(session, game, "O", "push button"))
     atspi.wait_until(lambda: game.description.startswith("_ O O _."), "the O cells filled", 10, session)
-    time.sleep(0.3)
-    after = session.grab(window)
-    white = (255, 255, 255)
-    # The letters appear in the white cells: the pixels that were white and changed.
-    ink = [after[y][x] for y in range(board_bottom) for x in range(len(before[y]))
-           if before[y][x] == white and after[y][x] != white]
-    assert len(ink) >= 20, "no letter appeared in the cells (%d pixels changed)" % len(ink)
-    best = max(contrast(pixel, white) for pixel in ink)
+    letters = atspi.wait_until(ink, "letters drawn in their cells", 10, session)
+    best = max(contrast(pixel, white) for pixel in letters)
     assert best >= 4.5, "the letter is not readable on its white cell: contrast %.2f" % best
 
     for letter in "MN":

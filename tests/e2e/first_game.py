@@ -2,14 +2,16 @@
 """The first minutes of a fresh install: the program (argv[1]) shows the main screen with the
 starter words counted, a new player logs in and the first word opens with its sound, then the
 program closes and the starter list has become the user's word file. With a window class as
-argv[2], the main window must carry it (the desktop file's StartupWMClass). Controls are found by
-their accessible names."""
+argv[2], the main window must carry it (the desktop file's StartupWMClass). Where a private sound
+server records its sink into the file named by GALLOWSBY_SINK_RECORDING (installed_game_test.sh),
+the game stays open until the start sound has reached the sink. Controls are found by their
+accessible names."""
 import os
 import re
 import sys
-import time
 
 import atspi
+from recording import heard
 from xsession import read, run
 from titles import MAIN, GAME
 
@@ -28,7 +30,9 @@ def first_game(session):
 
     app, game = atspi.new_player_game(session, "ann", "annpass1")
     atspi.wait_until(lambda: FRESH_BOARD.match(game.description), "a fresh board", 10, session)
-    time.sleep(2.0)  # the start sound plays out: it has no state to wait on
+    recording = os.environ.get("GALLOWSBY_SINK_RECORDING")
+    if recording:
+        atspi.wait_until(lambda: heard(recording), "the start sound at the sink", 15, session)
     session.close_window(session.wait_for(GAME))
     atspi.window(session, app, MAIN, 10)
     session.close_window(session.wait_for(MAIN))

@@ -14,7 +14,8 @@ trap 'stop_sound_server; rm -rf "$work"' EXIT
 
 start_sound_server
 start_recording
-dbus-run-session -- /usr/bin/python3 "$here/first_game.py" "$program" ${wm_class:+"$wm_class"}
+GALLOWSBY_SINK_RECORDING=$work/rec.raw \
+    dbus-run-session -- /usr/bin/python3 "$here/first_game.py" "$program" ${wm_class:+"$wm_class"}
 stop_recording
 check_recording
 echo "1 passed, 0 failed"

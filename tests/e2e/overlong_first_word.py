@@ -35,9 +35,11 @@ def overlong_first_word(session):
     create(session, main, "ann", "annpass1")
     log_in(session, main, 1, "annpass1")
     first = session.wait_for(PROGRESS, 10)
+    # Drawn in its error mode: the screen that opened has been set up, and a second one opened
+    # by the same fault would be open by now.
+    atspi.wait_until(lambda: shows_error_notice(session, first), "the progress screen's error notice", 10, session)
     screens = session.find_all(PROGRESS)
     assert len(screens) == 1, "%d progress screens are open" % len(screens)
-    assert shows_error_notice(session, first), "the progress screen is not in its error mode"
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code
 

@@ -23,13 +23,34 @@ def start_listener(session):
     listener = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "atspi_listener.py"),
                                  log, ready])
     atspi.wait_until(lambda: os.path.exists(ready), "listener ready", 15)
-    time.sleep(1.0)  # the program hears of the new listener through the registry
     return listener, log
 
 
 def events(log):
     with open(log, encoding="utf-8") as handle:
         return [json.loads(line) for line in handle if line.strip()]
+
+
+def focus_heard_after(log, moment):
+    """Whether the listener recorded the focus reaching a control after that moment."""
+    return any(event["time"] > moment and event["type"].startswith("object:state-changed:focused")
+               and event["detail1"] == 1 for event in events(log))
+
+
+def heard_tab(session, log, what, seconds=15):
+    """Presses Tab until the listener records the focus moving; returns once it has. The program
+    sends its events in order, so all it sent before has reached the listener by then."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        pressed = time.time()
+        session.key("Tab")
+        while time.time() < min(pressed + 1.0, deadline):
+            if session.game.poll() is not None:
+                raise AssertionError("the program ended while waiting for " + what)
+            if focus_heard_after(log, pressed):
+                return
+            time.sleep(0.1)
+    raise AssertionError("no %s within %d s" % (what, seconds))
 
 
 def text_inserted(seen, role):
@@ -43,6 +64,10 @@ def privacy(session):
     main = atspi.window(session, app, atspi.MAIN)
     listener, log = start_listener(session)
     try:
+        # The program learns of the listener through the registry: a Tab it hears shows it has.
+        atspi.click(session, atspi.control(session, main, "Password", "password text"))
+        session.focus(atspi.MAIN)
+        heard_tab(session, log, "event of the program at the listener")
         atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
         atspi.window(session, app, atspi.ADD, 10)
         atspi.fill_new_player(session, NAME, PASSWORD)
@@ -53,7 +78,7 @@ def privacy(session):
         session.key("Return")
         atspi.click(session, atspi.control(session, main, "Password", "password text"))
         session.type(PASSWORD)
-        time.sleep(1.0)  # the last events reach the listener
+        heard_tab(session, log, "focus leaving the password box at the listener")
     finally:
         listener.terminate()
         listener.wait(10)

@@ -86,17 +86,5 @@ stop_recording() {
 
 # Fails unless a sound of some length reached the sink.
 check_recording() {
-    /usr/bin/python3 - "$work/rec.raw" <<'PY'
-import array, sys
-samples = array.array("h")
-with open(sys.argv[1], "rb") as f:
-    data = f.read()
-samples.frombytes(data[: len(data) // 2 * 2])
-peak = max((abs(s) for s in samples), default=0)
-loud = sum(1 for s in samples if abs(s) > 1000)
-print(f"recorded {len(samples)} samples, peak {peak}, {loud} above 1000")
-if peak < 3000 or loud < 2000:
-    print("FAIL: the sound did not reach the sink")
-    sys.exit(1)
-PY
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/recording.py" "$work/rec.raw"
 }

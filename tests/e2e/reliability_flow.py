@@ -144,11 +144,20 @@ def unreadable_store_is_kept(folder_bytes, session):
     assert left == sorted(folder_bytes), "files were added: %r" % left
 
 
+def guesses_shown(description):
+    """How many guesses a game's description shows: the letters found on the board and the wrong ones."""
+    board = description.split(".")[0].split()
+    found = {token for token in board if len(token) == 1 and token.isalpha()}
+    wrong = re.search(r"(\d+) of 10 wrong guesses", description)
+    return len(found) + (int(wrong.group(1)) if wrong else 0)
+
+
 def hostile_sounds_do_nothing(session):
     game = new_player_plays_one_word(session)
     session.key("Return")  # the next word, with the hostile start sound again
     atspi.wait_until(lambda: " 0 of 10 wrong guesses" in game.description, "the next word", 10, session)
     session.type("ea")
+    atspi.wait_until(lambda: guesses_shown(game.description) == 2, "both guesses on the board", 10, session)
     assert session.game.poll() is None, "the program died on a sound file"
     session.close_window(session.wait_for(GAME))
     session.close_window(session.wait_for(MAIN, 10))

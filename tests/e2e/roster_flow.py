@@ -45,7 +45,7 @@ def roster(session):
     session.answer("Error!")  # "Password does not correlate with player login!"
 
     option(session, main, "Password Change")
-    session.wait_for(CHANGE_PASSWORD, 10)
+    session.wait_for(CHANGE_PASSWORD, 10, focused=True)
     session.key("Down")  # ann
     session.key("Tab")
     session.type("annpass1")
@@ -57,7 +57,7 @@ def roster(session):
     session.answer("Password Change Complete!")
 
     option(session, main, "Retire A Player")
-    session.wait_for(RETIRE, 10)
+    session.wait_for(RETIRE, 10, focused=True)
     session.key("Down")
     session.key("Down")  # bob
     session.key("Tab")

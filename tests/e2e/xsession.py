@@ -123,16 +123,37 @@ class Session:
         found = self.find_all(title)
         return found[0] if found else None
 
-    def wait_for(self, title, seconds=15):
+    def has_focus(self, window):
+        """Whether the keyboard focus is on the window or on a window inside it."""
+        root = self.disp.screen().root
+        current = self.disp.get_input_focus().focus
+        while isinstance(current, type(root)) and current != root:
+            if current == window:
+                return True
+            current = current.query_tree().parent
+        return False
+
+    def wait_for(self, title, seconds=15, focused=False):
+        """The shown window with this title. With focused, once it holds the keyboard focus too: a
+        window that opens modal (a message box, a dialog) takes it as it opens, and keys sent before
+        would go elsewhere. Other windows get the focus only from focus(): the bare X server has no
+        window manager to give it."""
         deadline = time.time() + seconds
-        while time.time() < deadline:
+        window = None
+        while True:
             if self.game.poll() is not None:
                 raise AssertionError("the program ended while waiting for %r" % title)
-            window = self.find(title)
-            if window is not None:
-                time.sleep(0.3)  # let it finish painting and take the focus
-                return window
-            time.sleep(0.15)
+            try:
+                window = self.find(title)
+                if window is not None and (not focused or self.has_focus(window)):
+                    return window
+            except Exception:  # a window that went away while we looked
+                window = None
+            if time.time() > deadline:
+                break
+            time.sleep(0.05)
+        if window is not None:
+            raise AssertionError("window %r did not take the keyboard focus within %d s" % (title, seconds))
         raise AssertionError("no window %r within %d s" % (title, seconds))
 
     def wait_gone(self, title, seconds=15):
@@ -145,7 +166,7 @@ class Session:
 
     def answer(self, title):
         """Answers a message box with its default button."""
-        self.wait_for(title, 10)
+        self.wait_for(title, 10, focused=True)
         self.key("Return")
         self.wait_gone(title)
 
@@ -155,6 +176,7 @@ class Session:
         window = self.wait_for(title, seconds)
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
         self.disp.sync()
+        assert self.has_focus(window), "window %r did not take the keyboard focus" % title
         return window
 
     def origin(self, window):
