@@ -91,6 +91,8 @@ def main():
     parser.add_argument("server_script")
     parser.add_argument("--clients", type=int, default=30)
     parser.add_argument("--seconds", type=int, default=20)
+    parser.add_argument("--pupils", action="store_true",
+                        help="the clients connect with a pupils' role of a classroom set up for it")
     args = parser.parse_args()
 
     # The test run's server where CTest started one (GALLOWSBY_TEST_PG), else a server of its own.
@@ -106,7 +108,12 @@ def main():
             admin = subprocess.run([args.server_script, "start", folder], check=True, capture_output=True,
                                    text=True).stdout.strip()
         psql(admin, "CREATE DATABASE " + database)
-        connection = admin.replace("dbname=postgres", "dbname=" + database)
+        teacher = connection = admin.replace("dbname=postgres", "dbname=" + database)
+        if args.pupils:
+            role = "pupils_%d" % os.getpid()
+            psql(admin, "CREATE ROLE %s LOGIN" % role)
+            subprocess.run([args.client, teacher, "--setup", role], check=True, capture_output=True)
+            connection = teacher + " user=" + role
         outputs = tempfile.mkdtemp(prefix="gallowsby-clients-")
         processes = {}
         for k in range(1, args.clients + 1):
@@ -114,7 +121,7 @@ def main():
                 processes[k] = subprocess.Popen([args.client, connection, str(args.seconds), str(k)], stdout=out)
         victim = 1
         time.sleep(args.seconds / 2)
-        caught = kill_mid_transaction(processes[victim], connection,
+        caught = kill_mid_transaction(processes[victim], teacher,
                                       "client%d" % victim, args.seconds)
         for k, process in processes.items():
             code = process.wait(timeout=args.seconds * 10 + 120)
@@ -131,7 +138,7 @@ def main():
                 owner[name] = k
 
         # Games: each once; the clients' own exactly; the killed client's all there, at most one more.
-        db_games = collections.Counter((p, w, o) for p, w, o in psql(connection,
+        db_games = collections.Counter((p, w, o) for p, w, o in psql(teacher,
                                        "SELECT player, word, win_loss FROM games"))
         twice = [g for g, n in db_games.items() if n > 1]
         if twice:
@@ -153,7 +160,7 @@ def main():
         columns = ["games_completed", "games_cancelled", "sum_word_length", "right_guesses", "wrong_guesses"]
         for c in CATEGORY_COLUMNS.values():
             columns += ["sum_" + c, "win_" + c, "loss_" + c]
-        rows = psql(connection, "SELECT player, %s FROM stats" % ", ".join(columns))
+        rows = psql(teacher, "SELECT player, %s FROM stats" % ", ".join(columns))
         stats_rows = collections.Counter(row[0] for row in rows)
         if any(n > 1 for n in stats_rows.values()):
             failures.append("players with two statistics records: %s" % [p for p, n in stats_rows.items() if n > 1])
@@ -167,17 +174,17 @@ def main():
                     failures.append("%s: %s is %d, the clients did %d" % (player, column, values[column], want))
 
         # Roster: no name, no password twice; the shared names went to one client each.
-        if psql(connection, "SELECT rtrim(name, ' ') FROM players GROUP BY 1 HAVING count(*) > 1"):
+        if psql(teacher, "SELECT rtrim(name, ' ') FROM players GROUP BY 1 HAVING count(*) > 1"):
             failures.append("a name is on the roster twice")
-        if psql(connection, "SELECT password FROM players GROUP BY 1 HAVING count(*) > 1"):
+        if psql(teacher, "SELECT password FROM players GROUP BY 1 HAVING count(*) > 1"):
             failures.append("two players share a password")
-        db_players = {row[0] for row in psql(connection, "SELECT name FROM players")}
+        db_players = {row[0] for row in psql(teacher, "SELECT name FROM players")}
         for name in owner:
             if name not in db_players:
                 failures.append("committed player %s missing" % name)
 
         # Words: each once; every committed one there.
-        db_words = collections.Counter(row[0] for row in psql(connection, "SELECT word FROM words"))
+        db_words = collections.Counter(row[0] for row in psql(teacher, "SELECT word FROM words"))
         if any(n > 1 for n in db_words.values()):
             failures.append("a word is on the list twice")
         for k, tally in tallies.items():
@@ -195,7 +202,9 @@ def main():
               (victim, "inside a writing transaction" if caught else "(no open transaction seen)",
                len(tallies[victim].players) + len(tallies[victim].words) + len(tallies[victim].games),
                "no" if any(f.startswith("client %d:" % victim) for f in failures) else "yes"))
-        if not caught:
+        # A pupil's transaction is one call of the rules and its commit, a millisecond on this
+        # machine: a poll from another process rarely sees one, so there only the kill is required.
+        if not caught and not args.pupils:
             failures.append("the killed client was never seen inside a transaction")
     finally:
         if not shared:
