@@ -166,6 +166,30 @@ TEST(Classroom, APupilPlaysThroughTheRules) {
     EXPECT_TRUE(other.services.Msg.Calls.empty());
 }
 
+// Two pupils' first words at once: each copy's statistics record is made by the server's rules, in
+// the order the words arrive, and each copy then shows its own player's record.
+TEST(Classroom, EachCopyShowsItsOwnPlayersFirstStatistics) {
+    const Classroom room;
+    Computer a(room.pupil), b(room.pupil);
+    ASSERT_TRUE(test::JoinRoster(a.state, a.services, "ann", "owls"));
+    ASSERT_TRUE(test::JoinRoster(b.state, b.services, "bob", "elms"));
+    ASSERT_EQ(Login(a.state, "ann", "owls"), LoginResult::Found);
+    ASSERT_EQ(Login(b.state, "bob", "elms"), LoginResult::Found);
+    // Ann's word opens (her copy makes her record at the end of its table), then Bob plays a whole
+    // word, then Ann quits hers.
+    RefreshShared(a.state);
+    GameRound round;
+    round.Start(a.state.WordTable[1].Word, 1, LayOutWord(a.state.WordTable[1].Word));
+    RefreshScorePanel(a.state, 1, NumberStyle{});
+    ASSERT_TRUE(test::PlayGame(b.state, b.services.Bundle, Outcomes::Won));
+    RecordQuitGame(a.state, round, "1/2/26");
+    ASSERT_TRUE(SaveChangedStores(a.state, a.services.Bundle));
+    EXPECT_EQ(room.Query("SELECT string_agg(player, ',' ORDER BY id) FROM stats"), "bob,ann");
+    ASSERT_NE(a.state.StatsIndex, 0);
+    EXPECT_EQ(a.state.StatsTable[a.state.StatsIndex].Player, "ann");
+    EXPECT_EQ(a.state.StatsTable[a.state.StatsIndex].GamesCancelled, "1");
+}
+
 TEST(Classroom, TheTeachersToolsNeedTheTeachersConnection) {
     const Classroom room;
     Computer pupil(room.pupil);

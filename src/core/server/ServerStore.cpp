@@ -724,6 +724,17 @@ void FillRead(const std::optional<std::size_t>& kept, std::int64_t version, Serv
     snapshot.Version = version;
 }
 
+// A statistics record this copy made and the server has counted since (a pupil's first word, which
+// the server's rules record): the player's record is found again by name, wherever other
+// computers' records put it; none yet: the score panel makes one anew.
+void FindOwnStats(AppState& state) {
+    std::int16_t found = 0;
+    if (state.PlayerIndex >= 1 && state.PlayerIndex <= state.PlayerCount)
+        for (std::int16_t i = 1; i <= state.StatsCount && found == 0; ++i)
+            if (state.StatsTable[i].Player == state.PlayerTable[state.PlayerIndex].Name) found = i;
+    state.StatsIndex = found;
+}
+
 // The id of the record at a 1-based place of a snapshot, 0 when there is none.
 std::int64_t IdAt(const std::vector<std::int64_t>& ids, std::int64_t place) {
     return place >= 1 && place <= static_cast<std::int64_t>(ids.size())
@@ -763,6 +774,7 @@ void ServerStore::Refresh(AppState& state) {
         FillRead(read[3], versions[3], games_, state.GameTable, state.GameCount);
         state.PlayerIndex = PlaceOf(players_.Ids, playerId, state.PlayerIndex);
         state.StatsIndex = PlaceOf(stats_.Ids, statsId, state.StatsIndex);
+        if (statsId == 0 && read[1] && state.StatsIndex != 0) FindOwnStats(state);
     } catch (const pg::Error& error) {
         if (conn_) RollBack(conn_.get());
         throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to read the records in %1:"), error));
