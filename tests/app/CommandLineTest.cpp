@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/ServerStart.h"
+#include "support/Doubles.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,27 @@ TEST(CommandLineTest, HelpAndVersionAreAnsweredBeforeTheApplication) {
     EXPECT_TRUE(AsksForHelpOrVersion({"gallowsby", "-h"}));
     EXPECT_FALSE(AsksForHelpOrVersion({"gallowsby", "--data-folder", "x"}));
     EXPECT_FALSE(AsksForHelpOrVersion({"--help"})) << "the first argument is the program's name";
+}
+
+// Where the stores live: --database, else a folder named on the command line, else the setting, so
+// a lab PC whose system-wide setting names the class's server still plays from a folder it is given.
+TEST(CommandLineTest, AFolderOnTheCommandLineIsPlayedFromWhateverServerTheSettingsName) {
+    test::MemorySettings settings;
+    settings.SetText(SettingKeys::Database, "classroom");
+    struct Where {
+        std::vector<std::string> Arguments;
+        const char* Connection;
+    };
+    for (const Where& where : std::vector<Where>{
+             {{"gallowsby"}, "classroom"},
+             {{"gallowsby", "--data-folder", "/srv/home"}, ""},
+             {{"gallowsby", "--data-folder", "/srv/home", "--database", "lab"}, "lab"},
+             {{"gallowsby", "--setup-classroom", "pupils"}, "classroom"},
+         })
+        EXPECT_EQ(DatabaseConnection(ParseCommandLine(where.Arguments), settings), where.Connection)
+            << where.Arguments.back();
+    EXPECT_TRUE(AsksForFileTransfer({"gallowsby", "--database", "x", "--setup-classroom", "pupils"}));
+    EXPECT_EQ(ParseCommandLine({"gallowsby", "--setup-classroom", "pupils", "--import-files", "d"}).ExitCode, 2);
 }
 
 } // namespace
