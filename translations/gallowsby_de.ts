@@ -74,6 +74,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>%1 is a link that another user made: nothing is written through it. Remove it, or ask whoever made it.</source>
+        <translation>%1 ist ein Link, den ein anderer Benutzer angelegt hat: Durch ihn wird nichts geschrieben. Entferne ihn oder frage, wer ihn angelegt hat.</translation>
+    </message>
+    <message>
         <source>Gallowsby is already running for this data folder:</source>
         <translation>Gallowsby läuft bereits für diesen Datenordner:</translation>
     </message>

@@ -74,6 +74,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>%1 is a link that another user made: nothing is written through it. Remove it, or ask whoever made it.</source>
+        <translation>%1 es un enlace que creó otro usuario: no se escribe nada a través de él. Elimínalo o pregunta a quien lo creó.</translation>
+    </message>
+    <message>
         <source>Gallowsby is already running for this data folder:</source>
         <translation>Gallowsby ya se está ejecutando con esta carpeta de datos:</translation>
     </message>

@@ -74,6 +74,10 @@
 <context>
     <name>Files</name>
     <message>
+        <source>%1 is a link that another user made: nothing is written through it. Remove it, or ask whoever made it.</source>
+        <translation>%1 est un lien créé par un autre utilisateur : rien n&apos;est écrit à travers lui. Supprimez-le, ou demandez à qui l&apos;a créé.</translation>
+    </message>
+    <message>
         <source>Gallowsby is already running for this data folder:</source>
         <translation>Gallowsby est déjà ouvert pour ce dossier de données :</translation>
     </message>

@@ -139,8 +139,12 @@ void KeepModeAndOwner(int fd, const struct stat* old) {
     ::fchmod(fd, old->st_mode & 07777);
 }
 
-int ReplaceFile(const std::string& path, std::string_view content) {
-    const std::string target = LinkTarget(path);
+// ReplaceFile's answer for a link another user made: nothing was written.
+constexpr int ForeignLink = -1;
+
+int ReplaceFile(const std::string& path, std::string_view content, std::string& foreignLink) {
+    const std::string target = LinkTarget(path, &foreignLink);
+    if (!foreignLink.empty()) return ForeignLink;
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
 
@@ -219,12 +223,13 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
     content.append(text).append("\r\n");
 
     for (;;) {
-        int error = append ? AppendFile(path, content) : ReplaceFile(path, content);
+        std::string foreignLink;
+        int error = append ? AppendFile(path, content) : ReplaceFile(path, content, foreignLink);
         std::optional<FolderFailure> folder;
         if (error == ENOENT || error == ENOTDIR) {
             // A folder of the path is missing: create the chain and try once more.
             folder = MakeFolders(path);
-            error = append ? AppendFile(path, content) : ReplaceFile(path, content);
+            error = append ? AppendFile(path, content) : ReplaceFile(path, content, foreignLink);
         }
         if (error == 0) return true;
         if (error == ENOMEDIUM) {
@@ -233,10 +238,13 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
             return false;
         }
         // A folder that could not be made is the cause to name, not the file it would have held.
-        const std::string reason = folder
-                                       ? FillIn(Translated("Files", "The folder %1 could not be created: %2"),
-                                                {folder->Folder, folder->Reason})
-                                       : std::string(std::strerror(error));
+        std::string reason = folder ? FillIn(Translated("Files", "The folder %1 could not be created: %2"),
+                                             {folder->Folder, folder->Reason})
+                                    : std::string(std::strerror(error));
+        if (error == ForeignLink)
+            reason = FillIn(Translated("Files", "%1 is a link that another user made: nothing is written "
+                                                "through it. Remove it, or ask whoever made it."),
+                            {foreignLink});
         // The user may free space or fix the folder, then try again.
         const MsgAnswer answer =
             msg.Show(Translated("Files", "Unable to save ") + path + NewLines(1) + reason,
@@ -279,11 +287,23 @@ std::optional<FolderFailure> MakeFolders(std::string_view path) {
     return std::nullopt;
 }
 
-std::string LinkTarget(const std::string& path) {
+std::string LinkTarget(const std::string& path, std::string* foreignLink) {
+    auto foreign = [&](const std::string& link) {
+        if (foreignLink != nullptr) *foreignLink = link;
+        return path;
+    };
+    // The folder that holds the path (the words folder below the data folder, say).
+    if (std::string folder = FolderOf(path); folder.size() > 1) {
+        folder.pop_back();
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && info.st_uid != ::geteuid())
+            return foreign(folder);
+    }
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) { // a loop of links ends here
         struct stat info {};
         if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        if (info.st_uid != ::geteuid()) return foreign(current);
         std::array<char, PATH_MAX> buffer{};
         const ssize_t length = ::readlink(current.c_str(), buffer.data(), buffer.size() - 1);
         if (length <= 0) return current;

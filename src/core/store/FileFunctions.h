@@ -62,8 +62,11 @@ struct FolderFailure {
 // afterwards, or nothing when the whole chain exists.
 std::optional<FolderFailure> MakeFolders(std::string_view path);
 
-// The file a path names once symbolic links are followed (the path itself when it is no link).
-std::string LinkTarget(const std::string& path);
+// The file a path names once the user's own symbolic links are followed (the path itself when it
+// is no link). A link that another user made (in a folder shared with others, where anyone may
+// plant one) is not followed: the path itself is given, and `foreignLink`, where given, names it.
+// The folder holding the path counts too, when it is a link.
+std::string LinkTarget(const std::string& path, std::string* foreignLink = nullptr);
 
 // A copy of a file kept aside: its path, or empty with the system's reason.
 struct KeptCopy {

@@ -149,6 +149,38 @@ TEST(WriteTextFileTest, KeepsModeLinkAndOneBackup) {
     EXPECT_TRUE(msg.Calls.empty());
 }
 
+// In a data folder shared with others, a link that another user planted (to the player's own
+// files) is never written through, nor is a folder link of another user: the save names the link
+// and the files it points at stay as they were. The user's own links are still followed (above).
+TEST(WriteTextFileTest, ALinkAnotherUserMadeIsNotWrittenThrough) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may make a link of another user";
+    TempDir dir;
+    const std::string victim = dir.Folder() + "home/.bash_login";
+    WriteBytes(victim, "echo hello");
+    std::filesystem::create_directories(dir.Folder() + "home/words");
+    struct Planted {
+        std::string Link;    // what the other user made
+        std::string Target;  // where it points
+        std::string Written; // the store file written
+    };
+    const std::vector<Planted> cases{
+        {dir.File("game.ini"), victim, dir.File("game.ini")},
+        {dir.File("words"), dir.Folder() + "home/words", dir.File("words/words.txt")},
+    };
+    for (const Planted& planted : cases) {
+        std::filesystem::create_symlink(planted.Target, planted.Link);
+        ASSERT_EQ(::lchown(planted.Link.c_str(), test::NobodyId, test::NobodyId), 0);
+        test::RecordingMessageBox msg;
+        EXPECT_FALSE(WriteTextFile(planted.Written, "$(id>/tmp/P);THING", false, msg)) << planted.Link;
+        ASSERT_EQ(msg.Calls.size(), 1u) << planted.Link;
+        EXPECT_NE(msg.Calls[0].Text.find(planted.Link + " is a link that another user made"), std::string::npos)
+            << msg.Calls[0].Text;
+    }
+    EXPECT_EQ(ReadBytes(victim), "echo hello");
+    EXPECT_FALSE(std::filesystem::exists(victim + ".bak"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Folder() + "home/words"));
+}
+
 TEST(WriteTextFileTest, RootKeepsTheOwnerOfTheFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     TempDir dir;
