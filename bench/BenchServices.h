@@ -44,7 +44,7 @@ private:
         void Beep() override {}
     } beep_;
     struct End final : IProgramEnd {
-        void EndNow() override { std::exit(1); }
+        void EndNow(int) override { std::exit(1); }
     } end_;
     struct Dialog final : IFileDialog {
         std::optional<std::string> OpenFile(const std::string&) override { return std::nullopt; }

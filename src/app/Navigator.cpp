@@ -235,7 +235,7 @@ void Navigator::DropOpenScreens() {
 void Navigator::ErrorShutdown() {
     if (shutdown_ && state_.CallerTag == CallerTags::frmShutdownError) {
         // The error shutdown itself failed: nothing more can be saved safely.
-        services_.End.EndNow();
+        services_.End.EndNow(1);
         return;
     }
     state_.CallerTag = CallerTags::frmShutdownError;
@@ -251,7 +251,7 @@ void Navigator::SaveAndEnd() {
     }
     if (state_.CallerTag.empty() || state_.CallerTag == CallerTags::frmSplash) {
         // The stores are not loaded yet: saving now would write empty files over the user's.
-        services_.End.EndNow();
+        services_.End.EndNow(0);
         return;
     }
     // A game in progress ends as its close box ends it: a quit record and a cancelled game.

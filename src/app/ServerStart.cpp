@@ -1,6 +1,8 @@
 #include "app/ServerStart.h"
 
 #include "core/server/FileTransfer.h"
+#include "core/store/DataFolderLock.h"
+#include "core/store/FileFunctions.h"
 #include "core/store/Stores.h"
 #include "core/store/WordListText.h"
 #include "ui/platform/DataFolders.h"
@@ -31,7 +33,7 @@ public:
 // The store procedures stop on their own after a store error; the run then ends with a failure.
 class RecordedEnd final : public IProgramEnd {
 public:
-    void EndNow() override {}
+    void EndNow(int) override {}
 };
 
 class NoFileDialog final : public IFileDialog {
@@ -103,6 +105,16 @@ int RunFileTransfer(const CommandLine& command) {
         }
         if (!server.WritesTables()) {
             std::fprintf(stderr, "%s\n", server.ListChangesRefused()->c_str());
+            return 1;
+        }
+        // The folder's lock, as a copy of the game takes it: a copy playing there would otherwise
+        // write over an export, or change the files an import reads.
+        const std::string folder = AsFolder(command.ImportFolder ? *command.ImportFolder : *command.ExportFolder);
+        if (command.ExportFolder) MakePath(folder);
+        const DataFolderLock lock(folder);
+        if (!lock.Held()) {
+            std::fprintf(stderr, "%s\n",
+                         (lock.Refused() ? CannotLockText(folder) : AlreadyRunningText(folder, lock.Holder())).c_str());
             return 1;
         }
         const auto done = command.ImportFolder

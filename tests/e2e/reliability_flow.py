@@ -134,7 +134,7 @@ def sigterm_during_a_word_records_the_quit(session):
 def unreadable_store_is_kept(folder_bytes, session):
     session.answer("Error!")  # "Unable to read HMStats settings!" with the file and the reason
     code = session.wait_exit(15)
-    assert code == 0, "exit code %d" % code
+    assert code == 1, "an end on a store that cannot be read is a failure: exit code %d" % code
     for name, content in folder_bytes.items():
         path = os.path.join(session.folder, name)
         info = os.lstat(path)

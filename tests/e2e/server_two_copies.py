@@ -83,6 +83,14 @@ def two_copies(program, connection, work):
         won = atspi.control(first, stats, "Words Won (Saves)")
         atspi.wait_until(lambda: [item.name for item in atspi.find_all(won, "list item")] == ["moon"],
                          "moon among the first copy's won words", 10, first)
+
+        # An export into the data folder of a running copy is refused, and nothing is written there.
+        before = sorted(os.listdir(first.folder))
+        clash = subprocess.run([program, "--database", connection, "--export-files", first.folder],
+                               capture_output=True, text=True, timeout=60)
+        assert clash.returncode == 1, (clash.returncode, clash.stdout)
+        assert first.folder in clash.stderr, clash.stderr
+        assert sorted(os.listdir(first.folder)) == before, "the export wrote into the running copy's folder"
     finally:
         for session in (first, second):
             if session is not None:

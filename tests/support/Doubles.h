@@ -90,8 +90,12 @@ public:
 
 class RecordingProgramEnd final : public IProgramEnd {
 public:
-    void EndNow() override { ++Count; }
+    void EndNow(int status) override {
+        ++Count;
+        Status = status;
+    }
     int Count = 0;
+    int Status = -1; // the last end's exit status
 };
 
 class FakeFileDialog final : public IFileDialog {

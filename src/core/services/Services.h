@@ -66,7 +66,9 @@ public:
 class IProgramEnd {
 public:
     virtual ~IProgramEnd() = default;
-    virtual void EndNow() = 0;
+    // Ends the program at once with this exit status: 0 after a normal end, 1 when it ends on a
+    // failure (a store that cannot be read, changes that will be lost, a failed error shutdown).
+    virtual void EndNow(int status) = 0;
 };
 
 // The open-file dialog: a path, or nothing when the user cancels.

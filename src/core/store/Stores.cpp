@@ -50,7 +50,7 @@ bool IsDroppedOnRead(unsigned char code) {
 // Shows the store's message and ends the program; false for the caller to stop on.
 bool Fail(Services& services, const std::string& message) {
     services.Msg.Show(message, Translated("Stores", "Error!"), MsgIcon::Critical);
-    services.End.EndNow();
+    services.End.EndNow(1);
     return false;
 }
 

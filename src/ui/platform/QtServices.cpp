@@ -148,11 +148,11 @@ void QtBeep::Beep() {
     QApplication::beep();
 }
 
-void QtProgramEnd::EndNow() {
+void QtProgramEnd::EndNow(int status) {
     // At once: no window handler runs after this and nothing more is written. Every file was
     // closed by the call that wrote it.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 std::optional<std::string> QtFileDialog::OpenFile(const std::string& filter) {

@@ -47,7 +47,7 @@ public:
 
 class QtProgramEnd final : public IProgramEnd {
 public:
-    void EndNow() override;
+    void EndNow(int status) override;
 };
 
 class QtFileDialog final : public IFileDialog {

@@ -105,10 +105,12 @@ void frmShutdown::tmrSave_Timer() {
         return;
     }
     // A store the user chose not to retry: said before the end, not found out at the next start.
-    if (state_.Unsaved.Any())
+    const bool lost = state_.Unsaved.Any();
+    if (lost)
         services_.Msg.Show(UnsavedChangesLostMessage(state_), Translated("Session", "Error!"),
                            MsgIcon::Critical);
-    services_.End.EndNow();
+    // An end after lost changes or after an error is a failure to whoever started the program.
+    services_.End.EndNow(lost || state_.CallerTag == CallerTags::frmShutdownError ? 1 : 0);
 }
 
 void frmShutdown::closeEvent(QCloseEvent* event) {

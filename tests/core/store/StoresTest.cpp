@@ -323,6 +323,7 @@ TEST_F(StoresTest, UnreadableFileEndsTheProgramAndIsKept) {
     EXPECT_EQ(services.Msg.Calls[1].Text,
               "Unable to read HMStats settings!\r\n" + state.StatsFile + ": Not a regular file");
     EXPECT_EQ(services.End.Count, 2);
+    EXPECT_EQ(services.End.Status, 1) << "an end on a store that cannot be read is a failure";
 
     WriteBytes(state.PlayerFile, Scramble("a;1/1/2026;pw;ACTIVE;Newbie") + "\r\n");
     ::chmod(state.PlayerFile.c_str(), 0);

@@ -178,6 +178,7 @@ TEST_F(ShutdownTest, CancelledSavesAreNamedBeforeTheEnd) {
                       "\r\n\r\nGallowsby ends now: the changes this session made to them will be lost.");
         EXPECT_EQ(services.Msg.Calls[2].Icon, MsgIcon::Critical);
         EXPECT_EQ(endsBeforeMessage, services.End.Count - 1) << "said before the end";
+        EXPECT_EQ(services.End.Status, 1) << "an end that loses changes is a failure";
     }
 }
 
@@ -194,6 +195,7 @@ TEST_F(ShutdownTest, NormalModeWritesAllFourAndEnds) {
     EXPECT_EQ(ReadBytes(state.StatsFile), "\r\n");
     EXPECT_EQ(Unscramble(ReadBytes(state.PlayerFile)), "ann;1/1/2026;pw;ACTIVE;Newbie");
     EXPECT_EQ(services.End.Count, 1);
+    EXPECT_EQ(services.End.Status, 0);
 }
 
 TEST_F(ShutdownTest, StoreErrorMidwayEndsAndLeavesLaterFilesAlone) {
