@@ -130,6 +130,23 @@ TEST(Classroom, ThePupilsRoleMayReadThePlayButChangeNothingDirectly) {
     EXPECT_EQ(room.Query("SELECT count(*) FROM words"), "6");
 }
 
+// The first player's hash sets the roster's salt and strength, which every copy then hashes each
+// candidate password with: a strength that would take minutes is refused.
+TEST(Classroom, TheFirstPlayersHashHasTheGamesStrength) {
+    const Classroom room;
+    room.Query("DELETE FROM players");
+    const std::string hash = "AAAAAAAAAAAAAAAAAAAAAA$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    EXPECT_THAT(AsPupil(room, "SELECT gallowsby_add_player('mallory', '1/2/2026', '$argon2id$v=19$m=19456,t=9999,p=1$" +
+                                  hash + "')"),
+                HasSubstr("roster salt"));
+    EXPECT_THAT(AsPupil(room, "SELECT gallowsby_add_player('mallory', '1/2/2026', '$argon2id$v=19$m=99999999,t=2,p=1$" +
+                                  hash + "')"),
+                HasSubstr("roster salt"));
+    EXPECT_EQ(AsPupil(room, "SELECT gallowsby_add_player('mallory', '1/2/2026', '$argon2id$v=19$m=19456,t=2,p=1$" +
+                                hash + "')"),
+              "");
+}
+
 TEST(Classroom, APupilPlaysThroughTheRules) {
     const Classroom room;
     Computer pupil(room.pupil);

@@ -26,8 +26,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = @SCHEMA@, pg_temp AS $$
   ORDER BY id LIMIT 1
 $$;
 
--- A new hash fits the roster: this program's shape and strength, and the roster's salt where it
--- has one.
+-- A new hash fits the roster: this program's shape and strength (and no more: every copy hashes a
+-- candidate password with each stored salt and strength), and the roster's salt where it has one.
 CREATE OR REPLACE FUNCTION gallowsby_hash_fits(hash text) RETURNS boolean
 LANGUAGE plpgsql STABLE SET search_path = @SCHEMA@, pg_temp AS $$
 DECLARE
@@ -35,7 +35,7 @@ DECLARE
     '^(\$argon2id\$v=19\$m=([0-9]{1,9}),t=([0-9]{1,4}),p=1\$[A-Za-z0-9+/]{22}\$)[A-Za-z0-9+/]{43}$');
   roster text := gallowsby_roster_prefix();
 BEGIN
-  RETURN parts IS NOT NULL AND parts[2]::integer >= 19456 AND parts[3]::integer >= 2
+  RETURN parts IS NOT NULL AND parts[2]::integer BETWEEN 19456 AND 65536 AND parts[3]::integer BETWEEN 2 AND 4
      AND (roster IS NULL OR parts[1] = roster);
 END $$;
 
