@@ -434,7 +434,8 @@ private:
                 sockets_.push_back(client);
                 sockets_.push_back(server);
             }
-            for (std::size_t k = 0; k < pairs.size(); ++k) {
+            // The pairs this poll watched; one accepted just now waits for the next.
+            for (std::size_t k = 0; 2 + 2 * k < watched.size(); ++k) {
                 Forward(watched[1 + 2 * k], pairs[k].first, pairs[k].second);
                 Forward(watched[2 + 2 * k], pairs[k].second, pairs[k].first);
             }

@@ -263,7 +263,7 @@ TEST_P(LostConnectionTest, ASaveOnALostConnectionSaysSoAndWritesNothingHalf) {
     Query(
         db,
         "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE application_name = 'gallowsby' "
-        "AND pid <> pg_backend_pid()");
+        "AND datname = current_database() AND pid <> pg_backend_pid()"); // other tests share the server
     RecordFinishedGame(a.state, round, "1/2/26");
     SaveChangedStores(a.state, a.services.Bundle);
     ASSERT_GE(a.services.Msg.Calls.size(), 1u);

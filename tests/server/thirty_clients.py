@@ -34,7 +34,9 @@ def kill_mid_transaction(process, admin, name, patience):
     deadline = time.monotonic() + patience
     while time.monotonic() < deadline and process.poll() is None:
         # A transaction that has written a row has an id of its own.
+        # This test's database only: other tests' clients share the server and its names.
         rows = psql(admin, "SELECT count(*) FROM pg_stat_activity WHERE application_name = '%s' "
+                           "AND datname = current_database() "
                            "AND state IN ('active', 'idle in transaction') AND backend_xid IS NOT NULL" % name)
         if rows[0][0] != "0":
             process.send_signal(signal.SIGKILL)
