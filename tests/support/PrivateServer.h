@@ -104,7 +104,7 @@ private:
     }
     ~PrivateServer() {
         if (!owned_) return;
-        std::system((Script() + " stop " + folder_).c_str());
+        [[maybe_unused]] const int stopped = std::system((Script() + " stop " + folder_).c_str());
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
