@@ -229,9 +229,14 @@ template <class Record> std::string SelectAll(bool hidePasswords) {
 
 template <class Record> std::string InsertStatement() {
     using T = TableOf<Record>;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "$" + a number.
     std::string values;
-    for (std::size_t c = 0; c < T::Columns.size(); ++c)
-        values += (c > 0 ? ", " : "") + WriteExpression(T::Columns[c], "$" + std::to_string(c + 1));
+    for (std::size_t c = 0; c < T::Columns.size(); ++c) {
+        if (c > 0) values += ", ";
+        std::string param = "$";
+        param += std::to_string(c + 1);
+        values += WriteExpression(T::Columns[c], param);
+    }
     return "INSERT INTO " + std::string(T::Name) + " (" + ColumnNames(T::Columns) + ") VALUES (" + values +
            ") RETURNING id";
 }
@@ -387,7 +392,7 @@ std::optional<std::int64_t> OtherStatsOf(PGconn* conn, const std::string& player
 StatsRecord StartingStats(const StatsRecord& record) {
     StatsRecord start = record;
     for (int j = 2; j < FieldCount<StatsRecord>; ++j)
-        FieldOf(start, j) = "0";
+        FieldOf(start, j).assign(1, '0'); // not = "0": GCC 12 at -O3 warns falsely (-Wrestrict)
     return start;
 }
 
