@@ -1,5 +1,6 @@
 // A classroom set up as a teacher does (--setup-classroom), used and attacked as a pupil would, on a
 // real PostgreSQL 15 of the tests' own.
+#include "Computer.h"
 #include "HeadlessPlay.h"
 #include "support/Doubles.h"
 #include "support/PrivateServer.h"
@@ -30,20 +31,8 @@ using test::TestServices;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct Computer {
-    explicit Computer(const std::string& connection) : store(connection) {
-        state.Shared = &store;
-        EXPECT_TRUE(LoadSharedStores(state, services.Bundle));
-    }
-    TestServices services;
-    ServerStore store;
-    AppState state;
-};
-
-std::string DatabaseName(const std::string& connection) {
-    const auto from = connection.find("dbname=") + 7;
-    return connection.substr(from, connection.find(' ', from) - from);
-}
+using test::Computer;
+using test::DatabaseName;
 
 // A classroom as its teacher leaves it: the teacher on the roster, the starter words of a small
 // list, and a login role for the pupils. The pupils' connection string.

@@ -1,4 +1,5 @@
 // The server store against a real PostgreSQL 15 of the test's own (tests/support/private_postgres.sh).
+#include "Computer.h"
 #include "HeadlessPlay.h"
 #include "support/Doubles.h"
 #include "support/PrivateServer.h"
@@ -25,21 +26,8 @@ using test::PrivateServer;
 using test::TestServices;
 using ::testing::HasSubstr;
 
-// One computer on the shared roster: its own connection, state and services.
-struct Computer {
-    explicit Computer(const std::string& connection) : store(connection) {
-        state.Shared = &store;
-        EXPECT_TRUE(LoadSharedStores(state, services.Bundle));
-    }
-    TestServices services;
-    ServerStore store;
-    AppState state;
-};
-
-std::string DatabaseName(const std::string& connection) {
-    const auto from = connection.find("dbname=") + 7;
-    return connection.substr(from, connection.find(' ', from) - from);
-}
+using test::Computer;
+using test::DatabaseName;
 
 std::string Query(const std::string& connection, const std::string& sql) {
     return PrivateServer::Get().Admin(sql, DatabaseName(connection));
