@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     gallowsby::MakePath(folder);
     gallowsby::bench::BenchServices services;
     auto& sv = services.Get();
-    const bool ok = gallowsby::SavePlayers(state, sv) && gallowsby::SaveStats(state, sv) &&
-                    gallowsby::SaveWords(state, sv) && gallowsby::SaveGames(state, sv);
+    const bool ok = gallowsby::SaveStoreFile(state, sv, gallowsby::StoreKind::Players) && gallowsby::SaveStoreFile(state, sv, gallowsby::StoreKind::Stats) &&
+                    gallowsby::SaveStoreFile(state, sv, gallowsby::StoreKind::Words) && gallowsby::SaveStoreFile(state, sv, gallowsby::StoreKind::Games);
     return ok ? 0 : 1;
 }

@@ -29,8 +29,8 @@ constexpr std::int64_t Games = 99000;
 // One computer of the classroom: its connection, services and state, read from the server.
 struct Computer {
     explicit Computer(const std::string& db) : store(db) {
-        state.Shared = &store;
-        if (!LoadSharedStores(state, services.Get())) std::abort();
+        state.SetHome(store);
+        if (!state.Home().Load(state, services.Get())) std::abort();
     }
     BenchServices services;
     ServerStore store;
@@ -95,7 +95,7 @@ template <class Screen> void AfterGameElsewhere(benchmark::State& run, Screen sc
         run.PauseTiming();
         room.GameElsewhere();
         run.ResumeTiming();
-        RefreshShared(room.here->state);
+        RefreshStores(room.here->state);
         screen(room.here->state);
     }
 }

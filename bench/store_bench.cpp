@@ -26,10 +26,10 @@ struct StoreFiles {
         InitSettings(state, folder);
         FillFullSize(state);
         auto& sv = services.Get();
-        SavePlayers(state, sv);
-        SaveStats(state, sv);
-        SaveWords(state, sv);
-        SaveGames(state, sv);
+        SaveStoreFile(state, sv, StoreKind::Players);
+        SaveStoreFile(state, sv, StoreKind::Stats);
+        SaveStoreFile(state, sv, StoreKind::Words);
+        SaveStoreFile(state, sv, StoreKind::Games);
     }
     std::string folder;
     AppState state;
@@ -41,6 +41,13 @@ StoreFiles& Files() {
     return files;
 }
 
+template <StoreKind Kind> bool LoadKind(AppState& state, Services& services) {
+    return LoadStoreFile(state, services, Kind);
+}
+template <StoreKind Kind> bool SaveKind(AppState& state, Services& services) {
+    return SaveStoreFile(state, services, Kind);
+}
+
 using StoreProc = bool (*)(AppState&, Services&);
 
 struct Store {
@@ -50,10 +57,10 @@ struct Store {
     std::string AppState::*File;
 };
 
-const Store Stores[] = {{"players", LoadPlayers, SavePlayers, &AppState::PlayerFile},
-                        {"statistics", LoadStats, SaveStats, &AppState::StatsFile},
-                        {"words", LoadWords, SaveWords, &AppState::WordFile},
-                        {"games", LoadGames, SaveGames, &AppState::GameFile}};
+const Store Stores[] = {{"players", LoadKind<StoreKind::Players>, SaveKind<StoreKind::Players>, &AppState::PlayerFile},
+                        {"statistics", LoadKind<StoreKind::Stats>, SaveKind<StoreKind::Stats>, &AppState::StatsFile},
+                        {"words", LoadKind<StoreKind::Words>, SaveKind<StoreKind::Words>, &AppState::WordFile},
+                        {"games", LoadKind<StoreKind::Games>, SaveKind<StoreKind::Games>, &AppState::GameFile}};
 
 void BM_Load(benchmark::State& run, const Store& store) {
     StoreFiles& files = Files();

@@ -16,20 +16,11 @@ namespace {
 
 using namespace gallowsby;
 
-struct Store {
-    bool (*Load)(AppState&, Services&);
-    bool (*Save)(AppState&, Services&);
-    std::string AppState::*File;
-    std::int64_t (*Count)(const AppState&);
-};
+constexpr StoreKind TheStore = AllStores[FUZZ_STORE];
 
-constexpr Store Stores[] = {
-    {LoadPlayers, SavePlayers, &AppState::PlayerFile, [](const AppState& s) -> std::int64_t { return s.PlayerCount; }},
-    {LoadStats, SaveStats, &AppState::StatsFile, [](const AppState& s) -> std::int64_t { return s.StatsCount; }},
-    {LoadWords, SaveWords, &AppState::WordFile, [](const AppState& s) -> std::int64_t { return s.WordCount; }},
-    {LoadGames, SaveGames, &AppState::GameFile, [](const AppState& s) -> std::int64_t { return s.GameCount; }},
-};
-constexpr const Store& TheStore = Stores[FUZZ_STORE];
+std::int64_t Count(AppState& state) {
+    return VisitStore(state, TheStore, [](const auto&, auto count) { return static_cast<std::int64_t>(count); });
+}
 
 const std::string& Folder() {
     static const fuzz::ScratchFolder folder("gallowsby-fuzz");
@@ -56,17 +47,17 @@ void RemoveKeptCopies(const std::string& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AppState state;
     InitSettings(state, Folder());
-    const std::string& path = state.*TheStore.File;
+    const std::string& path = state.*SpecOf(TheStore).File;
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
 
     test::TestServices services;
-    const bool loaded = TheStore.Load(state, services.Bundle);
+    const bool loaded = LoadStoreFile(state, services.Bundle, TheStore);
     RemoveKeptCopies(Folder()); // a damaged input is kept aside each time; the next input needs none
     if (!loaded) return 0; // a store error ends the program
-    const std::int64_t count = TheStore.Count(state);
+    const std::int64_t count = Count(state);
     services.Msg.Calls.clear(); // a load may tell of skipped lines; only the save's messages count below
-    if (!TheStore.Save(state, services.Bundle)) return 0; // a store error, nothing written
+    if (!SaveStoreFile(state, services.Bundle, TheStore)) return 0; // a store error, nothing written
     if (!services.Msg.Calls.empty()) {
         // Refused: the old file must be whole.
         if (ReadAll(path) != input) std::abort();
@@ -74,6 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     AppState back;
     InitSettings(back, Folder());
-    if (!TheStore.Load(back, services.Bundle) || TheStore.Count(back) != count) std::abort();
+    if (!LoadStoreFile(back, services.Bundle, TheStore) || Count(back) != count) std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/ServerStart.h"
 
-#include "core/server/FileTransfer.h"
+#include "core/server/ServerStore.h"
+#include "core/store/FileTransfer.h"
 #include "core/store/DataFolderLock.h"
 #include "core/store/FileFunctions.h"
 #include "core/store/Stores.h"

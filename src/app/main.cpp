@@ -7,6 +7,7 @@
 #include "core/store/AppState.h"
 #include "core/store/DataFolderLock.h"
 #include "core/store/FileFunctions.h"
+#include "core/store/StoreTable.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/QtServices.h"
@@ -81,11 +82,10 @@ int main(int argc, char** argv) {
     const gallowsby::RunningCopyServer runningCopy(folder);
 
     // What an interrupted save of the last run left beside the stores goes now.
-    const gallowsby::StoreFiles files = gallowsby::StoreFilesIn(folder);
-    gallowsby::RemoveStaleTempFiles({files.Player, files.Stats, files.Word, files.Game});
+    gallowsby::RemoveStaleTempFiles(gallowsby::StorePathsIn(folder));
 
     gallowsby::AppState state;
-    state.Shared = server.get();
+    if (server) state.SetHome(*server);
     gallowsby::Navigator navigator(state, services.Get());
     app.SetErrorHandler([&navigator] { navigator.ErrorShutdown(); });
     app.SetEndHandler([&navigator] { navigator.SaveAndEnd(); });

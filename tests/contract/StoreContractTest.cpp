@@ -43,8 +43,8 @@ class Files final : public Home {
 public:
     void Wire(AppState& state) override { InitSettings(state, dir_.Folder()); }
     bool Load(AppState& state, Services& services) override {
-        return LoadPlayers(state, services) && LoadStats(state, services) && LoadWords(state, services) &&
-               LoadGames(state, services);
+        return LoadStoreFile(state, services, StoreKind::Players) && LoadStoreFile(state, services, StoreKind::Stats) && LoadStoreFile(state, services, StoreKind::Words) &&
+               LoadStoreFile(state, services, StoreKind::Games);
     }
     // A folder where the game file is replaced: no write there succeeds, not even root's.
     void Break(const AppState& state) override {
@@ -66,9 +66,9 @@ class Server final : public Home {
 public:
     void Wire(AppState& state) override {
         stores_.push_back(std::make_unique<ServerStore>(db_));
-        state.Shared = stores_.back().get();
+        state.SetHome(*stores_.back());
     }
-    bool Load(AppState& state, Services& services) override { return LoadSharedStores(state, services); }
+    bool Load(AppState& state, Services& services) override { return state.Home().Load(state, services); }
     // The database takes no connection, and the open ones are ended.
     void Break(const AppState&) override {
         Admin("ALTER DATABASE " + Name() + " ALLOW_CONNECTIONS false");

@@ -183,7 +183,7 @@ TEST(Classroom, EachCopyShowsItsOwnPlayersFirstStatistics) {
     ASSERT_EQ(Login(b.state, "bob", "elms"), LoginResult::Found);
     // Ann's word opens (her copy makes her record at the end of its table), then Bob plays a whole
     // word, then Ann quits hers.
-    RefreshShared(a.state);
+    RefreshStores(a.state);
     GameRound round;
     round.Start(a.state.WordTable[1].Word, 1, LayOutWord(a.state.WordTable[1].Word));
     RefreshScorePanel(a.state, 1, NumberStyle{});
@@ -454,7 +454,7 @@ TEST(Classroom, ASilentNetworkIsNamedWithinFifteenSecondsAndTheWordIsKept) {
                    " user=" + room.role + " sslmode=disable");
     ASSERT_TRUE(test::JoinRoster(pupil.state, pupil.services, "ann", "owls"));
     ASSERT_EQ(Login(pupil.state, "ann", "owls"), LoginResult::Found);
-    RefreshShared(pupil.state);
+    RefreshStores(pupil.state);
     GameRound round;
     round.Start(pupil.state.WordTable[1].Word, 1, LayOutWord(pupil.state.WordTable[1].Word));
     RefreshScorePanel(pupil.state, 1, NumberStyle{});

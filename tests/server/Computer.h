@@ -15,8 +15,8 @@ namespace gallowsby::test {
 
 struct Computer {
     explicit Computer(const std::string& connection) : store(connection) {
-        state.Shared = &store;
-        EXPECT_TRUE(LoadSharedStores(state, services.Bundle));
+        state.SetHome(store);
+        EXPECT_TRUE(state.Home().Load(state, services.Bundle));
     }
     TestServices services;
     ServerStore store;

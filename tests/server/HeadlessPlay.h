@@ -24,7 +24,7 @@ namespace gallowsby::test {
 // player is on the roster afterwards (the server may refuse what the local checks let through).
 inline bool JoinRoster(AppState& state, TestServices& services, const std::string& name,
                        const std::string& password) {
-    RefreshShared(state);
+    RefreshStores(state);
     if (CheckNewPlayer(state, name, password, password)) return false;
     AddPlayer(state, name, password, "1/2/2026");
     const auto shown = services.Msg.Calls.size();
@@ -54,7 +54,7 @@ struct PlayedGame {
 // One game of the logged-in player: the word choice, the score panel's first look (which makes the
 // player's statistics record), the letters, and the save of the outcome.
 inline std::optional<PlayedGame> PlayGame(AppState& state, Services& services, std::string_view outcome) {
-    RefreshShared(state);
+    RefreshStores(state);
     const std::string player = state.PlayerTable[state.PlayerIndex].Name;
     const auto chosen = ChooseWord(state, player, services.Random);
     if (!chosen) return std::nullopt;

@@ -7,7 +7,7 @@
 
 #include "FullSize.h"
 #include "core/main/WordImport.h"
-#include "core/server/FileTransfer.h"
+#include "core/store/FileTransfer.h"
 #include "core/server/ServerStore.h"
 #include "core/store/Stores.h"
 #include "core/tools/RecordGrid.h"
@@ -51,8 +51,8 @@ TEST(ServerStore, FullSizeStoresGoToTheServerAndBackByteForByte) {
         AppState full;
         InitSettings(full, from.Folder());
         bench::FillFullSize(full);
-        ASSERT_TRUE(SavePlayers(full, services.Bundle) && SaveStats(full, services.Bundle) &&
-                    SaveWords(full, services.Bundle) && SaveGames(full, services.Bundle));
+        ASSERT_TRUE(SaveStoreFile(full, services.Bundle, StoreKind::Players) && SaveStoreFile(full, services.Bundle, StoreKind::Stats) &&
+                    SaveStoreFile(full, services.Bundle, StoreKind::Words) && SaveStoreFile(full, services.Bundle, StoreKind::Games));
     }
     {
         ServerStore server(db);
@@ -76,7 +76,7 @@ TEST(ServerStore, GamesFromTwoComputersAddUpAndAreRecordedOnce) {
     const std::string db = ClassDatabase();
     Computer a(db), b(db);
     for (Computer* c : {&a, &b}) {
-        RefreshShared(c->state);
+        RefreshStores(c->state);
         ASSERT_EQ(Login(c->state, "teacher", "chalk"), LoginResult::Found);
     }
     // Both read the roster before either played: each adds its own games to what the server holds.
@@ -94,7 +94,7 @@ TEST(ServerStore, GamesFromTwoComputersAddUpAndAreRecordedOnce) {
               "2/2/1/1/2");
     EXPECT_EQ(Query(db, "SELECT right_guesses FROM stats"), std::to_string(wonA->Right + lostB->Right));
     // A word played on one computer is not offered on the other.
-    RefreshShared(a.state);
+    RefreshStores(a.state);
     EXPECT_EQ(a.state.GameCount, 4);
     const std::set<std::string> played{wonA->Word, lostB->Word, quitB->Word, quitA->Word};
     EXPECT_EQ(played.size(), 4u);
@@ -177,7 +177,7 @@ TEST(ServerStore, WordEditsFromTwoComputersBothArrive) {
     EXPECT_EQ(Query(db, "SELECT string_agg(word, ',' ORDER BY id) FROM words"),
               "OX,DOG,EMU,YAK,GNU,ELK,APE,BEE");
     for (Computer* c : {&a, &b}) {
-        RefreshShared(c->state);
+        RefreshStores(c->state);
         EXPECT_EQ(c->state.WordCount, 8);
         EXPECT_EQ(c->state.WordTable[8].Word, "BEE");
     }
@@ -188,7 +188,7 @@ TEST(ServerStore, ALoadedWordListReplacesTheServersAndACancelledOneLeavesIt) {
     Computer a(db), b(db);
     test::TempDir here;
     InitSettings(a.state, here.Folder());
-    a.state.Shared = &a.store;
+    a.state.SetHome(a.store);
 
     EXPECT_EQ(ImportWordFile(a.state, a.services.Bundle), ImportOutcome::Reloaded); // the dialog cancelled
     EXPECT_EQ(a.state.WordCount,
@@ -200,7 +200,7 @@ TEST(ServerStore, ALoadedWordListReplacesTheServersAndACancelledOneLeavesIt) {
     EXPECT_EQ(Query(db, "SELECT string_agg(word || ';' || category, ',' ORDER BY id) FROM words"),
               "owl;THING,rome;PLACE");
     EXPECT_FALSE(std::filesystem::exists(a.state.WordFile)); // the server's list, not a file
-    RefreshShared(b.state);
+    RefreshStores(b.state);
     EXPECT_EQ(b.state.WordCount, 2);
     EXPECT_EQ(b.state.WordTable[2].Word, "rome");
 }
@@ -220,7 +220,7 @@ TEST(ServerStore, APlayerMadeOnOneComputerLogsInOnAnother) {
     Computer a(db), b(db);
     ASSERT_TRUE(test::JoinRoster(a.state, a.services, "zoe", "fern"));
     EXPECT_EQ(Login(b.state, "zoe", "fern"), LoginResult::NotFound); // not read yet
-    RefreshShared(b.state);
+    RefreshStores(b.state);
     EXPECT_EQ(Login(b.state, "zoe", "fern"), LoginResult::Found);
 }
 

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
         test::TestServices services;
         services.Msg.Answers = {}; // a lost connection is not retried: the run ends with what was sent
         AppState state;
-        state.Shared = &store;
-        if (!LoadSharedStores(state, services.Bundle)) return 1;
+        state.SetHome(store);
+        if (!state.Home().Load(state, services.Bundle)) return 1;
 
         std::mt19937 random(static_cast<unsigned>(std::stoi(client)) * 7919u + 17u);
         const bool pupil = !store.WritesTables();

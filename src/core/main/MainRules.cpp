@@ -45,9 +45,9 @@ MainScreenSettings ComputeMainSettings(const AppState& state, NumberStyle style)
     settings.GameMemory =
         Translated("Main", "GAME MEMORY ") + FormatNumber(memory, 1, 1, false, style) + " %";
 
-    // The 9,999 games of this rule are the game file's limit; a classroom's server holds what the game
-    // table holds, so there only the full table below stops play.
-    if (state.GameCount >= RetireOnlyGameCount && state.Shared == nullptr)
+    // The 9,999 games of this rule are the game file's limit; a home without it (a classroom's
+    // server holds what the game table holds) is stopped only by the full table below.
+    if (state.GameCount >= state.Home().RetireOnlyFrom())
         DisableAllBut(settings, MainOption::RetirePlayer);
     if (activeCount == 1) Disable(option(MainOption::RetirePlayer));
     settings.WordVersion = WordVersionCaption(state.WordCount);
@@ -78,7 +78,7 @@ LoginResult Login(AppState& state, const std::string& name, const std::string& p
         PlayerRecord& player = state.PlayerTable[i];
         if (player.Name == name && PlayerPasswordIs(state, i, password)) {
             // A server that keeps the passwords keeps their hashes too.
-            const bool kept = state.Shared != nullptr && state.Shared->Passwords() != nullptr;
+            const bool kept = state.Home().Passwords() != nullptr;
             const Salt salt = kept ? Salt{} : RosterSalt(state);
             if (!kept && NeedsRehash(player.Password, salt)) {
                 player.Password = HashPassword(password, salt);

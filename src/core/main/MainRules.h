@@ -13,8 +13,6 @@
 namespace gallowsby {
 
 constexpr int OptionCount = 7;
-// From this many stored games on, retiring a player is the only option offered.
-constexpr std::int64_t RetireOnlyGameCount = 9999;
 // The option labels' indexes.
 namespace MainOption {
 enum : int { PlayGame = 1, PlayerStats, CreatePlayer, RetirePlayer, PasswordChange, LoadWords, SaveContinue };

@@ -12,10 +12,8 @@ namespace gallowsby {
 ImportOutcome ImportWordFile(AppState& state, Services& services) {
     if (ListChangesRefusedHere(state, services)) return ImportOutcome::Unreadable;
     state.WordText = OpenFileDialog(services, Translated("Words", "Text Documents (*.txt)"));
-    // With a server the table already reads what the server holds.
-    if (IsBlank(state.WordText) && state.Shared != nullptr) return ImportOutcome::Reloaded;
     if (IsBlank(state.WordText))
-        return LoadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
+        return state.Home().ReloadWords(state, services) ? ImportOutcome::Reloaded : ImportOutcome::Ended;
 
     // A list from today's editors (UTF-8, LF lines) becomes the program's text; a list with letters
     // the page cannot hold is refused whole, so the word list never loses words on the way in.
@@ -35,15 +33,13 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
             Translated("Words", "Error!"), MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
-    if (state.Shared != nullptr) {
-        // The new list replaces the server's in one transaction; the word file is not used.
-        if (!LoadWordText(state, services, "the chosen word list")) return ImportOutcome::Ended;
-        state.Unsaved.Words = true;
-        if (!SaveChangedStores(state, services)) return ImportOutcome::Ended;
-    } else {
-        // The replace is atomic, so the old file stays whole until the new one is complete.
-        WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
-        if (!LoadWords(state, services)) return ImportOutcome::Ended;
+    switch (state.Home().ReplaceWords(state, services)) {
+    case StoreResult::Ended:
+        return ImportOutcome::Ended;
+    case StoreResult::NotDone:
+        return ImportOutcome::Unreadable; // the write's message said why; the list is as it was
+    case StoreResult::Done:
+        break;
     }
     services.Msg.Show(Translated("Words", "Gallowsby will have to close in order to save new word file!"),
                       Translated("Words", "Save Changes!"), MsgIcon::Exclamation);

@@ -1,3 +1,4 @@
+#include "core/store/SharedStore.h"
 #include "core/roster/Passwords.h"
 
 #include "core/store/Table.h"
@@ -153,7 +154,7 @@ Salt NewSalt() {
 namespace {
 
 PasswordKeeper* KeeperOf(const AppState& state) {
-    return state.Shared != nullptr ? state.Shared->Passwords() : nullptr;
+    return state.Home().Passwords();
 }
 
 // Asks the server on the worker that keeps the windows painting.

@@ -1,3 +1,4 @@
+#include "core/store/SharedStore.h"
 #include "core/roster/RosterRules.h"
 #include "core/text/Translation.h"
 

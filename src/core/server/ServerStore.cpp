@@ -6,6 +6,8 @@
 #include "core/roster/Passwords.h"
 #include "core/services/Log.h"
 #include "core/store/Formats.h"
+#include "core/store/StoreTable.h"
+#include "core/store/Stores.h"
 #include "core/text/CodePage.h"
 #include "core/text/TextUtils.h"
 
@@ -13,64 +15,22 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string_view>
 
 namespace gallowsby {
 namespace {
 
-// How a column holds its field: text (UTF-8), a counter (bigint), or a date written "m/d/yy" or
-// "m/d/yyyy" in the records.
-enum class Kind { Text, Counter, ShortDate, LongDate };
-struct Column {
-    std::string_view Name;
-    Kind Type = Kind::Text;
-};
+using Kind = FieldType;
+using Column = StoreColumn;
 
-// The tables of the four stores: name and columns in the records' field order. The column names are
-// this file's constants, the only text ever joined into a statement.
-template <class Record> struct TableOf;
-template <> struct TableOf<PlayerRecord> {
-    static constexpr std::string_view Name = "players";
-    static constexpr int Store = 0;
-    static constexpr std::array<Column, 5> Columns{
-        {{"name"}, {"start_date", Kind::LongDate}, {"password"}, {"status"}, {"experience"}}};
-};
-template <> struct TableOf<StatsRecord> {
-    static constexpr std::string_view Name = "stats";
-    static constexpr int Store = 1;
-    static constexpr std::array<Column, 22> Columns{{{"player"},
-                                                     {"host_number"},
-                                                     {"games_completed", Kind::Counter},
-                                                     {"games_cancelled", Kind::Counter},
-                                                     {"sum_places", Kind::Counter},
-                                                     {"sum_things", Kind::Counter},
-                                                     {"sum_phrase", Kind::Counter},
-                                                     {"sum_people", Kind::Counter},
-                                                     {"sum_sports", Kind::Counter},
-                                                     {"win_places", Kind::Counter},
-                                                     {"win_things", Kind::Counter},
-                                                     {"win_phrase", Kind::Counter},
-                                                     {"win_people", Kind::Counter},
-                                                     {"win_sports", Kind::Counter},
-                                                     {"loss_places", Kind::Counter},
-                                                     {"loss_things", Kind::Counter},
-                                                     {"loss_phrase", Kind::Counter},
-                                                     {"loss_people", Kind::Counter},
-                                                     {"loss_sports", Kind::Counter},
-                                                     {"sum_word_length", Kind::Counter},
-                                                     {"right_guesses", Kind::Counter},
-                                                     {"wrong_guesses", Kind::Counter}}};
-};
-template <> struct TableOf<WordRecord> {
-    static constexpr std::string_view Name = "words";
-    static constexpr int Store = 2;
-    static constexpr std::array<Column, 2> Columns{{{"word"}, {"category"}}};
-};
-template <> struct TableOf<GameRecord> {
-    static constexpr std::string_view Name = "games";
-    static constexpr int Store = 3;
-    static constexpr std::array<Column, 4> Columns{
-        {{"game_date", Kind::ShortDate}, {"word"}, {"player"}, {"win_loss"}}};
+// The server table of a record type, from the store table. Its column names are constants of the
+// program, the only text ever joined into a statement.
+template <class Record> struct ServerTableOf {
+    static constexpr const StoreSpec& Spec = SpecOf(StoreOf<Record>);
+    static constexpr std::string_view Name = Spec.ServerTable;
+    static constexpr int Store = static_cast<int>(StoreOf<Record>);
+    static constexpr std::span<const StoreColumn> Columns = Spec.Columns;
 };
 
 // A column as the records hold it. A pupil's connection reads no password.
@@ -119,7 +79,6 @@ std::string FromServer(std::string_view utf8) {
     return Utf8ToPageLossy(utf8);
 }
 
-constexpr std::array<std::string_view, 4> StoreNames{"players", "stats", "words", "games"};
 
 // Transaction-level advisory lock keys: the layout's migration, and changes to the roster.
 constexpr std::string_view MigrationLock = "7301";
@@ -220,7 +179,7 @@ struct Refusal {
 };
 
 template <class Record> std::string SelectAll(bool hidePasswords) {
-    using T = TableOf<Record>;
+    using T = ServerTableOf<Record>;
     std::string columns;
     for (const Column& column : T::Columns)
         columns += ", " + ReadExpression(column, hidePasswords);
@@ -228,7 +187,7 @@ template <class Record> std::string SelectAll(bool hidePasswords) {
 }
 
 template <class Record> std::string InsertStatement() {
-    using T = TableOf<Record>;
+    using T = ServerTableOf<Record>;
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "$" + a number.
     std::string values;
     for (std::size_t c = 0; c < T::Columns.size(); ++c) {
@@ -244,14 +203,14 @@ template <class Record> std::string InsertStatement() {
 // Many rows go through COPY into a scratch table of text, then into the store's table converted as
 // one insert does, in their order.
 template <class Record> std::string StagingTable() {
-    using T = TableOf<Record>;
+    using T = ServerTableOf<Record>;
     std::string columns;
     for (const Column& column : T::Columns)
         columns += ", " + std::string(column.Name) + " text";
     return "CREATE TEMP TABLE gallowsby_staging (place bigserial" + columns + ") ON COMMIT DROP";
 }
 template <class Record> std::string FromStaging() {
-    using T = TableOf<Record>;
+    using T = ServerTableOf<Record>;
     std::string values;
     for (const Column& column : T::Columns)
         values += (values.empty() ? "" : ", ") + WriteExpression(column, std::string(column.Name));
@@ -354,7 +313,7 @@ void FillTable(const std::vector<Record>& records, Table<Record, Bound>& table, 
 // what other computers added in the meantime stays; any other field takes the new text.
 template <class Record>
 void UpdateFields(PGconn* conn, std::int64_t id, const Record& before, const Record& after) {
-    using T = TableOf<Record>;
+    using T = ServerTableOf<Record>;
     for (int j = 0; j < FieldCount<Record>; ++j) {
         const std::string& old = FieldOf(before, j);
         const std::string& now = FieldOf(after, j);
@@ -391,7 +350,7 @@ std::optional<std::int64_t> OtherStatsOf(PGconn* conn, const std::string& player
 // computer's to add.
 StatsRecord StartingStats(const StatsRecord& record) {
     StatsRecord start = record;
-    for (int j = 2; j < FieldCount<StatsRecord>; ++j)
+    for (int j = SpecOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j)
         FieldOf(start, j).assign(1, '0'); // not = "0": GCC 12 at -O3 warns falsely (-Wrestrict)
     return start;
 }
@@ -405,7 +364,7 @@ template <class Record>
 bool SendDifference(PGconn* conn, const std::vector<Record>& before,
                     const std::vector<std::int64_t>& beforeIds, const std::vector<Record>& after,
                     std::vector<std::int64_t>& afterIds, bool importing = false) {
-    using T = TableOf<Record>;
+    using T = ServerTableOf<Record>;
     afterIds.clear();
     std::vector<std::int64_t> deleted;
     std::size_t kept = 0; // after[0..kept) are rows of the snapshot
@@ -682,8 +641,8 @@ std::array<std::int64_t, 4> ServerStore::ServerVersions() {
     std::array<std::int64_t, 4> versions{-1, -1, -1, -1};
     for (int r = 0; r < PQntuples(result.get()); ++r) {
         const std::string store = pg::Text(result.get(), r, 0);
-        for (std::size_t s = 0; s < StoreNames.size(); ++s)
-            if (store == StoreNames[s]) versions[s] = std::stoll(pg::Text(result.get(), r, 1));
+        for (std::size_t s = 0; s < StoreTable.size(); ++s)
+            if (store == StoreTable[s].ServerTable) versions[s] = std::stoll(pg::Text(result.get(), r, 1));
     }
     return versions;
 }
@@ -708,7 +667,7 @@ std::optional<std::size_t> ReadStore(PGconn* conn, std::int64_t version, ServerS
         snapshot.Records.resize(kept);
         snapshot.Ids.resize(kept);
         ReadRows(conn, snapshot.Records, snapshot.Ids, snapshot.ReadUpTo);
-        const pg::Result total = pg::Exec(conn, "SELECT count(*) FROM " + std::string(TableOf<Record>::Name));
+        const pg::Result total = pg::Exec(conn, "SELECT count(*) FROM " + std::string(ServerTableOf<Record>::Name));
         if (std::stoull(pg::Text(total.get(), 0, 0)) != snapshot.Records.size()) kept = 0;
     }
     if (kept == 0) {
@@ -756,7 +715,7 @@ std::int16_t PlaceOf(const std::vector<std::int64_t>& ids, std::int64_t id, std:
 
 } // namespace
 
-void ServerStore::Refresh(AppState& state) {
+bool ServerStore::ReadTables(AppState& state) {
     const std::lock_guard serving(serving_);
     try {
         Reconnect();
@@ -780,10 +739,81 @@ void ServerStore::Refresh(AppState& state) {
         state.PlayerIndex = PlaceOf(players_.Ids, playerId, state.PlayerIndex);
         state.StatsIndex = PlaceOf(stats_.Ids, statsId, state.StatsIndex);
         if (statsId == 0 && read[1] && state.StatsIndex != 0) FindOwnStats(state);
+        return std::any_of(read.begin(), read.end(), [](const auto& r) { return r.has_value(); });
     } catch (const pg::Error& error) {
         if (conn_) RollBack(conn_.get());
         throw ServerFault(ServerMessage(ForTranslation("Server", "Unable to read the records in %1:"), error));
     }
+}
+
+bool ServerStore::Load(AppState& state, Services& services) {
+    state.Unsaved = {};
+    try {
+        RunServerWork([&] { ReadTables(state); });
+        return true;
+    } catch (const ServerFault& fault) {
+        LogFault(LogArea::Server, fault.what());
+        return EndOnStoreError(services, fault.what());
+    }
+}
+
+bool ServerStore::Refresh(AppState& state) {
+    bool changed = false;
+    try {
+        RunServerWork([&] { changed = ReadTables(state); });
+    } catch (const ServerFault& fault) {
+        // The tables stay as they are; the screen goes on with what it has, the next save says
+        // what is wrong with the server.
+        LogFault(LogArea::Server, fault.what());
+    }
+    return changed;
+}
+
+bool ServerStore::SaveChanged(AppState& state, Services& services) {
+    while (state.Unsaved.Any()) {
+        SendOutcome sent;
+        RunServerWork([&] { sent = Send(state); });
+        if (sent.Status == SendStatus::Refused) {
+            LogFault(LogArea::Server, "a change was refused: " + sent.Message);
+            services.Msg.Show(sent.Message, "Not Saved!", MsgIcon::Exclamation);
+            continue; // what the refusal did not touch is still to send
+        }
+        if (sent.Status == SendStatus::Lost) {
+            LogFault(LogArea::Server, sent.Message);
+            if (services.Msg.Show(sent.Message, "Error!", MsgIcon::Critical, MsgButtons::RetryCancel) !=
+                MsgAnswer::Retry)
+                break;
+        }
+    }
+    if (!state.Unsaved.Games) state.PlayedWords.clear();
+    return true;
+}
+
+bool ServerStore::SaveAll(AppState& state, Services& services, const std::function<void(const char*)>& step) {
+    // The server has every change already but one that was not sent: that one is sent now.
+    step(ForTranslation("gallowsby::frmShutdown", "Saving to the server"));
+    return SaveChanged(state, services);
+}
+
+bool ServerStore::TakeAll(AppState& state, Services&) {
+    Import(state);
+    return true;
+}
+
+bool ServerStore::ReloadWords(AppState&, Services&) {
+    return true; // the table reads what the server holds already
+}
+
+StoreResult ServerStore::ReplaceWords(AppState& state, Services& services) {
+    // The new list replaces the server's in one transaction.
+    if (!LoadWordText(state, services, "the chosen word list")) return StoreResult::Ended;
+    state.Unsaved.Words = true;
+    return SaveChanged(state, services) ? StoreResult::Done : StoreResult::Ended;
+}
+
+std::string ServerStore::UnsavedChangesLostMessage(const AppState&) const {
+    return FillIn(Translated("Stores", "These changes could not be sent to %1."), {where_}) + NewLines(2) +
+           Translated("Stores", "Gallowsby ends now: they will be lost.");
 }
 
 bool ServerStore::WasCommitted(const std::string& token) {
@@ -897,7 +927,7 @@ SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
             if (!flags[s]) continue;
             const pg::Result bumped = pg::Exec(
                 conn, "UPDATE store_versions SET version = version + 1 WHERE store = $1 RETURNING version",
-                {std::string(StoreNames[s])});
+                {std::string(StoreTable[s].ServerTable)});
             newVersions[s] = std::stoll(pg::Text(bumped.get(), 0, 0));
         }
         pg::Exec(conn, "INSERT INTO sent_changes (token) VALUES ($1)", {token});
@@ -935,7 +965,7 @@ SendOutcome ServerStore::SendOnce(AppState& state, const std::string& token) {
         snapshot.Records = std::move(sent.Records);
         snapshot.Ids = std::move(sent.Ids);
         // Games read on from their last read row; another store is read whole.
-        const bool readsOn = s == 3 && idsKnown[s] && snapshot.Version >= 0;
+        const bool readsOn = s == static_cast<std::size_t>(StoreKind::Games) && idsKnown[s] && snapshot.Version >= 0;
         snapshot.Version = alone ? newVersions[s] : (readsOn ? snapshot.Version : -1);
         if (!idsKnown[s]) snapshot.Ids.clear();
     };

@@ -22,6 +22,7 @@
 #include "core/server/PgConn.h"
 #include "core/store/AppState.h"
 #include "core/store/SharedStore.h"
+#include "core/store/StoreHome.h"
 
 #include <array>
 #include <cstdint>
@@ -41,15 +42,33 @@ inline constexpr int ServerSchemaVersion = 2;
 // an empty database; a pupil's never does). Throws ServerFault with which server and why:
 // unreachable, refused, a layout newer than this program's, a classroom not set up for this
 // connection, or a connection string that holds a password.
-class ServerStore final : public SharedStore, private PasswordKeeper {
+class ServerStore final : public StoreHome, private PasswordKeeper {
 public:
     explicit ServerStore(const std::string& connection);
 
-    std::string Where() const override { return where_; }
-    void Refresh(AppState& state) override;
-    SendOutcome Send(AppState& state) override;
+    // The home's side: the server's work runs through RunServerWork; a read that fails ends the
+    // start, a refresh that fails leaves the tables, a change the server refused is told and
+    // dropped, and a lost connection says so and offers Retry (Cancel keeps the change flagged).
+    std::string Where(const AppState&) const override { return where_; }
+    bool Load(AppState& state, Services& services) override;
+    bool Refresh(AppState& state) override;
+    bool SaveChanged(AppState& state, Services& services) override;
+    bool SaveAll(AppState& state, Services& services, const std::function<void(const char*)>& step) override;
+    bool TakeAll(AppState& state, Services& services) override;
+    bool ReloadWords(AppState& state, Services& services) override;
+    StoreResult ReplaceWords(AppState& state, Services& services) override;
+    std::string UnsavedChangesLostMessage(const AppState& state) const override;
+    std::int64_t RetireOnlyFrom() const override { return MaxGames + 1; }
     PasswordKeeper* Passwords() override;
     std::optional<std::string> ListChangesRefused() const override;
+
+    // Which server, for messages: never a password.
+    std::string Where() const { return where_; }
+    // Reads what the server holds now into the tables of the stores with no unsaved change; true
+    // when one was read again. Throws ServerFault.
+    bool ReadTables(AppState& state);
+    // Sends the changes of the stores AppState::Unsaved names as one transaction.
+    SendOutcome Send(AppState& state);
 
     // True for the tables' owner's connection (the teacher's): it writes the tables itself.
     bool WritesTables() const { return writesTables_; }

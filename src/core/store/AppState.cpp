@@ -1,23 +1,21 @@
 #include "core/store/AppState.h"
-
-#include <utility>
+#include "core/store/StoreTable.h"
 
 namespace gallowsby {
 
-StoreFiles StoreFilesIn(const std::string& appFolder) {
-    return {appFolder + "player1.ini", appFolder + "stats1.ini", appFolder + "words/words.txt",
-            appFolder + "game.ini"};
+std::vector<std::string> StorePathsIn(const std::string& appFolder) {
+    std::vector<std::string> paths;
+    for (const StoreSpec& store : StoreTable)
+        paths.push_back(appFolder + std::string(store.FileName));
+    return paths;
 }
 
 void InitSettings(AppState& state, const std::string& appFolder) {
     state.AppTitle = "Gallowsby";
     state.AppFolder = appFolder;
     state.SoundFolder = appFolder + "sounds/";
-    StoreFiles files = StoreFilesIn(appFolder);
-    state.PlayerFile = std::move(files.Player);
-    state.StatsFile = std::move(files.Stats);
-    state.WordFile = std::move(files.Word);
-    state.GameFile = std::move(files.Game);
+    for (const StoreSpec& store : StoreTable)
+        state.*store.File = appFolder + std::string(store.FileName);
 }
 
 } // namespace gallowsby

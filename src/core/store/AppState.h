@@ -1,18 +1,18 @@
 // The program's one state object: the four tables with their counts, text buffers and file paths,
 // the logged-in player's indexes, the settings made at start-up and the navigation tag.
 //
-//   start-up: InitSettings -> LoadPlayers, LoadStats, LoadWords, LoadGames  (files -> tables)
+//   start-up: InitSettings, then Home().Load               (the home's stores -> tables)
 //   screens:  read and change the tables in memory; CallerTag says who opened whom
-//   progress screen: SavePlayers, SaveStats, SaveWords, SaveGames           (tables -> files)
+//   progress screen: Home().SaveAll                       (tables -> the home's stores)
 //   after a change (a finished game, a roster or word list edit): SaveChangedStores writes the
-//   stores that Unsaved names, so the files on disk always describe one state
+//   stores that Unsaved names, so the home always describes one state
 //
 // main() creates one instance and hands it by reference to every screen and rule.
 #pragma once
 #include "core/text/Translation.h"
 
 #include "core/store/Records.h"
-#include "core/store/SharedStore.h"
+#include "core/store/StoreHome.h"
 #include "core/store/Table.h"
 
 #include <array>
@@ -27,6 +27,8 @@ constexpr std::int64_t MaxPlayers = 999;
 constexpr std::int64_t MaxStats = 999;
 constexpr std::int64_t MaxWords = 999999;
 constexpr std::int64_t MaxGames = 99999;
+// From this many games in the game file on, only retiring a player is offered.
+constexpr std::int64_t RetireOnlyGameCount = 9999;
 
 using PlayerTableT = Table<PlayerRecord, MaxPlayers>;
 using StatsTableT = Table<StatsRecord, MaxStats>;
@@ -100,8 +102,6 @@ struct AppState {
     std::map<std::int64_t, PlayedWord> PlayedWords;
 
     UnsavedStores Unsaved;
-    // The server the stores live on instead of the files; none: the files.
-    SharedStore* Shared = nullptr;
 
     std::int16_t PlayerIndex = 0;
     std::int16_t StatsIndex = 0;
@@ -111,16 +111,14 @@ struct AppState {
     std::string SoundFolder;     // AppFolder + "sounds/"
     std::string StarterWordText; // shipped word list, read while the user has no word file yet
     std::string CallerTag;
-};
 
-// The four store files below a data folder: players, statistics, words, games.
-struct StoreFiles {
-    std::string Player;
-    std::string Stats;
-    std::string Word;
-    std::string Game;
+    // Where the stores live: the data folder's files unless the program was wired to another home.
+    StoreHome& Home() const { return *home_; }
+    void SetHome(StoreHome& home) { home_ = &home; }
+
+private:
+    StoreHome* home_ = &FileHome();
 };
-StoreFiles StoreFilesIn(const std::string& appFolder);
 
 // Sets AppTitle, AppFolder and the paths below it. appFolder must end with the path separator.
 void InitSettings(AppState& state, const std::string& appFolder);

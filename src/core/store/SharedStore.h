@@ -1,11 +1,9 @@
-// A second home for the four stores: a server that several computers share. With one attached to
-// AppState::Shared, a start reads the tables from it instead of the files, every change is sent to
-// it as one transaction (SaveChangedStores), and the screens that must show what other computers
-// did re-read it first (RefreshShared).
+// What a home of the stores that several computers share (a server) has beside StoreHome: its
+// faults, what became of a change sent to it, the keeper of the passwords, and the runner that
+// keeps the windows painting while it works.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <shared_mutex>
 #include <stdexcept>
 #include <string>
@@ -45,23 +43,6 @@ public:
     virtual bool Taken(std::string_view typed) = 0;
     // The roster salt for a new password's hash; empty while the roster has no hash.
     virtual std::vector<unsigned char> RosterSalt() = 0;
-};
-
-class SharedStore {
-public:
-    virtual ~SharedStore() = default;
-    // Which server, for messages: never a password.
-    virtual std::string Where() const = 0;
-    // Reads what the server holds now into the tables of the stores with no unsaved change.
-    // Throws ServerFault.
-    virtual void Refresh(AppState& state) = 0;
-    // Sends the changes of the stores AppState::Unsaved names as one transaction.
-    virtual SendOutcome Send(AppState& state) = 0;
-    // Where the server keeps the passwords from this copy; none: the tables hold them.
-    virtual PasswordKeeper* Passwords() { return nullptr; }
-    // Why this copy may not change the word list or edit the records directly (a pupil's
-    // connection: only the teacher's may); nothing when it may.
-    virtual std::optional<std::string> ListChangesRefused() const { return std::nullopt; }
 };
 
 // Server work away from the window's thread: the program installs a runner that keeps its windows

@@ -7,6 +7,7 @@
 #include "core/text/TextUtils.h"
 #include "core/store/WordListText.h"
 #include "core/services/Log.h"
+#include "core/store/StoreTable.h"
 
 #include <algorithm>
 #include <array>
@@ -20,38 +21,8 @@
 namespace gallowsby {
 namespace {
 
-struct StoreInfo {
-    const char* SaveMessage;
-    const char* LoadMessage;
-    // Tokens one line may hold: limits of the file format, the same as earlier versions of the
-    // program read, so a file is refused or read exactly as it was before. Players: 999 records of
-    // 5 fields; the others hold at least a full table of their store (a longer line is damage).
-    std::int64_t TokenCapacity;
-    bool Scrambled;
-    bool FromEditors; // written by hand or by other programs: any line end, UTF-8 or the page
-};
-
-constexpr StoreInfo PlayerStore{ForTranslation("Stores", "Unable to save HMPL settings!"),
-                                ForTranslation("Stores", "Unable to read HMPL settings!"), 4995, true, false};
-constexpr StoreInfo StatsStore{ForTranslation("Stores", "Unable to save HMStats settings!"),
-                               ForTranslation("Stores", "Unable to read HMStats settings!"), 209979, true,
-                               false};
-constexpr StoreInfo WordStore{ForTranslation("Stores", "Unable to save HMWL settings!"),
-                              ForTranslation("Stores", "Unable to read HMWL settings!"), 1999998, false,
-                              true};
-constexpr StoreInfo GameStore{ForTranslation("Stores", "Unable to save HMGame settings!"),
-                              ForTranslation("Stores", "Unable to read HMGame settings!"), 3999996, false,
-                              false};
-
 bool IsDroppedOnRead(unsigned char code) {
     return code == 10 || code == 13 || code == 32 || code == 0 || code == 9;
-}
-
-// Shows the store's message and ends the program; false for the caller to stop on.
-bool Fail(Services& services, const std::string& message) {
-    services.Msg.Show(message, Translated("Stores", "Error!"), MsgIcon::Critical);
-    services.End.EndNow(1);
-    return false;
 }
 
 // Whether reading text as an editor's file could change it: only a line end, or bytes that all form
@@ -71,7 +42,7 @@ bool ChangedByEditorReading(std::string_view text) {
 // How many fields a reader gets back from this plain text, as LoadStore would read it (scrambled
 // stores lose the characters that do not survive; the word file is read as an editor's text, so a
 // lone line end splits a line and valid UTF-8 is converted); -1 when the read would fail.
-std::int64_t FieldsReadBack(std::string_view plain, const StoreInfo& info) {
+std::int64_t FieldsReadBack(std::string_view plain, const StoreSpec& info) {
     std::string kept;
     if (info.Scrambled && !std::all_of(plain.begin(), plain.end(), SurvivesScrambling)) {
         std::copy_if(plain.begin(), plain.end(), std::back_inserter(kept), SurvivesScrambling);
@@ -101,7 +72,7 @@ std::int64_t FieldsReadBack(std::string_view plain, const StoreInfo& info) {
 // was not retried, keeps the old file and leaves it set.
 template <class Record, std::int64_t Bound, class Count>
 bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text, const std::string& path,
-               const StoreInfo& info, bool& unsaved, Services& services) {
+               const StoreSpec& info, bool& unsaved, Services& services) {
     unsaved = true;
     try {
         text.clear();
@@ -136,7 +107,7 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
         }
         if (info.Scrambled) text = Scramble(text);
     } catch (const std::exception&) {
-        return Fail(services, Translated("Stores", info.SaveMessage));
+        return EndOnStoreError(services, Translated("Stores", info.SaveMessage));
     }
     // A failed write is reported by WriteTextFile itself, with Retry; the program goes on.
     unsaved = !WriteTextFile(path, text, false, services.Msg);
@@ -190,7 +161,7 @@ void RepairCounters(Table<Record, Bound>&, std::int64_t, std::vector<std::string
 
 void RepairCounters(StatsTableT& table, std::int64_t records, std::vector<std::string>& notes) {
     for (std::int64_t i = 1; i <= records; ++i) {
-        for (int j = 2; j < FieldCount<StatsRecord>; ++j) {
+        for (int j = SpecOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j) {
             std::string& counter = FieldOf(table[i], j);
             if (CounterValue(counter)) continue;
             const std::string shown = counter.size() > 24 ? counter.substr(0, 24) + "..." : counter;
@@ -247,7 +218,7 @@ std::string EditorTextToPage(std::string_view raw, Services& services) {
 // number) are skipped; when the text came from a file, the user is told and the file is kept.
 template <class Record, std::int64_t Bound, class Count>
 bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
-                   const StoreInfo& info, Services& services, bool fromFile) {
+                   const StoreSpec& info, Services& services, bool fromFile) {
     std::vector<std::string> notes;
     ParseEnd end;
     try {
@@ -263,7 +234,7 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
         if (info.FromEditors) text = EditorTextToPage(text, services);
         end = ParseStore(text, table, count, info.TokenCapacity);
     } catch (const std::exception& error) {
-        return Fail(services,
+        return EndOnStoreError(services,
                     Translated("Stores", info.LoadMessage) + NewLines(1) + path + ": " + error.what());
     }
     if (end.LeftoverFields > 0)
@@ -279,14 +250,14 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
 
 template <class Record, std::int64_t Bound, class Count>
 bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
-               const StoreInfo& info, Services& services) {
+               const StoreSpec& info, Services& services) {
     try {
         // Only a missing file is an empty store: any other failure must not be saved over.
         if (const ReadOutcome read = ReadWholeFile(path, text); read.Status == ReadOutcome::Failed)
-            return Fail(services,
+            return EndOnStoreError(services,
                         Translated("Stores", info.LoadMessage) + NewLines(1) + path + ": " + read.Reason);
     } catch (const std::exception& error) {
-        return Fail(services,
+        return EndOnStoreError(services,
                     Translated("Stores", info.LoadMessage) + NewLines(1) + path + ": " + error.what());
     }
     return LoadStoreText(table, count, text, path, info, services, true);
@@ -324,151 +295,143 @@ bool SurvivesScrambling(char c) {
     return code >= 0 && !IsDroppedOnRead(static_cast<unsigned char>(code));
 }
 
-bool SavePlayers(AppState& s, Services& sv) {
-    return SaveStore(s.PlayerTable, s.PlayerCount, s.PlayerText, s.PlayerFile, PlayerStore, s.Unsaved.Players,
-                     sv);
+bool EndOnStoreError(Services& services, const std::string& message) {
+    services.Msg.Show(message, Translated("Stores", "Error!"), MsgIcon::Critical);
+    services.End.EndNow(1);
+    return false;
 }
-bool LoadPlayers(AppState& s, Services& sv) {
-    s.Unsaved.Players = false;
-    return LoadStore(s.PlayerTable, s.PlayerCount, s.PlayerText, s.PlayerFile, PlayerStore, sv);
+
+bool SaveStoreFile(AppState& s, Services& sv, StoreKind kind) {
+    const StoreSpec& store = SpecOf(kind);
+    return VisitStore(s, kind, [&](const auto& table, auto count) {
+        return SaveStore(table, count, s.*store.Text, s.*store.File, store, s.Unsaved.*store.Unsaved, sv);
+    });
 }
-bool SaveStats(AppState& s, Services& sv) {
-    return SaveStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, s.Unsaved.Stats, sv);
+
+bool LoadStoreFile(AppState& s, Services& sv, StoreKind kind) {
+    const StoreSpec& store = SpecOf(kind);
+    s.Unsaved.*store.Unsaved = false;
+    return VisitStore(s, kind, [&](auto& table, auto& count) {
+        // A fresh install plays from the shipped list; the first save writes the user's own copy.
+        if (kind == StoreKind::Words && !s.StarterWordText.empty()) {
+            struct stat info {};
+            if (::lstat(s.WordFile.c_str(), &info) != 0 && errno == ENOENT) {
+                s.WordText = s.StarterWordText;
+                return LoadStoreText(table, count, s.WordText, "the shipped word list", store, sv, false);
+            }
+        }
+        return LoadStore(table, count, s.*store.Text, s.*store.File, store, sv);
+    });
 }
-bool LoadStats(AppState& s, Services& sv) {
-    s.Unsaved.Stats = false;
-    return LoadStore(s.StatsTable, s.StatsCount, s.StatsText, s.StatsFile, StatsStore, sv);
-}
-bool SaveWords(AppState& s, Services& sv) {
-    return SaveStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, s.Unsaved.Words, sv);
-}
-bool LoadWords(AppState& s, Services& sv) {
-    s.Unsaved.Words = false;
-    // A fresh install plays from the shipped list; the first save writes the user's own copy.
-    struct stat info {};
-    const bool missing = ::lstat(s.WordFile.c_str(), &info) != 0 && errno == ENOENT;
-    if (!s.StarterWordText.empty() && missing) {
-        s.WordText = s.StarterWordText;
-        return LoadStoreText(s.WordTable, s.WordCount, s.WordText, "the shipped word list", WordStore, sv, false);
-    }
-    return LoadStore(s.WordTable, s.WordCount, s.WordText, s.WordFile, WordStore, sv);
-}
+
 bool LoadWordText(AppState& s, Services& sv, const std::string& source) {
-    return LoadStoreText(s.WordTable, s.WordCount, s.WordText, source, WordStore, sv, false);
-}
-bool SaveGames(AppState& s, Services& sv) {
-    return SaveStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, s.Unsaved.Games, sv);
-}
-bool LoadGames(AppState& s, Services& sv) {
-    s.Unsaved.Games = false;
-    return LoadStore(s.GameTable, s.GameCount, s.GameText, s.GameFile, GameStore, sv);
+    return LoadStoreText(s.WordTable, s.WordCount, s.WordText, source, SpecOf(StoreKind::Words), sv, false);
 }
 
 namespace {
 
-// The four stores in dependency order (a player is on disk before his statistics and games are):
-// each store's unsaved flag, file and writer.
-struct StoreSlot {
-    bool UnsavedStores::*Unsaved;
-    std::string AppState::*File;
-    bool (*Write)(AppState&, Services&);
-};
-constexpr std::array<StoreSlot, 4> StoresInOrder{
-    {{&UnsavedStores::Players, &AppState::PlayerFile, SavePlayers},
-     {&UnsavedStores::Stats, &AppState::StatsFile, SaveStats},
-     {&UnsavedStores::Words, &AppState::WordFile, SaveWords},
-     {&UnsavedStores::Games, &AppState::GameFile, SaveGames}}};
+// The data folder's files: each store one file, written whole and replaced at once.
+class Files final : public StoreHome {
+public:
+    std::string Where(const AppState& s) const override { return s.AppFolder; }
 
-} // namespace
+    bool Load(AppState& s, Services& sv) override {
+        for (const StoreKind kind : AllStores)
+            if (!LoadStoreFile(s, sv, kind)) return false;
+        return true;
+    }
 
-namespace {
+    bool Refresh(AppState&) override { return false; } // no other computer writes them
 
-bool SendChangedStores(AppState& s, Services& sv) {
-    while (s.Unsaved.Any()) {
-        SendOutcome sent;
-        RunServerWork([&] { sent = s.Shared->Send(s); });
-        if (sent.Status == SendStatus::Refused) {
-            LogFault(LogArea::Server, "a change was refused: " + sent.Message);
-            sv.Msg.Show(sent.Message, "Not Saved!", MsgIcon::Exclamation);
-            continue; // what the refusal did not touch is still to send
-        }
-        if (sent.Status == SendStatus::Lost) {
-            LogFault(LogArea::Server, sent.Message);
-            if (sv.Msg.Show(sent.Message, "Error!", MsgIcon::Critical, MsgButtons::RetryCancel) != MsgAnswer::Retry)
+    bool SaveChanged(AppState& s, Services& sv) override {
+        // A store that could not be written stops the rest, so the files keep describing the last
+        // state written; every change stays in memory for the next save.
+        for (const StoreSpec& store : StoreTable) {
+            if (!(s.Unsaved.*store.Unsaved)) continue;
+            if (!SaveStoreFile(s, sv, store.Kind)) return false;
+            if (s.Unsaved.*store.Unsaved) {
+                LogFault(LogArea::Store, "not saved: " + s.*store.File);
                 break;
+            }
         }
+        if (!s.Unsaved.Games) s.PlayedWords.clear();
+        return true;
     }
-    if (!s.Unsaved.Games) s.PlayedWords.clear();
-    return true;
-}
+
+    bool SaveAll(AppState& s, Services& sv, const std::function<void(const char*)>& step) override {
+        for (const StoreSpec& store : StoreTable) {
+            step(store.SavingStep);
+            if (!SaveStoreFile(s, sv, store.Kind)) return false;
+        }
+        if (!s.Unsaved.Games) s.PlayedWords.clear();
+        return true;
+    }
+
+    bool TakeAll(AppState& s, Services& sv) override {
+        MakePath(s.AppFolder);
+        for (const StoreKind kind : AllStores)
+            if (!SaveStoreFile(s, sv, kind)) return false;
+        return !s.Unsaved.Any();
+    }
+
+    bool ReloadWords(AppState& s, Services& sv) override { return LoadStoreFile(s, sv, StoreKind::Words); }
+
+    StoreResult ReplaceWords(AppState& s, Services& sv) override {
+        // The replace is atomic, so the old file stays whole until the new one is complete; a write
+        // that failed leaves it, and the table, as they were.
+        if (!WriteTextFile(s.WordFile, s.WordText, false, sv.Msg)) {
+            LogFault(LogArea::Store, "not saved: " + s.WordFile);
+            return ReloadWords(s, sv) ? StoreResult::NotDone : StoreResult::Ended;
+        }
+        return ReloadWords(s, sv) ? StoreResult::Done : StoreResult::Ended;
+    }
+
+    std::string UnsavedChangesLostMessage(const AppState& s) const override {
+        std::string text = Translated("Stores", "These files could not be saved:");
+        for (const StoreSpec& store : StoreTable)
+            if (s.Unsaved.*store.Unsaved) text += NewLines(1) + s.*store.File;
+        return text + NewLines(2) +
+               Translated("Stores", "Gallowsby ends now: the changes this session made to them will be lost.");
+    }
+
+    std::int64_t RetireOnlyFrom() const override { return RetireOnlyGameCount; }
+};
 
 } // namespace
 
-void RefreshShared(AppState& s) {
-    if (s.Shared == nullptr) return;
-    try {
-        RunServerWork([&s] { s.Shared->Refresh(s); });
-    } catch (const ServerFault& fault) {
-        // The tables stay as they are; the screen goes on with what it has, the next save says
-        // what is wrong with the server.
-        LogFault(LogArea::Server, fault.what());
-    }
+StoreHome& FileHome() {
+    static Files files;
+    return files;
+}
+
+bool SaveChangedStores(AppState& s, Services& sv) {
+    return s.Home().SaveChanged(s, sv);
+}
+
+bool RefreshStores(AppState& s) {
+    return s.Home().Refresh(s);
 }
 
 bool ListChangesRefusedHere(AppState& s, Services& sv) {
-    const auto refused = s.Shared != nullptr ? s.Shared->ListChangesRefused() : std::nullopt;
+    const auto refused = s.Home().ListChangesRefused();
     if (!refused) return false;
     sv.Msg.Show(*refused, "Not Saved!", MsgIcon::Exclamation);
     const bool games = s.Unsaved.Games;
     s.Unsaved = {};
     s.Unsaved.Games = games; // a word played here still goes through the rules
-    RefreshShared(s);
+    RefreshStores(s);
     return true;
 }
 
-bool LoadSharedStores(AppState& s, Services& sv) {
-    s.Unsaved = {};
-    try {
-        RunServerWork([&s] { s.Shared->Refresh(s); });
-        return true;
-    } catch (const ServerFault& fault) {
-        LogFault(LogArea::Server, fault.what());
-        return Fail(sv, fault.what());
-    }
-}
-
-bool SaveChangedStores(AppState& s, Services& sv) {
-    if (s.Shared != nullptr) return SendChangedStores(s, sv);
-    // A store that could not be written stops the rest, so the files keep describing the last state
-    // written; every change stays in memory for the next save.
-    for (const StoreSlot& store : StoresInOrder) {
-        if (!(s.Unsaved.*store.Unsaved)) continue;
-        if (!store.Write(s, sv)) return false;
-        if (s.Unsaved.*store.Unsaved) {
-            LogFault(LogArea::Store, "not saved: " + s.*store.File);
-            break;
-        }
-    }
-    if (!s.Unsaved.Games) s.PlayedWords.clear();
-    return true;
-}
-
-std::string UnsavedChangesLostMessage(const AppState& s) {
-    if (s.Shared != nullptr)
-        return FillIn(Translated("Stores", "These changes could not be sent to %1."), {s.Shared->Where()}) +
-               NewLines(2) + Translated("Stores", "Gallowsby ends now: they will be lost.");
-    std::string text = Translated("Stores", "These files could not be saved:");
-    for (const StoreSlot& store : StoresInOrder)
-        if (s.Unsaved.*store.Unsaved) text += NewLines(1) + s.*store.File;
-    return text + NewLines(2) +
-           Translated("Stores", "Gallowsby ends now: the changes this session made to them will be lost.");
+bool CopyStores(StoreHome& from, StoreHome& to, AppState& state, Services& services) {
+    return from.Load(state, services) && to.TakeAll(state, services);
 }
 
 bool WordTextIsReadable(const std::string& text) {
     try {
         WordTableT scratch;
         std::int64_t count = 0;
-        ParseStore(text, scratch, count, WordStore.TokenCapacity);
+        ParseStore(text, scratch, count, SpecOf(StoreKind::Words).TokenCapacity);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -479,7 +442,7 @@ void InitStatsRecord(AppState& state, std::int64_t position) {
     StatsRecord& record = state.StatsTable[position];
     record.Player.clear();
     record.HostNumber.clear();
-    for (int j = 2; j < FieldCount<StatsRecord>; ++j) {
+    for (int j = SpecOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j) {
         std::string& counter = FieldOf(record, j);
         if (IsBlank(counter)) counter.assign(1, '0');
     }

@@ -20,6 +20,7 @@
 
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
+#include "core/store/StoreTable.h"
 
 #include <cstdint>
 #include <string>
@@ -39,44 +40,33 @@ std::string Unscramble(std::string_view raw);
 // True when the character survives a save and a load of a scrambled store.
 bool SurvivesScrambling(char c);
 
-bool SavePlayers(AppState& state, Services& services);
-bool LoadPlayers(AppState& state, Services& services);
-bool SaveStats(AppState& state, Services& services);
-bool LoadStats(AppState& state, Services& services);
-bool SaveWords(AppState& state, Services& services);
-bool LoadWords(AppState& state, Services& services);
+// Writes the store's file from its table, or reads its table from its file (a word file that is
+// not there yet reads the shipped list, AppState::StarterWordText, when there is one).
+bool SaveStoreFile(AppState& state, Services& services, StoreKind kind);
+bool LoadStoreFile(AppState& state, Services& services, StoreKind kind);
 // Fills the word table from AppState::WordText (named `source` in a store error) instead of the file.
 bool LoadWordText(AppState& state, Services& services, const std::string& source);
-bool SaveGames(AppState& state, Services& services);
-bool LoadGames(AppState& state, Services& services);
 
-// Writes every store that AppState::Unsaved names, in the order players, statistics, words,
-// games, with the messages of any save (a failed write offers Retry). Used after every change: a
-// finished or quit game, a roster change, a word list edit. A store that is not written stops the
-// ones after it, so the files on disk keep describing one state; the flags say what is still
-// unsaved. False only when a store error ended the program.
-// With a server (AppState::Shared), the changes go to it as one transaction instead: a lost
-// connection says so and offers Retry (Cancel keeps them flagged); a change a rule that spans
-// computers refused is told and dropped, the table reading what the server holds.
+// Shows a store error and ends the program; false for the caller to stop on.
+bool EndOnStoreError(Services& services, const std::string& message);
+
+// Writes every store that AppState::Unsaved names to the state's home (StoreHome::SaveChanged), with
+// the messages of any save (a failed write offers Retry). Used after every change: a finished or quit
+// game, a roster change, a word list edit. False only when a store error ended the program.
 bool SaveChangedStores(AppState& state, Services& services);
 
-// With a server, reads what it holds now into the tables that have no unsaved change, so a screen
-// shows what other computers did; without one, or when the server cannot be read, the tables stay.
-void RefreshShared(AppState& state);
+// Reads what other computers did into the tables that have no unsaved change, so a screen shows it
+// (StoreHome::Refresh); true when a table was read again.
+bool RefreshStores(AppState& state);
 
 // True when this copy may not change the word list or edit the records directly (a pupil's
 // connection to a classroom server): the user is told why, any such change in the tables is dropped
-// and they read what the server holds.
+// and they read what the home holds.
 bool ListChangesRefusedHere(AppState& state, Services& services);
 
-// The start's read of all four stores from the server: false, after the message, when it could not
-// be read (the program ends, as with a store file that cannot be read).
-bool LoadSharedStores(AppState& state, Services& services);
-
-// What the progress screen says before the program ends with stores still unsaved: the files (or the
-// server), and
-// that this session's changes to them will be lost.
-std::string UnsavedChangesLostMessage(const AppState& state);
+// Reads the four stores from one home and makes them the whole content of another (state's paths
+// are the files' when either home is the files). False, after the message, when it did not happen.
+bool CopyStores(StoreHome& from, StoreHome& to, AppState& state, Services& services);
 
 // True when text, read as a word file, would load without a store error.
 bool WordTextIsReadable(const std::string& text);

@@ -4,6 +4,7 @@
 #include "core/store/Formats.h"
 
 #include "core/roster/Passwords.h"
+#include "core/store/StoreTable.h"
 #include "core/store/Stores.h"
 #include "core/text/TextUtils.h"
 
@@ -19,69 +20,56 @@ std::uint64_t Key(std::int64_t source, int column) {
     return static_cast<std::uint64_t>(source) * 64u + static_cast<std::uint64_t>(column);
 }
 
-template <class Record> std::vector<int> AllFields() {
-    std::vector<int> fields(static_cast<std::size_t>(FieldCount<Record>));
-    std::iota(fields.begin(), fields.end(), 0);
-    return fields;
-}
-
 constexpr int PasswordField = 2; // of a PlayerRecord
 
-// What the grid does with one table, through its member pointers: the field count, the record
-// count, a field of a record, and the store's flag and writer.
+// A table the grid edits: its store and the columns it shows.
 struct TableKind {
     RecordKind Kind;
-    const char* Name; // as the drop-down lists it
-    int Fields;
-    std::int64_t (*Count)(const AppState&);
-    void (*SetCount)(AppState&, std::int64_t);
-    const std::string& (*Read)(const AppState&, std::int64_t record, int field);
-    std::string& (*Write)(AppState&, std::int64_t record, int field);
-    bool UnsavedStores::*Unsaved;
-    bool (*Save)(AppState&, Services&);
+    StoreKind Store;
     GridColumns Columns;
+    const StoreSpec& Spec() const { return SpecOf(Store); }
+    int Fields() const { return static_cast<int>(Spec().Columns.size()); }
+    std::int64_t Count(const AppState& state) const {
+        return VisitStore(state, Store, [](const auto&, auto count) -> std::int64_t { return count; });
+    }
+    void SetCount(AppState& state, std::int64_t rows) const {
+        VisitStore(state, Store, [rows](auto&, auto& count) {
+            count = static_cast<std::remove_cvref_t<decltype(count)>>(rows);
+        });
+    }
+    const std::string& Read(const AppState& state, std::int64_t record, int field) const {
+        return VisitStore(state, Store, [&](const auto& table, auto) -> const std::string& {
+            return FieldOf(table[record], field);
+        });
+    }
+    std::string& Write(AppState& state, std::int64_t record, int field) const {
+        return VisitStore(state, Store,
+                          [&](auto& table, auto&) -> std::string& { return FieldOf(table[record], field); });
+    }
 };
 
-template <auto Table, auto Count>
-TableKind Describe(RecordKind kind, const char* name, bool UnsavedStores::*unsaved,
-                   bool (*save)(AppState&, Services&), GridColumns columns = {}) {
-    using Record = std::remove_cvref_t<decltype((std::declval<AppState&>().*Table)[1])>;
-    using Counter = std::remove_cvref_t<decltype(std::declval<AppState&>().*Count)>;
-    return {kind,
-            name,
-            FieldCount<Record>,
-            [](const AppState& state) -> std::int64_t { return state.*Count; },
-            [](AppState& state, std::int64_t rows) { state.*Count = static_cast<Counter>(rows); },
-            [](const AppState& state, std::int64_t record, int field) -> const std::string& {
-                return FieldOf((state.*Table)[record], field);
-            },
-            [](AppState& state, std::int64_t record, int field) -> std::string& {
-                return FieldOf((state.*Table)[record], field);
-            },
-            unsaved,
-            save,
-            {std::move(columns.Captions),
-             columns.Fields.empty() ? AllFields<Record>() : std::move(columns.Fields)}};
+GridColumns AllColumns(StoreKind store, std::vector<std::string> captions, std::vector<int> fields = {}) {
+    if (fields.empty()) {
+        fields.resize(SpecOf(store).Columns.size());
+        std::iota(fields.begin(), fields.end(), 0);
+    }
+    return {std::move(captions), std::move(fields)};
 }
 
 // The four tables in the drop-down's order: a table is added to the tool here.
 const std::array<TableKind, 4> Kinds{
-    {Describe<&AppState::GameTable, &AppState::GameCount>(RecordKind::Game, "PROHMGame",
-                                                          &UnsavedStores::Games, SaveGames,
-                                                          {{"Date", "Word ", "Player", "WinLoss"}, {}}),
-     Describe<&AppState::PlayerTable, &AppState::PlayerCount>(
-         RecordKind::Player, "PROHMPlayerList", &UnsavedStores::Players, SavePlayers,
-         {{"Name", "StartDate", "Password", "Status", "Experience"}, {}}),
-     Describe<&AppState::StatsTable, &AppState::StatsCount>(
-         RecordKind::Stats, "PROHMStats", &UnsavedStores::Stats, SaveStats,
-         {{"Player",          "HostNumber",      "GamesCompleted",  "GamesCancelled",  "Sum_PlacesGame",
-           "Sum_ThingsGame",  "Sum_PhraseGame",  "Sum_PeopleGame",  "Sum_SportsGame",  "Win_PlacesGame",
-           "Win_ThingsGame",  "Win_PhraseGame",  "Win_PeopleGame",  "Win_SportsGame",  "Loss_PlacesGame",
-           "Loss_ThingsGame", "Loss_PhraseGame", "Loss_PeopleGame", "Loss_SportsGame", "RightGuesses",
-           "WrongGuesses"},
-          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}}), // not Sum_WordLength
-     Describe<&AppState::WordTable, &AppState::WordCount>(
-         RecordKind::Word, "PROHMWordList", &UnsavedStores::Words, SaveWords, {{"Word", "Category"}, {}})}};
+    {{RecordKind::Game, StoreKind::Games, AllColumns(StoreKind::Games, {"Date", "Word ", "Player", "WinLoss"})},
+     {RecordKind::Player, StoreKind::Players,
+      AllColumns(StoreKind::Players, {"Name", "StartDate", "Password", "Status", "Experience"})},
+     {RecordKind::Stats, StoreKind::Stats,
+      AllColumns(StoreKind::Stats,
+                 {"Player",          "HostNumber",      "GamesCompleted",  "GamesCancelled",  "Sum_PlacesGame",
+                  "Sum_ThingsGame",  "Sum_PhraseGame",  "Sum_PeopleGame",  "Sum_SportsGame",  "Win_PlacesGame",
+                  "Win_ThingsGame",  "Win_PhraseGame",  "Win_PeopleGame",  "Win_SportsGame",  "Loss_PlacesGame",
+                  "Loss_ThingsGame", "Loss_PhraseGame", "Loss_PeopleGame", "Loss_SportsGame", "RightGuesses",
+                  "WrongGuesses"},
+                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21})}, // not Sum_WordLength
+     {RecordKind::Word, StoreKind::Words, AllColumns(StoreKind::Words, {"Word", "Category"})}}};
 
 // The table of a kind; null for None.
 const TableKind* TableOf(RecordKind kind) {
@@ -92,14 +80,14 @@ const TableKind* TableOf(RecordKind kind) {
 
 int FieldCountOf(RecordKind kind) {
     const TableKind* table = TableOf(kind);
-    return table != nullptr ? table->Fields : 0;
+    return table != nullptr ? table->Fields() : 0;
 }
 
 } // namespace
 
 RecordKind KindOf(const std::string& name) {
     for (const TableKind& table : Kinds)
-        if (name == table.Name) return table.Kind;
+        if (name == table.Spec().ToolName) return table.Kind;
     return RecordKind::None;
 }
 
@@ -107,7 +95,7 @@ const std::vector<std::string>& RecordTypeItems() {
     static const std::vector<std::string> items = [] {
         std::vector<std::string> names{"Click record layout"};
         for (const TableKind& table : Kinds)
-            names.emplace_back(table.Name);
+            names.emplace_back(table.Spec().ToolName);
         return names;
     }();
     return items;
@@ -124,7 +112,7 @@ std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& t
         return Translated("Tools", "A cell cannot hold a ; (it separates the fields of the file).");
     if (text.find_first_of("\r\n") != std::string::npos)
         return Translated("Tools", "A cell cannot hold a line break.");
-    if (kind == RecordKind::Player || kind == RecordKind::Stats) {
+    if (const TableKind* table = TableOf(kind); table != nullptr && table->Spec().Scrambled) {
         for (const char c : text) {
             if (!SurvivesScrambling(c))
                 return FillIn(Translated("Tools", "The character '%1' cannot be kept in this file."),
@@ -145,8 +133,8 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
         return FillIn(
             Translated("Tools", "The %1 cell cannot be blank: the file could not give the record back."),
             {columns.Captions[static_cast<std::size_t>(column - 1)]});
-    // Every statistics field after Player and HostNumber is a counter.
-    if (kind == RecordKind::Stats && field >= 2 && !CounterValue(text))
+    if (const TableKind* table = TableOf(kind);
+        table != nullptr && IsCounterField(table->Store, field) && !CounterValue(text))
         return FillIn(Translated("Tools", "The %1 cell must hold a whole number from 0 to %2."),
                       {columns.Captions[static_cast<std::size_t>(column - 1)], NumberText(MaxCounter)});
     return std::nullopt;
@@ -155,21 +143,21 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
 void EmptyTable(AppState& state, RecordKind kind) {
     if (const TableKind* table = TableOf(kind)) {
         table->SetCount(state, 0);
-        state.Unsaved.*table->Unsaved = true;
+        state.Unsaved.*table->Spec().Unsaved = true;
     }
 }
 
 bool SaveTable(AppState& state, Services& services, RecordKind kind) {
     if (ListChangesRefusedHere(state, services)) return true;
-    if (state.Shared != nullptr)
-        return SaveChangedStores(state, services); // the table's change, as one transaction
     const TableKind* table = TableOf(kind);
-    return table == nullptr || table->Save(state, services);
+    if (table == nullptr) return true;
+    state.Unsaved.*table->Spec().Unsaved = true; // SAVE writes the table as it is shown
+    return SaveChangedStores(state, services);
 }
 
 bool TableUnsaved(const AppState& state, RecordKind kind) {
     const TableKind* table = TableOf(kind);
-    return table != nullptr && state.Unsaved.*table->Unsaved;
+    return table != nullptr && state.Unsaved.*table->Spec().Unsaved;
 }
 
 void RecordGrid::Build(const AppState& state, RecordKind kind) {
@@ -236,7 +224,7 @@ void RecordGrid::SaveTo(AppState& state) const {
         }
     }
     table->SetCount(state, Rows());
-    state.Unsaved.*table->Unsaved = true;
+    state.Unsaved.*table->Spec().Unsaved = true;
 }
 
 } // namespace gallowsby

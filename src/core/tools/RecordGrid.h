@@ -39,7 +39,8 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
 
 // Sets the count of the kind's table to 0 ("Delete All Records"); records keep their text.
 void EmptyTable(AppState& state, RecordKind kind);
-// Writes the kind's store with its writer; false when a store error ended the program.
+// Writes the kind's store to the home, with any other change still unsaved; false when a store error
+// ended the program.
 bool SaveTable(AppState& state, Services& services, RecordKind kind);
 // True when the kind's table holds changes its file does not have (its last write failed).
 bool TableUnsaved(const AppState& state, RecordKind kind);

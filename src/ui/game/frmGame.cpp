@@ -410,7 +410,7 @@ void frmGame::lblNewGame_Click() {
     for (QWidget* label : std::initializer_list<QWidget*>{lblLost, lblWon, lblNewGame})
         label->hide();
 
-    RefreshShared(state_); // words played on other computers are not offered again
+    RefreshStores(state_); // words played on other computers are not offered again
     const PlayerRecord& player = state_.PlayerTable[state_.PlayerIndex];
     const auto chosen = ChooseWord(state_, player.Name, services_.Random);
     if (!chosen) {

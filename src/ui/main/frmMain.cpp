@@ -1,4 +1,5 @@
 #include "ui/main/frmMain.h"
+#include "core/store/SharedStore.h"
 #include "core/store/CallerTags.h"
 #include "core/text/Translation.h"
 
@@ -298,7 +299,7 @@ void frmMain::Form_Load() {
 
 void frmMain::UpdatefrmMainSettings() {
     try {
-        RefreshShared(state_); // players made and games played on other computers
+        RefreshStores(state_); // players made and games played on other computers
         const MainScreenSettings settings = ComputeMainSettings(state_, StyleOf(services_.Clock));
         FillComboBox(cboPlayer, settings.PlayerItems);
         lblGameMemory->setText(FromPage(settings.GameMemory));
@@ -362,15 +363,14 @@ void frmMain::tmrInternetDelay_Timer() {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const bool reached = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress ||
                          event->type() == QEvent::KeyPress;
-    if (watched == cboPlayer && reached && state_.Shared != nullptr)
-        RunSteps(SkipFailure, [this] { RefreshPlayerList(); });
+    if (watched == cboPlayer && reached) RunSteps(SkipFailure, [this] { RefreshPlayerList(); });
     return QWidget::eventFilter(watched, event);
 }
 
 // Players made on other computers since the screen was refreshed join the list, and the options
 // follow the roster; the chosen player stays chosen.
 void frmMain::RefreshPlayerList() {
-    RefreshShared(state_);
+    if (!RefreshStores(state_)) return;
     const std::vector<std::string> items = ComputeMainSettings(state_, StyleOf(services_.Clock)).PlayerItems;
     bool same = static_cast<int>(items.size()) == cboPlayer->count();
     for (int i = 0; same && i < cboPlayer->count(); ++i)
@@ -382,7 +382,7 @@ void frmMain::RefreshPlayerList() {
 }
 
 void frmMain::DoLogin() {
-    RefreshShared(state_); // a password changed on another computer counts here too
+    RefreshStores(state_); // a password changed on another computer counts here too
     LoginResult result = LoginResult::NotFound;
     try {
         result = Login(state_, ToPage(ChosenItem(cboPlayer)), ToPage(txtPassword->text()));

@@ -81,20 +81,8 @@ void frmShutdown::ShowStep(const QString& caption) {
 void frmShutdown::tmrSave_Timer() {
     tmrSave->stop();
     lblSaving->repaint();
-    if (state_.Shared != nullptr) {
-        // The server has every change already but one that was not sent: that one is sent now.
-        ShowStep(tr("Saving to the server"));
-        if (!SaveChangedStores(state_, services_)) return;
-    } else {
-        ShowStep(tr("Saving Player List Records"));
-        if (!SavePlayers(state_, services_)) return;
-        ShowStep(tr("Saving Statistics"));
-        if (!SaveStats(state_, services_)) return;
-        ShowStep(tr("Saving Word Profile"));
-        if (!SaveWords(state_, services_)) return;
-        ShowStep(tr("Saving Game File"));
-        if (!SaveGames(state_, services_)) return;
-    }
+    if (!state_.Home().SaveAll(state_, services_, [this](const char* caption) { ShowStep(tr(caption)); }))
+        return;
 
     if (state_.CallerTag == CallerTags::frmShutdownQuickSave) {
         state_.CallerTag = CallerTags::frmMain;
@@ -107,7 +95,7 @@ void frmShutdown::tmrSave_Timer() {
     // A store the user chose not to retry: said before the end, not found out at the next start.
     const bool lost = state_.Unsaved.Any();
     if (lost)
-        services_.Msg.Show(UnsavedChangesLostMessage(state_), Translated("Session", "Error!"),
+        services_.Msg.Show(state_.Home().UnsavedChangesLostMessage(state_), Translated("Session", "Error!"),
                            MsgIcon::Critical);
     // An end after lost changes or after an error is a failure to whoever started the program.
     services_.End.EndNow(lost || state_.CallerTag == CallerTags::frmShutdownError ? 1 : 0);

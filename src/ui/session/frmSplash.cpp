@@ -101,9 +101,7 @@ void frmSplash::Timer1_Timer() {
     auto report = [this] { ReportError(); };
     // A store that cannot be read ends the program; nothing after it may run.
     RunSteps(report, [&] {
-        running = state_.Shared != nullptr ? LoadSharedStores(state_, services_)
-                                           : LoadPlayers(state_, services_) && LoadStats(state_, services_) &&
-                                                 LoadWords(state_, services_) && LoadGames(state_, services_);
+        running = state_.Home().Load(state_, services_);
     });
     if (!running) return;
     RunSteps(

@@ -130,7 +130,7 @@ void frmStats::BuildWordLists(QGridLayout* grid) {
 }
 
 void frmStats::Form_Load() {
-    RefreshShared(state_); // games played on other computers count too
+    RefreshStores(state_); // games played on other computers count too
     loading_ = true;
     FillComboBox(cboPlayer, StatsPlayerItems(state_));
     cboCategory->clear();

@@ -27,19 +27,15 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-std::array<std::string, 4> StorePaths(const std::string& folder) {
-    const StoreFiles files = StoreFilesIn(folder);
-    return {files.Player, files.Stats, files.Word, files.Game};
-}
 
 bool SaveAll(AppState& state, Services& services) {
-    return SavePlayers(state, services) && SaveStats(state, services) && SaveWords(state, services) &&
-           SaveGames(state, services);
+    return SaveStoreFile(state, services, StoreKind::Players) && SaveStoreFile(state, services, StoreKind::Stats) && SaveStoreFile(state, services, StoreKind::Words) &&
+           SaveStoreFile(state, services, StoreKind::Games);
 }
 
 bool LoadAll(AppState& state, Services& services) {
-    return LoadPlayers(state, services) && LoadStats(state, services) && LoadWords(state, services) &&
-           LoadGames(state, services);
+    return LoadStoreFile(state, services, StoreKind::Players) && LoadStoreFile(state, services, StoreKind::Stats) && LoadStoreFile(state, services, StoreKind::Words) &&
+           LoadStoreFile(state, services, StoreKind::Games);
 }
 
 // A save run in a child process under ptrace and killed with SIGKILL when it reaches its killAt-th
@@ -116,15 +112,15 @@ TEST(KilledSaveTest, EveryFullSizeStoreIsOldOrNewAndWhole) {
     std::array<std::string, 4> oldBytes;
     std::array<std::string, 4> newBytes;
     for (std::size_t i = 0; i < 4; ++i) {
-        oldBytes[i] = ReadBytes(StorePaths(oldDir.Folder())[i]);
-        newBytes[i] = ReadBytes(StorePaths(newDir.Folder())[i]);
+        oldBytes[i] = ReadBytes(StorePathsIn(oldDir.Folder())[i]);
+        newBytes[i] = ReadBytes(StorePathsIn(newDir.Folder())[i]);
         ASSERT_NE(oldBytes[i], newBytes[i]);
     }
 
     // A round: the old stores in a fresh folder, the save killed at a boundary; returns the run.
     auto round = [&](long killAt, const char* what) {
         test::TempDir dir;
-        const std::array<std::string, 4> paths = StorePaths(dir.Folder());
+        const std::vector<std::string> paths = StorePathsIn(dir.Folder());
         for (std::size_t i = 0; i < 4; ++i)
             WriteBytes(paths[i], oldBytes[i]);
         InitSettings(state, dir.Folder());
@@ -196,7 +192,7 @@ TEST_P(TwoCopiesTest, SecondCopyIsRefusedAndNoPlayerIsLost) {
     const std::string folder = dir.Folder();
     const bool readOnly = GetParam().ReadOnlyFolder;
     if (readOnly) {
-        for (const std::string& path : StorePaths(folder)) {
+        for (const std::string& path : StorePathsIn(folder)) {
             WriteBytes(path, "\r\n");
             ::chmod(path.c_str(), 0666);
         }
@@ -230,7 +226,7 @@ TEST_P(TwoCopiesTest, SecondCopyIsRefusedAndNoPlayerIsLost) {
     test::TestServices services;
     AppState state;
     InitSettings(state, folder);
-    ASSERT_TRUE(LoadPlayers(state, services.Bundle));
+    ASSERT_TRUE(LoadStoreFile(state, services.Bundle, StoreKind::Players));
     ASSERT_EQ(state.PlayerCount, 2);
     EXPECT_EQ(state.PlayerTable[1].Name, "ann");
     EXPECT_EQ(state.PlayerTable[2].Name, "bob");

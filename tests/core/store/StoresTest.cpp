@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(StoresTest, EmptyGameTableSavesCrLfAndLoadsEmpty) {
-    ASSERT_TRUE(SaveGames(state, sv));
+    ASSERT_TRUE(SaveStoreFile(state, sv, StoreKind::Games));
     EXPECT_EQ(ReadBytes(state.GameFile), "\r\n");
-    ASSERT_TRUE(LoadGames(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Games));
     EXPECT_EQ(state.GameCount, 0);
 }
 
@@ -37,12 +37,12 @@ TEST_F(StoresTest, WordsRoundTripAsOneLine) {
     state.WordTable[1] = {"castle", "PLACE"};
     state.WordTable[2] = {"time_flies", "PHRASE"};
     state.WordCount = 2;
-    ASSERT_TRUE(SaveWords(state, sv));
+    ASSERT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(ReadBytes(state.WordFile), "castle;PLACE;time_flies;PHRASE\r\n");
 
     AppState loaded;
     InitSettings(loaded, dir.Folder());
-    ASSERT_TRUE(LoadWords(loaded, sv));
+    ASSERT_TRUE(LoadStoreFile(loaded, sv, StoreKind::Words));
     EXPECT_EQ(loaded.WordCount, 2);
     EXPECT_EQ(loaded.WordTable[2].Word, "time_flies");
     EXPECT_EQ(loaded.WordTable[2].Category, "PHRASE");
@@ -50,7 +50,7 @@ TEST_F(StoresTest, WordsRoundTripAsOneLine) {
 
 TEST_F(StoresTest, IncompleteRecordIsStoredButNotCounted) {
     WriteBytes(state.GameFile, "1/2/26;apple;ann;W;1/3/26;pear;bob\r\n");
-    ASSERT_TRUE(LoadGames(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Games));
     EXPECT_EQ(state.GameCount, 1);
     EXPECT_EQ(state.GameTable[1].WinLoss, "W");
     EXPECT_EQ(state.GameTable[2].Date, "1/3/26");
@@ -60,7 +60,7 @@ TEST_F(StoresTest, IncompleteRecordIsStoredButNotCounted) {
 
 TEST_F(StoresTest, PairsOnSeparateLinesAndShortLinesSkipped) {
     WriteBytes(state.WordFile, "  apple;THING\r\nx\r\nParis;PLACE\r\n\r\nchess;SPORTS  ");
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     ASSERT_EQ(state.WordCount, 3);
     EXPECT_EQ(state.WordTable[1].Word, "apple");
     EXPECT_EQ(state.WordTable[2].Word, "Paris");
@@ -69,10 +69,10 @@ TEST_F(StoresTest, PairsOnSeparateLinesAndShortLinesSkipped) {
 
 TEST_F(StoresTest, ReloadAfterFileShrankKeepsRecordsAboveCount) {
     WriteBytes(state.WordFile, "a1;X;b2;Y;c3;Z\r\n");
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     ASSERT_EQ(state.WordCount, 3);
     WriteBytes(state.WordFile, "d4;X;e5;Y\r\n");
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(state.WordCount, 2);
     EXPECT_EQ(state.WordTable[1].Word, "d4");
     EXPECT_EQ(state.WordTable[3].Word, "c3");
@@ -81,15 +81,15 @@ TEST_F(StoresTest, ReloadAfterFileShrankKeepsRecordsAboveCount) {
 TEST_F(StoresTest, TextWithNoCompleteRecordKeepsCount) {
     state.WordCount = 7;
     WriteBytes(state.WordFile, "lonely\r\n");
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(state.WordCount, 7);
 }
 
 TEST_F(StoresTest, MissingFileIsAnEmptyStoreWithoutMessage) {
-    ASSERT_TRUE(LoadPlayers(state, sv));
-    ASSERT_TRUE(LoadStats(state, sv));
-    ASSERT_TRUE(LoadWords(state, sv));
-    ASSERT_TRUE(LoadGames(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Players));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Stats));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Games));
     EXPECT_EQ(state.PlayerCount + state.StatsCount + state.WordCount + state.GameCount, 0);
     EXPECT_TRUE(services.Msg.Calls.empty());
 }
@@ -99,14 +99,14 @@ TEST_F(StoresTest, ScrambledPlayersRoundTripAndAreNotPlainOnDisk) {
     state.PlayerTable[1] = {"Ann-Marie_2", "12/9/2026", hash, "ACTIVE", "Newbie"};
     state.PlayerTable[2] = {"bob", "1.2.2026", "plainpw", "RETIRED", "Newbie"};
     state.PlayerCount = 2;
-    ASSERT_TRUE(SavePlayers(state, sv));
+    ASSERT_TRUE(SaveStoreFile(state, sv, StoreKind::Players));
     const std::string raw = ReadBytes(state.PlayerFile);
     EXPECT_EQ(raw.find("Ann-Marie"), std::string::npos);
     EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n") << "the final CR LF is not scrambled";
 
     AppState loaded;
     InitSettings(loaded, dir.Folder());
-    ASSERT_TRUE(LoadPlayers(loaded, sv));
+    ASSERT_TRUE(LoadStoreFile(loaded, sv, StoreKind::Players));
     ASSERT_EQ(loaded.PlayerCount, 2);
     EXPECT_EQ(loaded.PlayerTable[1].Name, "Ann-Marie_2");
     EXPECT_EQ(loaded.PlayerTable[1].Password, hash);
@@ -119,10 +119,10 @@ TEST_F(StoresTest, StatsRoundTripWithEveryCounter) {
     state.StatsTable[1].Player = "ann";
     state.StatsTable[1].WrongGuesses = "12345";
     state.StatsCount = 1;
-    ASSERT_TRUE(SaveStats(state, sv));
+    ASSERT_TRUE(SaveStoreFile(state, sv, StoreKind::Stats));
     AppState loaded;
     InitSettings(loaded, dir.Folder());
-    ASSERT_TRUE(LoadStats(loaded, sv));
+    ASSERT_TRUE(LoadStoreFile(loaded, sv, StoreKind::Stats));
     ASSERT_EQ(loaded.StatsCount, 1);
     EXPECT_EQ(loaded.StatsTable[1].Player, "ann");
     EXPECT_EQ(loaded.StatsTable[1].HostNumber, "");
@@ -138,6 +138,11 @@ TEST(ScrambleTest, ProgramAlphabetSurvivesAndApostropheDoesNot) {
     EXPECT_EQ(Unscramble(Scramble("a'b")), "ab");
     EXPECT_THROW(Scramble(std::string(1, '\x03')), RunTimeError);
     EXPECT_THROW(Unscramble("\xFE"), RunTimeError);
+}
+
+// A store's reader, as the case tables hold it.
+template <StoreKind Kind> bool LoadKind(AppState& state, Services& services) {
+    return LoadStoreFile(state, services, Kind);
 }
 
 struct FatalCase {
@@ -185,13 +190,13 @@ TEST_P(StoreLoadFailureTest, ShowsStoreMessageAndEndsProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreLoadFailureTest,
-    ::testing::Values(FatalCase{"ThousandPlayers", "player1.ini", ThousandPlayers(), LoadPlayers,
+    ::testing::Values(FatalCase{"ThousandPlayers", "player1.ini", ThousandPlayers(), LoadKind<StoreKind::Players>,
                                 "Unable to read HMPL settings!", "line 1 holds more than 4995 fields"},
-                      FatalCase{"UnscrambleOverflow", "stats1.ini", "\xFA\xFB\r\n", LoadStats,
+                      FatalCase{"UnscrambleOverflow", "stats1.ini", "\xFA\xFB\r\n", LoadKind<StoreKind::Stats>,
                                 "Unable to read HMStats settings!", "byte 1 (250) is no character of this file"},
-                      FatalCase{"TooManyTokensOnALine", "words/words.txt", ManyTokens(1999999), LoadWords,
+                      FatalCase{"TooManyTokensOnALine", "words/words.txt", ManyTokens(1999999), LoadKind<StoreKind::Words>,
                                 "Unable to read HMWL settings!", "line 1 holds more than 1999998 fields"},
-                      FatalCase{"GameTableOverflow", "game.ini", ManyTokens(4 * 99999 + 1), LoadGames,
+                      FatalCase{"GameTableOverflow", "game.ini", ManyTokens(4 * 99999 + 1), LoadKind<StoreKind::Games>,
                                 "Unable to read HMGame settings!", "it holds more than 99999 records"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -254,47 +259,47 @@ TEST_P(DamagedStoreTest, ReadsWhatIsWholeTellsAndKeepsTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStoreTest,
     ::testing::Values(
-        DamagedCase{"GameCutMidRecord", "game.ini", "1/2/26;apple;ann;W;1/3/26;pe", LoadGames, Games, 1,
+        DamagedCase{"GameCutMidRecord", "game.ini", "1/2/26;apple;ann;W;1/3/26;pe", LoadKind<StoreKind::Games>, Games, 1,
                     "2 fields after record 1 that do not make a whole record of 4"},
         DamagedCase{"PlayerWithTooFewFields", "player1.ini",
-                    Scramble("ann;1/1/2026;pw;ACTIVE;Newbie;bob;1/1/2026;pw") + "\r\n", LoadPlayers, Players, 1,
+                    Scramble("ann;1/1/2026;pw;ACTIVE;Newbie;bob;1/1/2026;pw") + "\r\n", LoadKind<StoreKind::Players>, Players, 1,
                     "3 fields after record 1 that do not make a whole record of 5"},
-        DamagedCase{"HelloAloneInWords", "words/words.txt", "hello\r\n", LoadWords, Words, 0,
+        DamagedCase{"HelloAloneInWords", "words/words.txt", "hello\r\n", LoadKind<StoreKind::Words>, Words, 0,
                     "1 field after record 0 that do not make a whole record of 2"},
         DamagedCase{"HundredMegabytesWithoutSemicolon", "words/words.txt", std::string(100u << 20, 'x'),
-                    LoadWords, Words, 0, "1 field after record 0"},
-        DamagedCase{"NulBytesInGames", "game.ini", Bytes("1/2/26;apple;ann;W;1/3/\0\0\0;pear;bob;L\r\n"), LoadGames,
+                    LoadKind<StoreKind::Words>, Words, 0, "1 field after record 0"},
+        DamagedCase{"NulBytesInGames", "game.ini", Bytes("1/2/26;apple;ann;W;1/3/\0\0\0;pear;bob;L\r\n"), LoadKind<StoreKind::Games>,
                     Games, 1, "16 bytes from byte 24 on, starting with a NUL byte"},
-        DamagedCase{"ZeroFilledStats", "stats1.ini", std::string(4096, '\0'), LoadStats, Stats, 0,
+        DamagedCase{"ZeroFilledStats", "stats1.ini", std::string(4096, '\0'), LoadKind<StoreKind::Stats>, Stats, 0,
                     "4096 bytes from byte 1 on, starting with a NUL byte"},
-        DamagedCase{"CounterOf400Digits", "stats1.ini", StatsWithGamesCompleted(std::string(400, '9')), LoadStats,
+        DamagedCase{"CounterOf400Digits", "stats1.ini", StatsWithGamesCompleted(std::string(400, '9')), LoadKind<StoreKind::Stats>,
                     Stats, 1, "record 1 (ann), field 3: \"999999999999999999999999...\" is no counter"},
-        DamagedCase{"CounterTooLargeForADouble", "stats1.ini", StatsWithGamesCompleted("1e999"), LoadStats, Stats,
+        DamagedCase{"CounterTooLargeForADouble", "stats1.ini", StatsWithGamesCompleted("1e999"), LoadKind<StoreKind::Stats>, Stats,
                     1, "field 3: \"1e999\" is no counter; it now reads 0"},
-        DamagedCase{"CounterThatIsNoNumber", "stats1.ini", StatsWithGamesCompleted("abc"), LoadStats, Stats, 1,
+        DamagedCase{"CounterThatIsNoNumber", "stats1.ini", StatsWithGamesCompleted("abc"), LoadKind<StoreKind::Stats>, Stats, 1,
                     "field 3: \"abc\" is no counter; it now reads 0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StoresTest, DamagedCountersReadZeroAndWholeFilesAreNotReported) {
     WriteBytes(state.StatsFile, StatsWithGamesCompleted("-3"));
-    ASSERT_TRUE(LoadStats(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Stats));
     EXPECT_EQ(state.StatsTable[1].GamesCompleted, "0");
     EXPECT_EQ(state.StatsTable[1].WrongGuesses, "1");
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
 
     services.Msg.Calls.clear();
     WriteBytes(state.StatsFile, StatsWithGamesCompleted(" 9007199254740991"));
-    ASSERT_TRUE(LoadStats(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Stats));
     EXPECT_TRUE(services.Msg.Calls.empty()) << "the largest counter is whole";
     EXPECT_EQ(std::filesystem::exists(state.StatsFile + ".damaged-2026-12-09-2"), false);
 }
 
 TEST_F(StoresTest, SaveErrorsEndTheProgramWithoutWriting) {
     state.GameCount = MaxGames + 1;
-    EXPECT_FALSE(SaveGames(state, sv));
+    EXPECT_FALSE(SaveStoreFile(state, sv, StoreKind::Games));
     state.PlayerTable[1] = {"a\x02", "d", "p", "ACTIVE", "Newbie"};
     state.PlayerCount = 1;
-    EXPECT_FALSE(SavePlayers(state, sv));
+    EXPECT_FALSE(SaveStoreFile(state, sv, StoreKind::Players));
     ASSERT_EQ(services.Msg.Calls.size(), 2u);
     EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to save HMGame settings!");
     EXPECT_EQ(services.Msg.Calls[1].Text, "Unable to save HMPL settings!");
@@ -305,7 +310,7 @@ TEST_F(StoresTest, SaveErrorsEndTheProgramWithoutWriting) {
 
 TEST_F(StoresTest, FailedWriteIsReportedAndTheStoreGoesOn) {
     std::filesystem::create_directories(state.GameFile); // a folder where the file should be
-    EXPECT_TRUE(SaveGames(state, sv));
+    EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Games));
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Text.rfind("Unable to save " + state.GameFile, 0), 0u);
     EXPECT_EQ(services.End.Count, 0);
@@ -315,9 +320,9 @@ TEST_F(StoresTest, FailedWriteIsReportedAndTheStoreGoesOn) {
 // the store's message names the file and the reason, and the program ends.
 TEST_F(StoresTest, UnreadableFileEndsTheProgramAndIsKept) {
     std::filesystem::create_directories(state.GameFile);
-    EXPECT_FALSE(LoadGames(state, sv));
+    EXPECT_FALSE(LoadStoreFile(state, sv, StoreKind::Games));
     ASSERT_TRUE(::mkfifo(state.StatsFile.c_str(), 0600) == 0);
-    EXPECT_FALSE(LoadStats(state, sv));
+    EXPECT_FALSE(LoadStoreFile(state, sv, StoreKind::Stats));
     ASSERT_EQ(services.Msg.Calls.size(), 2u);
     EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to read HMGame settings!\r\n" + state.GameFile + ": Is a directory");
     EXPECT_EQ(services.Msg.Calls[1].Text,
@@ -332,7 +337,7 @@ TEST_F(StoresTest, UnreadableFileEndsTheProgramAndIsKept) {
         AppState other;
         InitSettings(other, dir.Folder());
         test::TestServices quiet;
-        const bool went_on = LoadPlayers(other, quiet.Bundle);
+        const bool went_on = LoadStoreFile(other, quiet.Bundle, StoreKind::Players);
         const bool told = quiet.Msg.Calls.size() == 1 &&
                           quiet.Msg.Calls[0].Text ==
                               "Unable to read HMPL settings!\r\n" + other.PlayerFile + ": Permission denied";
@@ -349,8 +354,8 @@ TEST_F(StoresTest, SaveThatWouldNotReadBackKeepsTheOldFile) {
     state.PlayerCount = 1;
     state.WordTable[1] = {"a;b", "THING"};
     state.WordCount = 1;
-    EXPECT_TRUE(SavePlayers(state, sv));
-    EXPECT_TRUE(SaveWords(state, sv));
+    EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Players));
+    EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(ReadBytes(state.PlayerFile), "old\r\n");
     EXPECT_EQ(ReadBytes(state.WordFile), "old\r\n");
     ASSERT_EQ(services.Msg.Calls.size(), 2u);
@@ -359,10 +364,10 @@ TEST_F(StoresTest, SaveThatWouldNotReadBackKeepsTheOldFile) {
     EXPECT_EQ(services.End.Count, 0);
 
     state.PlayerTable[1].Experience = "Newbie";
-    EXPECT_TRUE(SavePlayers(state, sv));
+    EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Players));
     AppState back;
     InitSettings(back, dir.Folder());
-    ASSERT_TRUE(LoadPlayers(back, sv));
+    ASSERT_TRUE(LoadStoreFile(back, sv, StoreKind::Players));
     EXPECT_EQ(back.PlayerCount, 1);
 }
 
@@ -412,7 +417,7 @@ TEST_F(StoresTest, AStoreNotWrittenIsReportedAndHoldsBackTheRest) {
     EXPECT_EQ(ReadBytes(state.GameFile), "12/9/26;ox;ann;W\r\n");
     AppState back;
     InitSettings(back, dir.Folder());
-    ASSERT_TRUE(LoadPlayers(back, sv) && LoadStats(back, sv));
+    ASSERT_TRUE(LoadStoreFile(back, sv, StoreKind::Players) && LoadStoreFile(back, sv, StoreKind::Stats));
     EXPECT_EQ(back.PlayerTable[1].Name, "ann");
     EXPECT_EQ(back.StatsTable[1].Player, "ann");
 }
@@ -422,11 +427,11 @@ TEST_F(StoresTest, TextThatWouldNotReadBackLeavesTheStoreUnsaved) {
     WriteBytes(state.WordFile, "old;THING\r\n");
     state.WordTable[1] = {"", ""};
     state.WordCount = 1;
-    EXPECT_TRUE(SaveWords(state, sv));
+    EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
     EXPECT_TRUE(state.Unsaved.Words);
     EXPECT_EQ(ReadBytes(state.WordFile), "old;THING\r\n");
     state.WordTable[1] = {"ox", "THING"};
-    EXPECT_TRUE(SaveWords(state, sv));
+    EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
     EXPECT_FALSE(state.Unsaved.Words);
 }
 
@@ -446,7 +451,7 @@ TEST_F(StoresTest, WordsThatAnEditorsReadingWouldSplitOrDropAreNotSaved) {
         WriteBytes(state.WordFile, "old;THING\r\n");
         state.WordTable[1] = {c.Word, "THING"};
         state.WordCount = 1;
-        EXPECT_TRUE(SaveWords(state, sv));
+        EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
         EXPECT_EQ(state.Unsaved.Words, !c.Saved) << c.Word;
         EXPECT_EQ(ReadBytes(state.WordFile) == "old;THING\r\n", !c.Saved) << c.Word;
     }
@@ -454,10 +459,10 @@ TEST_F(StoresTest, WordsThatAnEditorsReadingWouldSplitOrDropAreNotSaved) {
 
 TEST_F(StoresTest, StarterListIsReadUntilTheUserHasAWordFile) {
     state.StarterWordText = "tulip;THING\r\nRome;PLACE\r\n";
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(state.WordCount, 2);
     WriteBytes(state.WordFile, "own;THING\r\n");
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(state.WordCount, 1);
     EXPECT_EQ(state.WordTable[1].Word, "own");
 }
@@ -475,10 +480,10 @@ class EditorWordFileTest : public StoresTest, public ::testing::WithParamInterfa
 
 TEST_P(EditorWordFileTest, LoadsEveryWordAndSavesThePageFormat) {
     WriteBytes(state.WordFile, GetParam().Bytes);
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(state.WordCount, GetParam().Count);
     EXPECT_TRUE(services.Msg.Calls.empty());
-    ASSERT_TRUE(SaveWords(state, sv));
+    ASSERT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(ReadBytes(state.WordFile), GetParam().Saved);
 }
 
@@ -510,7 +515,7 @@ TEST_F(StoresTest, WordFileLinesThePageCannotHoldAreSkippedAndTold) {
     WriteBytes(state.WordFile, "caf\xC3\xA9;THING\n\xC5\x81\xC3\xB3"
                                "d\xC5\xBA;PLACE\n"
                                "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1;PLACE\ntulip;THING\n");
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(state.WordCount, 2);
     EXPECT_EQ(state.WordTable[2].Word, "tulip");
     ASSERT_EQ(services.Msg.Calls.size(), 1u);

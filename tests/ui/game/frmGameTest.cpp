@@ -256,7 +256,7 @@ TEST_F(GameScreenTest, AnEndSignalDuringAGameRecordsTheQuitThenSaves) {
     EXPECT_EQ(test::ReadBytes(state.GameFile), "12/9/26;ox;ann;quit\r\n");
     AppState back;
     InitSettings(back, AppFolder());
-    ASSERT_TRUE(LoadStats(back, sv));
+    ASSERT_TRUE(LoadStoreFile(back, sv, StoreKind::Stats));
     EXPECT_EQ(back.StatsTable[1].GamesCancelled, "1");
     EXPECT_EQ(back.StatsTable[1].GamesCompleted, "0");
 }
@@ -530,7 +530,7 @@ TEST_F(GameScreenTest, EveryShippedListIsWonWithTheMouseAlone) {
         state.WordCount = 0;
         state.GameCount = 0;
         state.StarterWordText = StarterWordText(StarterListName(language));
-        ASSERT_TRUE(LoadWords(state, services.Bundle));
+        ASSERT_TRUE(LoadStoreFile(state, services.Bundle, StoreKind::Words));
         const std::vector<char> others = ListLettersBeyondAToZ(state);
         ASSERT_FALSE(others.empty());
         std::vector<std::int64_t> accented;

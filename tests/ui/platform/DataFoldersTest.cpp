@@ -48,7 +48,7 @@ TEST_F(DataFoldersTest, AWordListOfEveryLanguageLiesBesideTheProgram) {
 TEST_F(DataFoldersTest, TheStarterListLoadsAsTheWordStore) {
     UseDataFolder();
     state.StarterWordText = StarterWordText("starter-words.txt");
-    ASSERT_TRUE(LoadWords(state, sv));
+    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_GE(state.WordCount, 300);
     for (std::int64_t i = 1; i <= state.WordCount; ++i) {
         const std::string& category = state.WordTable[i].Category;

@@ -38,7 +38,7 @@ protected:
     AppState RosterOnDisk() {
         AppState disk;
         InitSettings(disk, AppFolder());
-        EXPECT_TRUE(LoadPlayers(disk, sv));
+        EXPECT_TRUE(LoadStoreFile(disk, sv, StoreKind::Players));
         return disk;
     }
     frmMain* main = nullptr;
