@@ -25,6 +25,12 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
                               MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
+    // A line with a field too many or too few would shift every later word into the wrong
+    // field: the list is refused, naming the line.
+    if (const auto line = FirstLineNotAPair(page.Text)) {
+        services.Msg.Show(NotAPairImportMessage(*line), Translated("Words", "Error!"), MsgIcon::Critical);
+        return ImportOutcome::Unreadable;
+    }
     state.WordText = std::move(page.Text);
     // A file the word store could not read back would stop every later start: refuse it before
     // it replaces the word file.
@@ -41,8 +47,9 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
         state.Unsaved.Words = true;
         if (!SaveChangedStores(state, services)) return ImportOutcome::Ended;
     } else {
-        // The replace is atomic, so the old file stays whole until the new one is complete.
-        WriteTextFile(state.WordFile, state.WordText, false, services.Msg);
+        // The replace is atomic, so the old file stays whole until the new one is complete. A write
+        // the user gave up on has said why; the list and its file stay as they were.
+        if (!WriteTextFile(state.WordFile, state.WordText, false, services.Msg)) return ImportOutcome::NotWritten;
         if (!LoadWords(state, services)) return ImportOutcome::Ended;
     }
     services.Msg.Show(Translated("Words", "Gallowsby will have to close in order to save new word file!"),
