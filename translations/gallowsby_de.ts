@@ -129,6 +129,10 @@
         <source>too many kept copies of this file today</source>
         <translation>heute schon zu viele gesicherte Kopien dieser Datei</translation>
     </message>
+    <message>
+        <source>The folder cannot be written in, so the file is written in place: it was left as it was.</source>
+        <translation>In den Ordner kann nicht geschrieben werden, daher wird die Datei an Ort und Stelle geschrieben: Sie blieb unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -718,6 +722,22 @@
     <message>
         <source>Gallowsby ends now: they will be lost.</source>
         <translation>Gallowsby wird jetzt beendet: Sie gehen verloren.</translation>
+    </message>
+    <message>
+        <source>No whole record was read, so the game goes on with the %1 it held before; the next save writes those.</source>
+        <translation>Kein vollständiger Datensatz wurde gelesen: Das Spiel behält, was es vorher hatte (%1); die nächste Speicherung schreibt das.</translation>
+    </message>
+    <message>
+        <source>No whole record was read, so the game goes on with the %1 it held before, with what was read (%2) at the start of the first; the next save writes those.</source>
+        <translation>Kein vollständiger Datensatz wurde gelesen: Das Spiel behält, was es vorher hatte (%1), mit dem Gelesenen (%2) am Anfang des ersten; die nächste Speicherung schreibt das.</translation>
+    </message>
+    <message>
+        <source>line %1, &quot;%2&quot;: a line without a category</source>
+        <translation>Zeile %1, &quot;%2&quot;: eine Zeile ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>That file cannot be used: line %1, &quot;%2&quot;, does not hold exactly one word and one category (word;CATEGORY). Nothing was imported; the word list is unchanged.</source>
+        <translation>Diese Datei kann nicht verwendet werden: Zeile %1, &quot;%2&quot;, enthält nicht genau ein Wort und eine Kategorie (Wort;KATEGORIE). Nichts wurde importiert; die Wortliste ist unverändert.</translation>
     </message>
 </context>
 <context>

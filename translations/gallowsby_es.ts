@@ -129,6 +129,10 @@
         <source>too many kept copies of this file today</source>
         <translation>demasiadas copias guardadas de este archivo hoy</translation>
     </message>
+    <message>
+        <source>The folder cannot be written in, so the file is written in place: it was left as it was.</source>
+        <translation>No se puede escribir en la carpeta, así que el archivo se escribe en su sitio: se ha dejado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -718,6 +722,22 @@
     <message>
         <source>Gallowsby ends now: they will be lost.</source>
         <translation>Gallowsby se cierra ahora: se perderán.</translation>
+    </message>
+    <message>
+        <source>No whole record was read, so the game goes on with the %1 it held before; the next save writes those.</source>
+        <translation>No se leyó ningún registro completo: el juego sigue con lo que tenía antes (%1); el próximo guardado escribe eso.</translation>
+    </message>
+    <message>
+        <source>No whole record was read, so the game goes on with the %1 it held before, with what was read (%2) at the start of the first; the next save writes those.</source>
+        <translation>No se leyó ningún registro completo: el juego sigue con lo que tenía antes (%1), con lo leído (%2) al principio del primero; el próximo guardado escribe eso.</translation>
+    </message>
+    <message>
+        <source>line %1, &quot;%2&quot;: a line without a category</source>
+        <translation>línea %1, &quot;%2&quot;: una línea sin categoría</translation>
+    </message>
+    <message>
+        <source>That file cannot be used: line %1, &quot;%2&quot;, does not hold exactly one word and one category (word;CATEGORY). Nothing was imported; the word list is unchanged.</source>
+        <translation>Ese archivo no se puede usar: la línea %1, &quot;%2&quot;, no contiene exactamente una palabra y una categoría (palabra;CATEGORÍA). No se ha importado nada; la lista de palabras no ha cambiado.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,10 @@
         <source>too many kept copies of this file today</source>
         <translation>trop de copies de ce fichier conservées aujourd&apos;hui</translation>
     </message>
+    <message>
+        <source>The folder cannot be written in, so the file is written in place: it was left as it was.</source>
+        <translation>Le dossier n&apos;est pas accessible en écriture, le fichier est donc écrit sur place : il a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -718,6 +722,22 @@
     <message>
         <source>Gallowsby ends now: they will be lost.</source>
         <translation>Gallowsby se ferme maintenant : elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>No whole record was read, so the game goes on with the %1 it held before; the next save writes those.</source>
+        <translation>Aucun enregistrement complet n&apos;a été lu : le jeu garde ce qu&apos;il avait avant (%1) ; le prochain enregistrement écrit cela.</translation>
+    </message>
+    <message>
+        <source>No whole record was read, so the game goes on with the %1 it held before, with what was read (%2) at the start of the first; the next save writes those.</source>
+        <translation>Aucun enregistrement complet n&apos;a été lu : le jeu garde ce qu&apos;il avait avant (%1), avec ce qui a été lu (%2) au début du premier ; le prochain enregistrement écrit cela.</translation>
+    </message>
+    <message>
+        <source>line %1, &quot;%2&quot;: a line without a category</source>
+        <translation>ligne %1, &quot;%2&quot; : une ligne sans catégorie</translation>
+    </message>
+    <message>
+        <source>That file cannot be used: line %1, &quot;%2&quot;, does not hold exactly one word and one category (word;CATEGORY). Nothing was imported; the word list is unchanged.</source>
+        <translation>Ce fichier ne peut pas être utilisé : la ligne %1, &quot;%2&quot;, ne contient pas exactement un mot et une catégorie (mot;CATÉGORIE). Rien n&apos;a été importé ; la liste de mots est inchangée.</translation>
     </message>
 </context>
 <context>

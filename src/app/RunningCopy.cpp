@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 namespace gallowsby {
@@ -15,6 +16,15 @@ namespace {
 constexpr char Knock[] = "show\n";
 constexpr char Shown[] = "shown\n";
 constexpr int WaitMs = 3000; // a running copy answers at once unless it hangs
+// What a client may cost the running copy: a line no longer than a knock needs, and a few seconds.
+// Any program of the user can connect; one that sends without end or never speaks is dropped.
+constexpr qint64 MaxLine = 64;
+constexpr int IdleMs = 3000;
+
+void Drop(QLocalSocket* client) {
+    client->abort();
+    client->deleteLater();
+}
 
 } // namespace
 
@@ -44,10 +54,18 @@ bool RunningCopyServer::Listening() const {
 void RunningCopyServer::Answer() {
     while (QLocalSocket* client = server_->nextPendingConnection()) {
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        client->setReadBufferSize(MaxLine); // the rest waits in the system's buffer, then the client
+        auto* idle = new QTimer(client);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, client, [client] { Drop(client); });
+        idle->start(IdleMs);
         connect(client, &QLocalSocket::readyRead, client, [client] {
-            if (!client->canReadLine()) return;
-            if (client->readLine() != Knock) {
-                client->disconnectFromServer();
+            if (!client->canReadLine()) {
+                if (client->bytesAvailable() >= MaxLine) Drop(client);
+                return;
+            }
+            if (client->readLine(MaxLine) != Knock) {
+                Drop(client);
                 return;
             }
             if (QWidget* window = FrontmostWindow()) {

@@ -1,6 +1,7 @@
 // A second start on a data folder hands over to the copy that runs there: the running copy
 // listens on a local socket in the user's runtime folder, named after the data folder, and brings
-// its frontmost window to the front when a later copy knocks.
+// its frontmost window to the front when a later copy knocks. A knock is one short line: a client
+// that sends a longer one, or stays silent for a few seconds, is dropped.
 #pragma once
 
 #include <QObject>

@@ -23,6 +23,12 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
                               MsgIcon::Critical);
         return ImportOutcome::Unreadable;
     }
+    // A line with a field too many or too few would shift every later word into the wrong
+    // field: the list is refused, naming the line.
+    if (const auto line = FirstLineNotAPair(page.Text)) {
+        services.Msg.Show(NotAPairImportMessage(*line), Translated("Words", "Error!"), MsgIcon::Critical);
+        return ImportOutcome::Unreadable;
+    }
     state.WordText = std::move(page.Text);
     // A file the word store could not read back would stop every later start: refuse it before
     // it replaces the word file.
@@ -37,7 +43,7 @@ ImportOutcome ImportWordFile(AppState& state, Services& services) {
     case StoreResult::Ended:
         return ImportOutcome::Ended;
     case StoreResult::NotDone:
-        return ImportOutcome::Unreadable; // the write's message said why; the list is as it was
+        return ImportOutcome::NotWritten; // the write's message said why; the list is as it was
     case StoreResult::Done:
         break;
     }

@@ -9,6 +9,7 @@ namespace gallowsby {
 enum class ImportOutcome {
     Reloaded,   // cancelled or blank: the current word file was read again
     Unreadable, // not a word list the program takes (unreadable, letters outside the page): unchanged
+    NotWritten, // the new word file could not be written (the user was told): unchanged
     Replaced,   // the word file was replaced and read; the program must close to save
     Ended       // a store error ended the program
 };

@@ -91,6 +91,14 @@ void AddPlayer(AppState& state, const std::string& name, const std::string& pass
     state.Unsaved.Players = true;
 }
 
+bool PlayerIsSaved(const AppState& state, const PlayerRecord& player) {
+    if (state.Unsaved.Players) return false;
+    for (std::int64_t i = 1; i <= state.PlayerCount; ++i)
+        if (state.PlayerTable[i].Name == player.Name && state.PlayerTable[i].Password == player.Password)
+            return true;
+    return false;
+}
+
 void RetirePlayer(AppState& state, std::int16_t index) {
     state.PlayerTable[index].Status = PlayerStatus::Retired;
     state.Unsaved.Players = true;

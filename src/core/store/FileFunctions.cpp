@@ -82,16 +82,56 @@ int AppendFile(const std::string& path, std::string_view content) {
     return error != 0 ? error : closed;
 }
 
-// The old behaviour, for a folder we may not write in: the file itself is overwritten. Without
-// truncating first, a text no longer than the old one needs no new disk space.
+// Reads the file's bytes from its start into bytes, sized to hold them; 0 or the errno.
+int ReadAllAt(int fd, std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return EIO; // shorter than a moment ago: another program writes it
+        done += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+// Writes bytes over the file from its start and cuts it to their length; 0 or the errno.
+int OverwriteAll(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        done += static_cast<std::size_t>(written);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+    return ::fsync(fd) != 0 ? errno : 0;
+}
+
+// For a folder we may not write in, the file itself is overwritten. Its new size is reserved
+// first, so a full disk (or the file size limit) fails before a byte changes; a write that fails
+// after that puts the old bytes back into the space already reserved.
 int WriteInPlace(const std::string& path, std::string_view content) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    Fd fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return errno;
-    int error = WriteAll(fd.get(), content);
-    if (error == 0 && ::ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0) error = errno;
-    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
-    const int closed = fd.Close();
-    return error != 0 ? error : closed;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return errno;
+    if (!S_ISREG(info.st_mode)) return EINVAL;
+    std::string old(static_cast<std::size_t>(info.st_size), '\0');
+    if (const int error = ReadAllAt(fd.get(), old); error != 0) return error;
+    if (const int error = ::posix_fallocate(fd.get(), 0, static_cast<off_t>(content.size())); error != 0) {
+        // A reservation that failed part-way may have left the file longer, never changed a byte.
+        struct stat now {};
+        if (::fstat(fd.get(), &now) == 0 && now.st_size > info.st_size) {
+            [[maybe_unused]] const int ignored = ::ftruncate(fd.get(), info.st_size);
+        }
+        return error;
+    }
+    if (const int error = OverwriteAll(fd.get(), content); error != 0) {
+        OverwriteAll(fd.get(), old);
+        return error;
+    }
+    return fd.Close();
 }
 
 // Copies a file's bytes to another name through a temporary file (for file systems without hard
@@ -142,9 +182,15 @@ void KeepModeAndOwner(int fd, const struct stat* old) {
 // ReplaceFile's answer for a link another user made: nothing was written.
 constexpr int ForeignLink = -1;
 
-int ReplaceFile(const std::string& path, std::string_view content, std::string& foreignLink) {
-    const std::string target = LinkTarget(path, &foreignLink);
-    if (!foreignLink.empty()) return ForeignLink;
+// What a failed replace tells beside its errno.
+struct ReplaceNotes {
+    std::string ForeignLink; // the link another user made
+    bool InPlace = false;    // the file was to be written in place
+};
+
+int ReplaceFile(const std::string& path, std::string_view content, ReplaceNotes& notes) {
+    const std::string target = LinkTarget(path, &notes.ForeignLink);
+    if (!notes.ForeignLink.empty()) return ForeignLink;
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
 
@@ -153,7 +199,8 @@ int ReplaceFile(const std::string& path, std::string_view content, std::string& 
     if (fd.get() < 0) {
         const int error = errno;
         const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
-        if (folderClosed && exists && ::access(target.c_str(), W_OK) == 0) return WriteInPlace(target, content);
+        notes.InPlace = folderClosed && exists && ::access(target.c_str(), W_OK) == 0;
+        if (notes.InPlace) return WriteInPlace(target, content);
         return error;
     }
     KeepModeAndOwner(fd.get(), exists ? &old : nullptr);
@@ -223,13 +270,13 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
     content.append(text).append("\r\n");
 
     for (;;) {
-        std::string foreignLink;
-        int error = append ? AppendFile(path, content) : ReplaceFile(path, content, foreignLink);
+        ReplaceNotes notes;
+        int error = append ? AppendFile(path, content) : ReplaceFile(path, content, notes);
         std::optional<FolderFailure> folder;
         if (error == ENOENT || error == ENOTDIR) {
             // A folder of the path is missing: create the chain and try once more.
             folder = MakeFolders(path);
-            error = append ? AppendFile(path, content) : ReplaceFile(path, content, foreignLink);
+            error = append ? AppendFile(path, content) : ReplaceFile(path, content, notes);
         }
         if (error == 0) return true;
         if (error == ENOMEDIUM) {
@@ -244,7 +291,10 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
         if (error == ForeignLink)
             reason = FillIn(Translated("Files", "%1 is a link that another user made: nothing is written "
                                                 "through it. Remove it, or ask whoever made it."),
-                            {foreignLink});
+                            {notes.ForeignLink});
+        if (notes.InPlace)
+            reason += NewLines(1) + Translated("Files", "The folder cannot be written in, so the file is written "
+                                                        "in place: it was left as it was.");
         // The user may free space or fix the folder, then try again.
         const MsgAnswer answer =
             msg.Show(Translated("Files", "Unable to save ") + path + NewLines(1) + reason,

@@ -5,7 +5,8 @@
 // beside the file's real target (symbolic links are followed) is written, flushed to disk, given
 // the old file's mode (and owner where we may), renamed over the target, and the folder flushed.
 // The first replace of each file in a run keeps the old file as "<name>.bak". Where the folder is
-// not writable but the file is, the file is written in place.
+// not writable but the file is, the file is written in place once its new size is reserved, so a
+// full disk fails before a byte of it changes.
 #pragma once
 
 #include "core/services/Services.h"

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <vector>
 #include <sys/stat.h>
 
@@ -178,48 +179,58 @@ std::string Plural(std::int64_t n, const char* one, const char* many) {
     return FillIn(Translated("Stores", n == 1 ? one : many), {std::to_string(n)});
 }
 
-// Tells the user that a store file held bytes that are not whole records, after keeping the file
-// as it was under a dated name that no later run overwrites.
-void ReportDamage(const std::string& path, std::int64_t records, const std::vector<std::string>& notes,
-                  Services& services) {
-    const KeptCopy copy = KeepDatedCopy(path, services.Clock.Today());
+// Where the file as it was is kept, or why it could not be; inLanguage gives the text in the page
+// or, for a message shown as UTF-8, in UTF-8.
+std::string KeptCopyText(const KeptCopy& copy, std::string (*inLanguage)(const char*, const char*)) {
+    if (!copy.Path.empty())
+        return inLanguage("Stores", ForTranslation("Stores", "The file as it was is kept as")) + NewLines(1) +
+               copy.Path;
+    return inLanguage("Stores", ForTranslation("Stores", "The file as it was could not be kept aside: ")) +
+           copy.Reason;
+}
+
+// Tells the user that a store file held bytes that are not whole records, kept as it was in copy.
+// `end` says how far the read went; the table now counts `held`, which the next save writes (a text
+// without a whole record leaves the count as it was, the fields read in its first record).
+void ReportDamage(const std::string& path, const ParseEnd& end, std::int64_t held,
+                  const std::vector<std::string>& notes, const KeptCopy& copy, Services& services) {
     constexpr std::size_t shownNotes = 8;
+    auto records = [](std::int64_t n) {
+        return Plural(n, ForTranslation("Stores", "%1 record"), ForTranslation("Stores", "%1 records"));
+    };
     std::string text = path + NewLines(1) +
                        FillIn(Translated("Stores", "does not hold whole records. Read: %1. Skipped:"),
-                              {Plural(records, ForTranslation("Stores", "%1 record"),
-                                      ForTranslation("Stores", "%1 records"))});
+                              {records(end.Records)});
     for (std::size_t k = 0; k < notes.size() && k < shownNotes; ++k)
         text += NewLines(1) + "- " + notes[k];
     if (notes.size() > shownNotes)
         text += NewLines(1) +
                 FillIn(Translated("Stores", "- and %1 more"), {std::to_string(notes.size() - shownNotes)});
-    text += NewLines(2);
-    if (!copy.Path.empty())
-        text += Translated("Stores", "The file as it was is kept as") + NewLines(1) + copy.Path;
+    text += NewLines(2) + KeptCopyText(copy, Translated) + NewLines(1);
+    if (end.Records == held)
+        text += Translated("Stores", "The game goes on with what was read; the next save writes only that.");
+    else if (end.LeftoverFields == 0)
+        text += FillIn(Translated("Stores", "No whole record was read, so the game goes on with the %1 it held "
+                                            "before; the next save writes those."),
+                       {records(held)});
     else
-        text += Translated("Stores", "The file as it was could not be kept aside: ") + copy.Reason;
-    text += NewLines(1) +
-            Translated("Stores", "The game goes on with what was read; the next save writes only that.");
+        text += FillIn(Translated("Stores", "No whole record was read, so the game goes on with the %1 it held "
+                                            "before, with what was read (%2) at the start of the first; the "
+                                            "next save writes those."),
+                       {records(held), Plural(end.LeftoverFields, ForTranslation("Stores", "%1 field"),
+                                              ForTranslation("Stores", "%1 fields"))});
     services.Msg.Show(text, Translated("Stores", "Damaged File!"), MsgIcon::Exclamation);
-}
-
-// The page text of a list from an editor; lines the page cannot hold are left out, and the user
-// is told how many and why.
-std::string EditorTextToPage(std::string_view raw, Services& services) {
-    PageText page = ToPageText(raw);
-    if (!page.Refused.empty())
-        services.Msg.ShowUtf8(SkippedLinesMessage(page.Refused), TranslatedUtf8("Stores", "Words Skipped!"),
-                              MsgIcon::Exclamation);
-    return std::move(page.Text);
 }
 
 // Fills the table from the store's text, already in text. Bytes that do not form whole records
 // (a NUL byte and all after it, fields that do not complete a record, a counter that is no
-// number) are skipped; when the text came from a file, the user is told and the file is kept.
+// number, a word file's line without a category) and words the page cannot hold are skipped;
+// when the text came from a file, the user is told and the file is kept as it was.
 template <class Record, std::int64_t Bound, class Count>
 bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
                    const StoreSpec& info, Services& services, bool fromFile) {
     std::vector<std::string> notes;
+    std::vector<RefusedLine> refused;
     ParseEnd end;
     try {
         if (const auto nul = text.find('\0'); nul != std::string::npos) {
@@ -231,12 +242,20 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
             text.resize(nul);
         }
         if (info.Scrambled) text = Unscramble(text);
-        if (info.FromEditors) text = EditorTextToPage(text, services);
+        if (info.FromEditors) {
+            PageText page = ToPageText(text);
+            text = std::move(page.Text);
+            refused = std::move(page.Refused);
+        }
         end = ParseStore(text, table, count, info.TokenCapacity);
     } catch (const std::exception& error) {
         return EndOnStoreError(services,
                     Translated("Stores", info.LoadMessage) + NewLines(1) + path + ": " + error.what());
     }
+    if (info.FromEditors && fromFile)
+        for (const ListLine& line : LinesWithoutCategory(text, refused))
+            notes.push_back(FillIn(Translated("Stores", "line %1, \"%2\": a line without a category"),
+                                   {std::to_string(line.Number), line.Text}));
     if (end.LeftoverFields > 0)
         notes.push_back(
             FillIn(Translated("Stores", "%1 after record %2 that do not make a whole record of %3"),
@@ -244,7 +263,19 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
                            ForTranslation("Stores", "%1 fields")),
                     std::to_string(end.Records), std::to_string(FieldCount<Record>)}));
     RepairCounters(table, end.Records, notes);
-    if (fromFile && !notes.empty()) ReportDamage(path, end.Records, notes, services);
+
+    // One dated copy of the file, whatever is told about it.
+    std::optional<KeptCopy> copy;
+    auto kept = [&]() -> const KeptCopy& {
+        if (!copy) copy = KeepDatedCopy(path, services.Clock.Today());
+        return *copy;
+    };
+    if (!refused.empty()) {
+        std::string message = SkippedLinesMessage(refused);
+        if (fromFile) message += NewLines(2) + KeptCopyText(kept(), TranslatedUtf8);
+        services.Msg.ShowUtf8(message, TranslatedUtf8("Stores", "Words Skipped!"), MsgIcon::Exclamation);
+    }
+    if (fromFile && !notes.empty()) ReportDamage(path, end, count, notes, kept(), services);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "core/store/WordListText.h"
+#include "core/text/TextUtils.h"
 #include "core/text/Translation.h"
 
 #include <array>
@@ -44,6 +45,57 @@ std::string RefusedImportMessage(const std::vector<RefusedLine>& refused) {
                                                         : ForTranslation("Stores", ", as do %1 other lines")),
                    {std::to_string(others)});
     return text + TranslatedUtf8("Stores", ". Nothing was imported; the word list is unchanged.");
+}
+
+std::optional<ListLine> FirstLineNotAPair(std::string_view text) {
+    // Read as the word store reads it: the spaces around the whole text do not count.
+    const std::string_view content = TrimSpaces(text);
+    std::optional<ListLine> first;
+    bool anyPair = false;
+    std::int64_t linePos = 0;
+    std::int64_t number = 0;
+    std::string_view line;
+    while (GetToken(content, "\r\n", linePos, line)) {
+        if (++number == 1) first = ListLine{1, std::string(line)};
+        if (line.size() < 2 && IsBlank(line)) continue;
+        std::int64_t tokenPos = 0;
+        int tokens = 0;
+        bool blank = false;
+        std::string_view token;
+        while (GetToken(line, ";", tokenPos, token)) {
+            ++tokens;
+            blank = blank || IsBlank(token);
+        }
+        if (tokens != 2 || blank) return ListLine{number, std::string(line)};
+        anyPair = true;
+    }
+    if (anyPair) return std::nullopt;
+    return first ? first : ListLine{1, {}};
+}
+
+std::string NotAPairImportMessage(const ListLine& line) {
+    constexpr std::size_t shown = 40;
+    const std::string text = line.Text.size() > shown ? line.Text.substr(0, shown) + "..." : line.Text;
+    return FillIn(Translated("Stores", "That file cannot be used: line %1, \"%2\", does not hold exactly one "
+                                       "word and one category (word;CATEGORY). Nothing was imported; the "
+                                       "word list is unchanged."),
+                  {std::to_string(line.Number), text});
+}
+
+std::vector<ListLine> LinesWithoutCategory(std::string_view text, const std::vector<RefusedLine>& refused) {
+    std::vector<ListLine> lines;
+    auto next = refused.begin();
+    std::int64_t fileNumber = 0;
+    std::int64_t linePos = 0;
+    std::string_view line;
+    const std::string_view content = TrimSpaces(text); // as the word store reads it
+    while (GetToken(content, "\r\n", linePos, line)) {
+        ++fileNumber;
+        for (; next != refused.end() && next->Number == fileNumber; ++next)
+            ++fileNumber; // the line the page could not hold is not in the text
+        if (line.size() < 2 && !IsBlank(line)) lines.push_back({fileNumber, std::string(line)});
+    }
+    return lines;
 }
 
 std::string StarterListName(std::string_view language) {

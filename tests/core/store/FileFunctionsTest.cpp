@@ -3,6 +3,7 @@
 #include "core/store/DataFolderLock.h"
 #include "support/Doubles.h"
 #include "support/OtherUser.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,31 +60,6 @@ TEST(WriteTextFileTest, FailedOpenIsReportedWithFileAndReason) {
     EXPECT_EQ(msg.Calls[0].Icon, MsgIcon::Critical);
     EXPECT_EQ(msg.Calls[0].Text, "Unable to save " + path + "\r\nThe folder " + dir.File("plain") +
                                      "/ could not be created: File exists");
-}
-
-// A write that fails part-way (the file size limit, like a full disk) leaves the old file whole,
-// says so, and leaves no temporary file behind.
-TEST(WriteTextFileTest, FailurePartWayKeepsOldFileWhole) {
-    TempDir dir;
-    test::RecordingMessageBox msg;
-    const std::string path = dir.File("store.ini");
-    WriteBytes(path, "previous;content\r\n");
-
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-    const bool written = WriteTextFile(path, std::string(100000, 'w'), false, msg);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(written);
-    EXPECT_EQ(ReadBytes(path), "previous;content\r\n");
-    ASSERT_EQ(msg.Calls.size(), 1u);
-    EXPECT_EQ(msg.Calls[0].Text, "Unable to save " + path + "\r\nFile too large");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Folder()), {}), 1);
 }
 
 TEST(ReadTextFileTest, ReadsBytesOrGivesEmptyText) {
@@ -242,37 +219,107 @@ TEST(WriteTextFileTest, AFolderThatCannotBeMadeIsNamed) {
     EXPECT_EQ(result, 0);
 }
 
-// A real full disk: a small RAM disk. The old file stays whole and the message offers Retry;
-// after the user frees space, Retry writes the file.
-TEST(WriteTextFileTest, FullDiskKeepsTheOldFileAndRetryWritesAfterSpaceIsFreed) {
-    TempDir dir;
-    const std::string disk = dir.File("disk");
-    std::filesystem::create_directory(disk);
-    if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=64k tmpfs " + disk + " 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "needs root and mount to make a small RAM disk";
-    struct Unmount {
-        std::string Path;
-        ~Unmount() { [[maybe_unused]] const int ignored = std::system(("umount " + Path).c_str()); }
-    } unmount{disk};
+// A save that fails for want of room, on a real full disk (a small RAM disk) or at the file size
+// limit, both where the file is replaced and where it is written in place (a folder the user may
+// not write in, holding a file he may): the message says why while the old file is still whole,
+// and Retry after space was freed writes the new one. Nothing is left beside the file.
+enum class Room { FullDisk, SizeLimit };
+struct NoRoomCase {
+    const char* Name;
+    Room Fault;
+    bool InPlace;
+    friend void PrintTo(const NoRoomCase& c, std::ostream* os) { *os << c.Name; }
+};
 
-    const std::string path = disk + "/game.ini";
-    WriteBytes(path, "old\r\n");
-    WriteBytes(disk + "/filler", std::string(60 * 1024, 'f'));
-    test::RecordingMessageBox msg;
-    std::string seen;
-    msg.Answers = {MsgAnswer::Retry};
-    msg.OnShow = [&](const test::MessageCall&) {
-        seen = ReadBytes(path);
-        std::filesystem::remove(disk + "/filler");
-    };
-    EXPECT_TRUE(WriteTextFile(path, std::string(30 * 1024, 'g'), false, msg));
-    ASSERT_EQ(msg.Calls.size(), 1u);
-    EXPECT_EQ(msg.Calls[0].Text, "Unable to save " + path + "\r\nNo space left on device");
-    EXPECT_EQ(seen, "old\r\n") << "the full disk left the old file whole";
-    EXPECT_EQ(ReadBytes(path).size(), 30u * 1024 + 2);
-    EXPECT_EQ(ReadBytes(path + ".bak"), "old\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 2) << "no temporary file left";
+class NoRoomTest : public testing::TestWithParam<NoRoomCase> {};
+
+// The file as a save left it: "old", "new", or how many bytes of what.
+std::string Shape(const std::string& bytes, const std::string& old, const std::string& fresh) {
+    if (bytes == old) return "old";
+    if (bytes == fresh) return "new";
+    return "torn, " + std::to_string(bytes.size()) + " bytes";
 }
+
+TEST_P(NoRoomTest, TheFileIsTheOldOrTheNewOne) {
+    const NoRoomCase& c = GetParam();
+    TempDir dir;
+    ::chmod(dir.Folder().c_str(), 0755); // the ordinary user reaches the folders below
+    const std::string folder = dir.File("store");
+    std::optional<test::SmallDisk> disk;
+    if (c.Fault == Room::FullDisk && !disk.emplace(folder, "64k").Mounted())
+        GTEST_SKIP() << test::SmallDisk::SkipReason;
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/game.ini";
+    const std::string filler = folder + "/filler";
+    const std::string old = "old;game;record;W\r\n";
+    const std::string fresh = std::string(30 * 1024, 'g') + "\r\n";
+    WriteBytes(path, old);
+    if (c.Fault == Room::FullDisk) WriteBytes(filler, std::string(60 * 1024, 'f'));
+    for (const std::string& file : {path, filler}) {
+        if (c.InPlace && std::filesystem::exists(file)) {
+            ASSERT_EQ(::chown(file.c_str(), test::NobodyId, test::NobodyId), 0);
+        }
+    }
+    ::chmod(folder.c_str(), c.InPlace ? 0555 : 0777);
+
+    // The save runs in a child (as the ordinary user where the folder is closed), which reports
+    // through a pipe what it saw.
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = test::StartChild(
+        [&] {
+            ::close(report[0]);
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            if (c.Fault == Room::SizeLimit) ::setrlimit(RLIMIT_FSIZE, &limit);
+            test::RecordingMessageBox msg;
+            std::string seen;
+            msg.OnShow = [&](const test::MessageCall& call) {
+                seen += call.Text + "\n" + Shape(ReadBytes(path), old, fresh) + "\n";
+                if (c.Fault == Room::FullDisk) {
+                    [[maybe_unused]] const int freed = ::truncate(filler.c_str(), 0);
+                    msg.Answers = {MsgAnswer::Retry};
+                }
+            };
+            const bool written = WriteTextFile(path, fresh.substr(0, fresh.size() - 2), false, msg);
+            seen += std::string(written ? "written" : "not written") + ", " + Shape(ReadBytes(path), old, fresh);
+            const ssize_t sent = ::write(report[1], seen.data(), seen.size());
+            return sent == static_cast<ssize_t>(seen.size()) ? 0 : 1;
+        },
+        c.InPlace);
+    ::close(report[1]);
+    std::string seen;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = ::read(report[0], buffer.data(), buffer.size())) > 0;)
+        seen.append(buffer.data(), static_cast<std::size_t>(got));
+    ::close(report[0]);
+    EXPECT_EQ(test::WaitForChild(child), 0);
+    ::chmod(folder.c_str(), 0755);
+
+    const bool retried = c.Fault == Room::FullDisk;
+    const std::string reason = std::string(retried ? "No space left on device" : "File too large") +
+                               (c.InPlace ? "\r\nThe folder cannot be written in, so the file is written in "
+                                            "place: it was left as it was."
+                                          : "");
+    EXPECT_EQ(seen, "Unable to save " + path + "\r\n" + reason + "\nold\n" +
+                        (retried ? "written, new" : "not written, old"));
+    EXPECT_EQ(std::filesystem::exists(path + ".bak"), retried && !c.InPlace);
+    if (retried && !c.InPlace) {
+        EXPECT_EQ(ReadBytes(path + ".bak"), old);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}),
+              1 + (retried ? 1 : 0) + (retried && !c.InPlace ? 1 : 0))
+        << "no temporary file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(, NoRoomTest,
+                         testing::Values(NoRoomCase{"FullDiskReplaced", Room::FullDisk, false},
+                                         NoRoomCase{"FullDiskInPlace", Room::FullDisk, true},
+                                         NoRoomCase{"SizeLimitReplaced", Room::SizeLimit, false},
+                                         NoRoomCase{"SizeLimitInPlace", Room::SizeLimit, true}),
+                         [](const testing::TestParamInfo<NoRoomCase>& info) { return info.param.Name; });
 
 TEST(RemoveStaleTempFilesTest, RemovesOnlyOurOwnNames) {
     TempDir dir;

@@ -78,11 +78,34 @@ TEST_F(StoresTest, ReloadAfterFileShrankKeepsRecordsAboveCount) {
     EXPECT_EQ(state.WordTable[3].Word, "c3");
 }
 
+// The table keeps the words it held (a field read goes into the first), and the message says what
+// the next save writes.
 TEST_F(StoresTest, TextWithNoCompleteRecordKeepsCount) {
-    state.WordCount = 7;
-    WriteBytes(state.WordFile, "lonely\r\n");
-    ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
-    EXPECT_EQ(state.WordCount, 7);
+    struct Case {
+        const char* File;
+        const char* Sentence; // how the message ends
+        const char* Saved;
+    };
+    for (const Case& c :
+         {Case{"lonely\r\n",
+               "the 3 records it held before, with what was read (1 field) at the start of the first; the next "
+               "save writes those.",
+               "lonely;X;b2;Y;c3;Z\r\n"},
+          Case{"x\r\n", "the 3 records it held before; the next save writes those.", "a1;X;b2;Y;c3;Z\r\n"}}) {
+        WriteBytes(state.WordFile, "a1;X;b2;Y;c3;Z\r\n");
+        ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
+        WriteBytes(state.WordFile, c.File);
+        services.Msg.Calls.clear();
+        ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
+        EXPECT_EQ(state.WordCount, 3);
+        ASSERT_EQ(services.Msg.Calls.size(), 1u);
+        const std::string& text = services.Msg.Calls[0].Text;
+        EXPECT_NE(text.find("Read: 0 records."), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("\r\nNo whole record was read, so the game goes on with " + std::string(c.Sentence)))
+            << text;
+        ASSERT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
+        EXPECT_EQ(ReadBytes(state.WordFile), c.Saved);
+    }
 }
 
 TEST_F(StoresTest, MissingFileIsAnEmptyStoreWithoutMessage) {
@@ -252,6 +275,8 @@ TEST_P(DamagedStoreTest, ReadsWhatIsWholeTellsAndKeepsTheFile) {
         EXPECT_NE(text.find(c.Skipped), std::string::npos) << text;
         EXPECT_NE(text.find("kept as\r\n" + copy), std::string::npos) << text;
         EXPECT_TRUE(ReadBytes(copy) == c.Content) << copy;
+        EXPECT_TRUE(text.ends_with(copy + "\r\nThe game goes on with what was read; the next save writes only that."))
+            << text;
     }
     EXPECT_TRUE(ReadBytes(kept) == c.Content) << "a later run leaves the first copy alone";
 }
@@ -266,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "3 fields after record 1 that do not make a whole record of 5"},
         DamagedCase{"HelloAloneInWords", "words/words.txt", "hello\r\n", LoadKind<StoreKind::Words>, Words, 0,
                     "1 field after record 0 that do not make a whole record of 2"},
+        DamagedCase{"WordLineWithoutCategory", "words/words.txt", "apple;THING\r\nx\r\nParis;PLACE\r\n", LoadKind<StoreKind::Words>,
+                    Words, 2, "line 2, \"x\": a line without a category"},
         DamagedCase{"HundredMegabytesWithoutSemicolon", "words/words.txt", std::string(100u << 20, 'x'),
                     LoadKind<StoreKind::Words>, Words, 0, "1 field after record 0"},
         DamagedCase{"NulBytesInGames", "game.ini", Bytes("1/2/26;apple;ann;W;1/3/\0\0\0;pear;bob;L\r\n"), LoadKind<StoreKind::Games>,
@@ -511,20 +538,35 @@ INSTANTIATE_TEST_SUITE_P(
                                      "dipe;PEOPLE;\x93quote\x94;PHRASE\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Lines the page cannot hold are skipped and told, as is a line without a category after them
+// (numbered as in the file); the file as it was is kept once, under a dated name.
 TEST_F(StoresTest, WordFileLinesThePageCannotHoldAreSkippedAndTold) {
-    WriteBytes(state.WordFile, "caf\xC3\xA9;THING\n\xC5\x81\xC3\xB3"
-                               "d\xC5\xBA;PLACE\n"
-                               "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1;PLACE\ntulip;THING\n");
+    const std::string file = "caf\xC3\xA9;THING\n\xC5\x81\xC3\xB3"
+                             "d\xC5\xBA;PLACE\n"
+                             "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1;PLACE\nx\ntulip;THING\n";
+    WriteBytes(state.WordFile, file);
     ASSERT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
     EXPECT_EQ(state.WordCount, 2);
     EXPECT_EQ(state.WordTable[2].Word, "tulip");
-    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    const std::string kept = state.WordFile + ".damaged-2026-12-09";
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
     EXPECT_EQ(services.Msg.Calls[0].Title, "Words Skipped!");
     EXPECT_EQ(services.Msg.Calls[0].Text.rfind("2 lines of the word file were skipped", 0), 0u);
     EXPECT_TRUE(services.Msg.Calls[0].Utf8);
     EXPECT_NE(services.Msg.Calls[0].Text.find("line 2, \"\xC5\x81\xC3\xB3"
                                               "d\xC5\xBA\""),
               std::string::npos);
+    EXPECT_TRUE(services.Msg.Calls[0].Text.ends_with("leaves them out.\r\n\r\nThe file as it was is kept as\r\n" +
+                                                     kept))
+        << services.Msg.Calls[0].Text;
+    EXPECT_EQ(services.Msg.Calls[1].Title, "Damaged File!");
+    EXPECT_NE(services.Msg.Calls[1].Text.find("- line 4, \"x\": a line without a category\r\n\r\nThe file as it "
+                                              "was is kept as\r\n" +
+                                              kept),
+              std::string::npos)
+        << services.Msg.Calls[1].Text;
+    EXPECT_EQ(ReadBytes(kept), file);
+    EXPECT_FALSE(std::filesystem::exists(kept + "-2")) << "one copy for both messages";
     EXPECT_EQ(services.End.Count, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "core/store/Stores.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
+#include "support/SmallDisk.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace gallowsby {
 namespace {
@@ -32,11 +35,12 @@ protected:
         state.CallerTag = CallerTags::frmMain;
         return navigator.ShowMain();
     }
-    // Opens the main screen over a one-word file and imports a file of these bytes.
+    // Opens the main screen over a one-word file, read, and imports a file of these bytes.
     frmMain* Import(const std::string& bytes) {
         AddRosterEntry(state, "ann", "annpass");
         frmMain* screen = Open();
         test::WriteBytes(state.WordFile, "apple;THING\r\n");
+        EXPECT_TRUE(LoadStoreFile(state, sv, StoreKind::Words));
         test::WriteBytes(dataHome.File("new.txt"), bytes);
         services.FileDialog.NextPath = dataHome.File("new.txt");
         screen->lblOption_Click(MainOption::LoadWords);
@@ -338,8 +342,8 @@ TEST_F(MainScreenTest, CancelledOrBlankImportReloadsTheWordFile) {
 }
 
 TEST_F(MainScreenTest, ImportReplacesTheWordFileAndCloses) {
-    frmMain* screen = Import("Oslo;PLACE\r\ntennis;SPORTS\r\n");
-    EXPECT_EQ(test::ReadBytes(state.WordFile), "Oslo;PLACE\r\ntennis;SPORTS\r\n\r\n");
+    frmMain* screen = Import("Oslo;PLACE\r\n\r\n \r\ntennis;SPORTS\r\n");
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "Oslo;PLACE\r\n\r\n \r\ntennis;SPORTS\r\n\r\n");
     EXPECT_EQ(state.WordCount, 2);
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Text, "Gallowsby will have to close in order to save new word file!");
@@ -361,6 +365,67 @@ TEST_F(MainScreenTest, UnreadableImportLeavesTheWordFileAlone) {
     EXPECT_EQ(services.End.Count, 0);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
+}
+
+// A list any of whose lines is not one word and one category is refused, naming the first such
+// line; the word file and the list stay as they were.
+struct NotAPairCase {
+    const char* Name;
+    const char* File;
+    const char* Named; // the line as the message names it
+    friend void PrintTo(const NotAPairCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class NotAPairImportTest : public MainScreenTest, public testing::WithParamInterface<NotAPairCase> {};
+
+TEST_P(NotAPairImportTest, IsRefusedNamingTheLine) {
+    frmMain* screen = Import(GetParam().File);
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "apple;THING\r\n");
+    EXPECT_EQ(state.WordCount, 1);
+    EXPECT_EQ(state.WordTable[1].Word, "apple");
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text,
+              std::string("That file cannot be used: ") + GetParam().Named +
+                  ", does not hold exactly one word and one category (word;CATEGORY). Nothing was imported; "
+                  "the word list is unchanged.");
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NotAPairImportTest,
+    testing::Values(NotAPairCase{"ExtraField", "rock;roll;PHRASE\r\n", "line 1, \"rock;roll;PHRASE\""},
+                    NotAPairCase{"TwoExtraFieldsOnLineTwo", "Oslo;PLACE\nrock;n;roll;PHRASE\nRome;PLACE\n",
+                                 "line 2, \"rock;n;roll;PHRASE\""},
+                    NotAPairCase{"OneLetterAlone", "Oslo;PLACE\r\nx\r\nRome;PLACE\r\n", "line 2, \"x\""},
+                    NotAPairCase{"WordWithoutCategory", "Oslo;PLACE\r\nRome;\r\n", "line 2, \"Rome;\""},
+                    NotAPairCase{"BlankWord", "  ;PLACE\r\n", "line 1, \";PLACE\""},
+                    NotAPairCase{"TheStoresOwnOneLine", "Oslo;PLACE;Rome;PLACE\r\n",
+                                 "line 1, \"Oslo;PLACE;Rome;PLACE\""},
+                    NotAPairCase{"NoLineAtAll", "\r\n\r\n", "line 1, \"\""},
+                    NotAPairCase{"LongLineCut", "Oslo;PLACE\r\nabcdefghijklmnopqrstuvwxyz;abcdefghijklmnopqrstuvwxyz;X\r\n",
+                                 "line 2, \"abcdefghijklmnopqrstuvwxyz;abcdefghijklm...\""}),
+    [](const testing::TestParamInfo<NotAPairCase>& info) { return info.param.Name; });
+
+// A new word file that cannot be written (a real full disk) says why and nothing else: no word of
+// closing to save, and the list and its file stay as they were.
+TEST_F(MainScreenTest, ImportThatCannotBeWrittenSaysSoAndStays) {
+    UseDataFolder();
+    const std::string words = std::filesystem::path(state.WordFile).parent_path().string();
+    test::SmallDisk disk(words, "16k");
+    if (!disk.Mounted()) GTEST_SKIP() << test::SmallDisk::SkipReason;
+    test::WriteBytes(state.WordFile, "apple;THING\r\n");
+    test::WriteBytes(words + "/filler", std::string(12 * 1024, 'f')); // the disk is full
+    frmMain* screen = Import("Oslo;PLACE\r\ntennis;SPORTS\r\n");
+    EXPECT_EQ(test::ReadBytes(state.WordFile), "apple;THING\r\n");
+    EXPECT_EQ(state.WordCount, 1);
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Unable to save " + state.WordFile + "\r\nNo space left on device");
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
+    EXPECT_EQ(navigator.Shutdown(), nullptr);
 }
 
 TEST_F(MainScreenTest, ImportTakesUtf8WithLfLinesAsThePage) {

@@ -4,6 +4,7 @@
 #include "core/store/Stores.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
+#include "support/SmallDisk.h"
 #include "ui/help/frmCommonText.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/ClickLabel.h"
@@ -40,6 +41,15 @@ protected:
         InitSettings(disk, AppFolder());
         EXPECT_TRUE(LoadStoreFile(disk, sv, StoreKind::Players));
         return disk;
+    }
+    // Types the new player "bob" and his password twice into the add screen, and presses OK.
+    void AddBob(frmAdd& add) {
+        navigator.Connect(add);
+        add.show();
+        add.txtPlayer->setText("bob");
+        add.txtPassword[1]->setText("bobpass");
+        add.txtPassword[2]->setText("bobpass");
+        add.cmdOK_Click();
     }
     frmMain* main = nullptr;
 };
@@ -192,12 +202,7 @@ TEST_F(RosterScreenTest, PastedNameWithABadCharacterIsRefused) {
 
 TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
     frmAdd add(state, sv, main);
-    navigator.Connect(add);
-    add.show();
-    add.txtPlayer->setText("bob");
-    add.txtPassword[1]->setText("bobpass");
-    add.txtPassword[2]->setText("bobpass");
-    add.cmdOK_Click();
+    AddBob(add);
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Title, "New Player Added, GO PLAY!");
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Information);
@@ -214,6 +219,43 @@ TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
     EXPECT_EQ(disk.PlayerTable[3].Name, "bob");
     EXPECT_FALSE(std::filesystem::exists(state.GameFile)) << "only the roster changed";
 }
+
+// On a full disk the new player's save fails: the player is told so, and "New Player Added, GO
+// PLAY!" only once a Retry after space was freed has saved him.
+struct FullDiskAddCase {
+    const char* Name;
+    bool FreeSpaceAndRetry;
+};
+
+class FullDiskAddTest : public RosterScreenTest, public testing::WithParamInterface<FullDiskAddCase> {};
+
+TEST_P(FullDiskAddTest, SuccessIsSaidOnlyAfterTheSave) {
+    test::SmallDisk disk(AppFolder(), "16k");
+    if (!disk.Mounted()) GTEST_SKIP() << test::SmallDisk::SkipReason;
+    const std::string filler = AppFolder() + "filler";
+    test::WriteBytes(filler, std::string(16 * 1024, 'f'));
+    if (GetParam().FreeSpaceAndRetry) {
+        services.Msg.Answers = {MsgAnswer::Retry};
+        services.Msg.OnShow = [&](const test::MessageCall&) { std::filesystem::remove(filler); };
+    }
+    frmAdd add(state, sv, main);
+    AddBob(add);
+
+    std::vector<std::string> titles;
+    for (const test::MessageCall& call : services.Msg.Calls)
+        titles.push_back(call.Title);
+    const std::vector<std::string> saved{"Error!", "New Player Added, GO PLAY!"};
+    const std::vector<std::string> notSaved{"Error!"};
+    EXPECT_EQ(titles, GetParam().FreeSpaceAndRetry ? saved : notSaved);
+    EXPECT_EQ(services.Msg.Calls.at(0).Text, "Unable to save " + state.PlayerFile + "\r\nNo space left on device");
+    EXPECT_EQ(state.Unsaved.Players, !GetParam().FreeSpaceAndRetry);
+    EXPECT_EQ(RosterOnDisk().PlayerCount, GetParam().FreeSpaceAndRetry ? 3 : 0);
+    EXPECT_EQ(main->cboPlayer->findText("bob"), 2) << "in play for this session either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullDiskAddTest,
+                         testing::Values(FullDiskAddCase{"Cancelled", false}, FullDiskAddCase{"RetriedAfterSpaceFreed", true}),
+                         [](const testing::TestParamInfo<FullDiskAddCase>& info) { return info.param.Name; });
 
 TEST_F(RosterScreenTest, HelpFromAddScreenHandsBackItsName) {
     frmAdd add(state, sv, main);
