@@ -388,16 +388,16 @@ void frmMain::DoLogin() {
         result = Login(state_, ToPage(ChosenItem(cboPlayer)), ToPage(txtPassword->text()));
     } catch (const ServerFault& fault) {
         // The server that keeps the passwords did not answer: it says why; nothing changed.
-        busyPointer_.Hide();
         services_.Msg.Show(fault.what(), Translated("Main", "Error!"), MsgIcon::Critical);
+        busyPointer_.Hide();
         return;
     }
     if (result == LoginResult::NotFound) {
-        busyPointer_.Hide();
         services_.Msg.Show(Translated("Main", "Password does not correlate with player login!"),
                            Translated("Main", "Error!"), MsgIcon::Critical);
         txtPassword->setFocus();
         txtPassword->selectAll();
+        busyPointer_.Hide(); // the busy pointer stays until the message has been read
         return;
     }
     if (result == LoginResult::Retired) {
