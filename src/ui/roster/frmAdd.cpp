@@ -82,13 +82,7 @@ void frmAdd::ShowInvalidCharacter() {
 }
 
 void frmAdd::cmdOK_Click() {
-    const std::string name = ToPage(txtPlayer->text());
-    if (!IsAllowedName(name)) { // a pasted name passed no key filter
-        ShowInvalidCharacter();
-        txtPlayer->setFocus();
-        txtPlayer->selectAll();
-        return;
-    }
+    const std::string name = ToPage(txtPlayer->text()); // a pasted name passed no key filter
     const std::string password = ToPage(txtPassword[1]->text());
 
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)

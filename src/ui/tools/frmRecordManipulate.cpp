@@ -102,6 +102,7 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QW
     connect(cmdDelete, &QPushButton::clicked, this, &frmRecordManipulate::cmdDelete_Click);
     connect(cmdDeleteAll, &QPushButton::clicked, this, &frmRecordManipulate::cmdDeleteAll_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmRecordManipulate::cmdSave_Click);
+    KeepOpenOnEscape(this); // Escape would drop the grid's edits without a word
     resize(900, 620);
 }
 

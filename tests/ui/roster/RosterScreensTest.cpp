@@ -178,16 +178,31 @@ TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
     EXPECT_EQ(add.txtPlayer->selectedText(), "ann");
 }
 
-TEST_F(RosterScreenTest, PastedNameWithABadCharacterIsRefused) {
-    frmAdd add(state, sv, main);
-    navigator.Connect(add);
-    add.txtPlayer->setText("semi;colon");
-    add.txtPassword[1]->setText("goodpass");
-    add.txtPassword[2]->setText("goodpass");
-    add.cmdOK_Click();
-    ASSERT_EQ(services.Msg.Calls.size(), 1u);
-    EXPECT_TRUE(services.Msg.Calls[0].Text.starts_with("You have entered an invalid character!"));
-    EXPECT_EQ(state.PlayerCount, 2);
+// A pasted name passed no key filter: the name checks come first, then its characters.
+TEST_F(RosterScreenTest, PastedNameIsCheckedInOrder) {
+    const struct {
+        const char* Pasted;
+        const char* Message;
+        int Beeps;
+    } cases[] = {{"ann ", "That name has already been used. Please enter another one!", 0},
+                 {"   ", "Please enter a valid player name!", 0},
+                 {"semi;colon", "You have entered an invalid character!", 2}};
+    for (const auto& c : cases) {
+        frmAdd add(state, sv, main);
+        navigator.Connect(add);
+        test::Activate(&add);
+        services.Msg.Calls.clear();
+        services.Beeper.Count = 0;
+        add.txtPlayer->setText(c.Pasted);
+        add.txtPassword[1]->setText("goodpass");
+        add.txtPassword[2]->setText("goodpass");
+        add.cmdOK_Click();
+        ASSERT_EQ(services.Msg.Calls.size(), 1u) << c.Pasted;
+        EXPECT_TRUE(services.Msg.Calls[0].Text.starts_with(c.Message)) << c.Pasted;
+        EXPECT_EQ(services.Beeper.Count, c.Beeps) << c.Pasted;
+        EXPECT_EQ(add.txtPlayer->selectedText(), c.Pasted) << c.Pasted;
+        EXPECT_EQ(state.PlayerCount, 2);
+    }
 }
 
 TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {
