@@ -4,8 +4,10 @@
 #include "ui/platform/ReaderFilter.h"
 #include "ui/platform/ProgramStyle.h"
 
+#include <QKeyEvent>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -39,6 +41,7 @@ GallowsbyApplication::GallowsbyApplication(int& argc, char** argv) : QApplicatio
 
 bool GallowsbyApplication::notify(QObject* receiver, QEvent* event) {
     try {
+        if (TakeProgramKey(receiver, event)) return true;
         return QApplication::notify(receiver, event);
     } catch (const std::exception&) {
         if (errorHandler_) errorHandler_();
@@ -65,6 +68,24 @@ void GallowsbyApplication::SetEndHandler(std::function<void()> handler) {
     action.sa_flags = SA_RESTART;
     for (const int sig : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(sig, &action, nullptr);
+}
+
+// A key press that no window's own shortcut took reaches its widget here, before any filter of the
+// widget (the new player's name box refuses control characters): Ctrl+Q ends the program as the
+// desktop's logout does, Ctrl+W closes the window the key was typed in.
+bool GallowsbyApplication::TakeProgramKey(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) return false;
+    const QKeyCombination keys = static_cast<QKeyEvent*>(event)->keyCombination();
+    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
+        // Queued: the handler closes windows, among them the one whose key press this is.
+        QMetaObject::invokeMethod(this, &GallowsbyApplication::RunEndHandler, Qt::QueuedConnection);
+        return true;
+    }
+    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_W)) {
+        static_cast<QWidget*>(receiver)->window()->close();
+        return true;
+    }
+    return false;
 }
 
 void GallowsbyApplication::RunEndHandler() {

@@ -156,6 +156,25 @@ TEST_F(RosterScreenTest, NameFilterDecidesByTheTypedCharacter) {
     EXPECT_EQ(add.txtPlayer->text(), "b");
 }
 
+// The program's own keys act before the name box's filter: Ctrl+W closes the screen, while other
+// control keys still get the filter's message.
+TEST_F(RosterScreenTest, CtrlWInTheNameBoxClosesTheScreen) {
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
+    test::Activate(&add);
+    auto press = [&add](Qt::Key key, char code) { // with the control code the window system types
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(code)));
+        QApplication::sendEvent(add.txtPlayer, &event);
+    };
+    press(Qt::Key_E, '\x05');
+    EXPECT_EQ(services.Beeper.Count, 2) << "another control key meets the filter";
+    EXPECT_TRUE(add.isVisible());
+    press(Qt::Key_W, '\x17');
+    EXPECT_FALSE(add.isVisible());
+    EXPECT_EQ(services.Msg.Calls.size(), 1u) << "no invalid-character message for Ctrl+W";
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
+}
+
 TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
     frmAdd add(state, sv, main);
     navigator.Connect(add);
