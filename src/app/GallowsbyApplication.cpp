@@ -3,9 +3,11 @@
 #include "ui/platform/AppIdentity.h"
 #include "ui/platform/ReaderFilter.h"
 #include "ui/platform/ProgramStyle.h"
+#include "ui/platform/Twips.h"
 
 #include <QKeyEvent>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -37,6 +39,7 @@ GallowsbyApplication::GallowsbyApplication(int& argc, char** argv) : QApplicatio
     setWindowIcon(AppIcon());
     InstallProgramStyle();
     InstallReaderFilter();
+    FitProgramToScreen(font()); // a screen scaled beyond 1280x720 shrinks the windows to fit
 }
 
 bool GallowsbyApplication::notify(QObject* receiver, QEvent* event) {
@@ -76,13 +79,19 @@ void GallowsbyApplication::SetEndHandler(std::function<void()> handler) {
 bool GallowsbyApplication::TakeProgramKey(QObject* receiver, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) return false;
     const QKeyCombination keys = static_cast<QKeyEvent*>(event)->keyCombination();
+    QWidget* window = static_cast<QWidget*>(receiver)->window();
+    // A window's own shortcut for the keys acts as it does (a press posted past the shortcut map
+    // reaches it through the reader filter's relay).
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+        for (const QKeySequence& sequence : shortcut->keys())
+            if (sequence.matches(QKeySequence(keys)) == QKeySequence::ExactMatch) return false;
     if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
         // Queued: the handler closes windows, among them the one whose key press this is.
         QMetaObject::invokeMethod(this, &GallowsbyApplication::RunEndHandler, Qt::QueuedConnection);
         return true;
     }
     if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_W)) {
-        static_cast<QWidget*>(receiver)->window()->close();
+        window->close();
         return true;
     }
     return false;

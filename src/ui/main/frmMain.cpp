@@ -10,6 +10,7 @@
 #include "core/store/Steps.h"
 #include "core/store/Stores.h"
 #include "ui/platform/BusyPointer.h"
+#include "ui/platform/Twips.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
@@ -94,7 +95,7 @@ frmMain::frmMain(AppState& state, Services& services, QWidget* parent)
     for (auto* shortcut :
          {new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), new QShortcut(QKeySequence::Close, this)})
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    resize(620, 520);
+    resize(Fitted(620), Fitted(520));
 }
 
 void frmMain::BuildOptions() {
@@ -103,7 +104,10 @@ void frmMain::BuildOptions() {
     layout->setSpacing(14);
 
     QLabel* title = MakeLabel(this, QString(), QStringLiteral("Gallowsby"));
-    title->setFont(QFont(QStringLiteral("DejaVu Serif"), 28, QFont::Bold));
+    QFont titleFont(QStringLiteral("DejaVu Serif"));
+    titleFont.setPointSizeF(FittedPoints(28));
+    titleFont.setBold(true);
+    title->setFont(titleFont);
     SetForeColor(title, 0x1E3A5B);
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
@@ -146,7 +150,7 @@ QGridLayout* frmMain::BuildLogin() {
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
     cboPlayer->setToolTip(tr("Select Player"));
-    cboPlayer->setMinimumWidth(190);
+    cboPlayer->setMinimumWidth(Fitted(190));
     SizeForNames(cboPlayer);
     MakeChoiceSpoken(cboPlayer);
     cboPlayer->installEventFilter(this); // with a server, the list is read again when it is used
@@ -181,7 +185,7 @@ QVBoxLayout* frmMain::BuildLoginBox(QGridLayout* login) {
     for (int part = 1; part <= 10; ++part)
         picture->ShowFigurePart(part);
     picture->setAccessibleName(tr("Gallows"));
-    picture->setMinimumHeight(150);
+    picture->setMinimumHeight(Fitted(150));
     loginBox->addWidget(picture, 1);
     return loginBox;
 }
@@ -225,7 +229,7 @@ void frmMain::BuildFooter() {
 
     lblT = MakeLink(this, QStringLiteral("lblT"), QStringLiteral("t"));
     QFont small = lblT->font();
-    small.setPointSize(7);
+    small.setPointSizeF(FittedPoints(7));
     lblT->setFont(small);
     SetForeColor(lblT, 0xC0C0C0);
     lblT->setCursor(Qt::ArrowCursor);
@@ -250,7 +254,7 @@ void frmMain::BuildBadges(QHBoxLayout* footer) {
         picture = MakeLink(this, QLatin1String(pictureName), QString());
         picture->setFocusPolicy(Qt::NoFocus); // the hotspot over it takes the focus
         picture->setPixmap(BadgePixmap(glyph, color, qApp->devicePixelRatio()));
-        picture->setFixedSize(48, 48);
+        picture->setFixedSize(Fitted(48), Fitted(48));
         picture->setAlignment(Qt::AlignCenter);
         picture->setToolTip(tip);
         hotspot = MakeLink(picture, QLatin1String(hotspotName), QString());

@@ -22,7 +22,7 @@ namespace {
 
 QFont FontOf(const QString& family, double points, bool bold) {
     QFont font(family);
-    font.setPointSizeF(points);
+    font.setPointSizeF(FittedPoints(points));
     font.setBold(bold);
     return font;
 }
