@@ -36,8 +36,11 @@ double ScreenFit() {
 void FitProgramToScreen(const QFont& desktopFont) {
     screenFit = 1.0;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // In pixels of 96 dpi, the size the windows were drawn for: a desktop scales either the
+        // pixels (fewer logical ones) or the dots per inch (twips and points take more of them).
+        const double perInch = std::max(96.0, screen->logicalDotsPerInchX()) / 96.0;
         const QSize size = screen->geometry().size();
-        screenFit = std::min({1.0, size.width() / LeastWidth, size.height() / LeastHeight});
+        screenFit = std::min({1.0, size.width() / perInch / LeastWidth, size.height() / perInch / LeastHeight});
     }
     QFont font = desktopFont;
     if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * FontFit());
