@@ -133,6 +133,14 @@
         <source>The folder cannot be written in, so the file is written in place: it was left as it was.</source>
         <translation>In den Ordner kann nicht geschrieben werden, daher wird die Datei an Ort und Stelle geschrieben: Sie blieb unverändert.</translation>
     </message>
+    <message>
+        <source>Gallowsby cannot make its data folder:</source>
+        <translation>Gallowsby kann seinen Datenordner nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>%1 konnte nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -269,10 +277,6 @@
     <message>
         <source>*** Two players cannot have the same password.</source>
         <translation>*** Zwei Spieler können nicht dasselbe Passwort haben.</translation>
-    </message>
-    <message>
-        <source>*** A password keeps players apart at this computer, and the access word keeps the word list tools from players. Neither protects the game&apos;s files: anyone who can read the files of this computer account can read or change them.</source>
-        <translation>*** Ein Passwort hält die Spieler an diesem Computer auseinander, und das Zugangswort hält Spieler von den Werkzeugen für die Wortliste fern. Keines von beiden schützt die Dateien des Spiels: Wer die Dateien dieses Benutzerkontos lesen kann, kann sie auch lesen oder ändern.</translation>
     </message>
     <message>
         <source>Save Continue</source>

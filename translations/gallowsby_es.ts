@@ -133,6 +133,14 @@
         <source>The folder cannot be written in, so the file is written in place: it was left as it was.</source>
         <translation>No se puede escribir en la carpeta, así que el archivo se escribe en su sitio: se ha dejado como estaba.</translation>
     </message>
+    <message>
+        <source>Gallowsby cannot make its data folder:</source>
+        <translation>Gallowsby no puede crear su carpeta de datos:</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>No se pudo crear %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -269,10 +277,6 @@
     <message>
         <source>*** Two players cannot have the same password.</source>
         <translation>*** Dos jugadores no pueden tener la misma contraseña.</translation>
-    </message>
-    <message>
-        <source>*** A password keeps players apart at this computer, and the access word keeps the word list tools from players. Neither protects the game&apos;s files: anyone who can read the files of this computer account can read or change them.</source>
-        <translation>*** La contraseña separa a los jugadores en este ordenador, y la palabra de acceso impide que los jugadores usen las herramientas de la lista de palabras. Ninguna de las dos protege los archivos del juego: cualquiera que pueda leer los archivos de esta cuenta del ordenador puede leerlos o modificarlos.</translation>
     </message>
     <message>
         <source>Save Continue</source>

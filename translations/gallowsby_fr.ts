@@ -133,6 +133,14 @@
         <source>The folder cannot be written in, so the file is written in place: it was left as it was.</source>
         <translation>Le dossier n&apos;est pas accessible en écriture, le fichier est donc écrit sur place : il a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>Gallowsby cannot make its data folder:</source>
+        <translation>Gallowsby ne peut pas créer son dossier de données :</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>%1 n&apos;a pas pu être créé : %2</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -269,10 +277,6 @@
     <message>
         <source>*** Two players cannot have the same password.</source>
         <translation>*** Deux joueurs ne peuvent pas avoir le même mot de passe.</translation>
-    </message>
-    <message>
-        <source>*** A password keeps players apart at this computer, and the access word keeps the word list tools from players. Neither protects the game&apos;s files: anyone who can read the files of this computer account can read or change them.</source>
-        <translation>*** Le mot de passe sépare les joueurs sur cet ordinateur, et le mot d&apos;accès tient les joueurs à l&apos;écart des outils de la liste de mots. Aucun des deux ne protège les fichiers du jeu : toute personne qui peut lire les fichiers de ce compte d&apos;utilisateur peut les lire ou les modifier.</translation>
     </message>
     <message>
         <source>Save Continue</source>
@@ -511,7 +515,7 @@
     </message>
     <message>
         <source>Another computer has just added a player named %1. Please choose another name!</source>
-        <translation>Un autre ordinateur vient d'ajouter un joueur nommé %1. Choisis un autre nom !</translation>
+        <translation>Un autre ordinateur vient d&apos;ajouter un joueur nommé %1. Choisis un autre nom !</translation>
     </message>
     <message>
         <source>Another player has just chosen that password on another computer. Please choose another one!</source>
@@ -523,7 +527,7 @@
     </message>
     <message>
         <source>The database setting for %1 holds a password. Gallowsby keeps no database password: put it in ~/.pgpass or a service file, or use peer or certificate authentication.</source>
-        <translation>Le réglage de base de données pour %1 contient un mot de passe. Gallowsby ne garde aucun mot de passe de base de données : mets-le dans ~/.pgpass ou dans un fichier de service, ou utilise l'authentification par pair ou par certificat.</translation>
+        <translation>Le réglage de base de données pour %1 contient un mot de passe. Gallowsby ne garde aucun mot de passe de base de données : mets-le dans ~/.pgpass ou dans un fichier de service, ou utilise l&apos;authentification par pair ou par certificat.</translation>
     </message>
     <message>
         <source>Unable to reach %1: out of memory.</source>
@@ -535,7 +539,7 @@
     </message>
     <message>
         <source>The records in %1 have layout %2, newer than this Gallowsby knows (layout %3). Please install the newer Gallowsby on this computer; nothing was changed.</source>
-        <translation>Les fiches de %1 sont au format %2, plus récent que ce que connaît ce Gallowsby (format %3). Installe la version plus récente de Gallowsby sur cet ordinateur ; rien n'a été modifié.</translation>
+        <translation>Les fiches de %1 sont au format %2, plus récent que ce que connaît ce Gallowsby (format %3). Installe la version plus récente de Gallowsby sur cet ordinateur ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Unable to set up the records in %1:</source>
@@ -547,7 +551,7 @@
     </message>
     <message>
         <source>Unable to save to %1:</source>
-        <translation>Impossible d'enregistrer sur %1 :</translation>
+        <translation>Impossible d&apos;enregistrer sur %1 :</translation>
     </message>
     <message>
         <source>The records in %1 are not empty; an import goes into an empty database only.</source>
@@ -555,7 +559,7 @@
     </message>
     <message>
         <source>Unable to import into %1:</source>
-        <translation>Impossible d'importer dans %1 :</translation>
+        <translation>Impossible d&apos;importer dans %1 :</translation>
     </message>
 </context>
 <context>
@@ -717,7 +721,7 @@
     </message>
     <message>
         <source>These changes could not be sent to %1.</source>
-        <translation>Ces modifications n'ont pas pu être envoyées à %1.</translation>
+        <translation>Ces modifications n&apos;ont pas pu être envoyées à %1.</translation>
     </message>
     <message>
         <source>Gallowsby ends now: they will be lost.</source>

@@ -6,25 +6,44 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace gallowsby {
 
-bool AsksForHelpOrVersion(const std::vector<std::string>& arguments) {
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "-v" ||
-            argument == "--version")
-            return true;
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& arguments) {
+    // The options of QGuiApplication and QApplication, and of the X11 platform, with and without a value.
+    static constexpr std::string_view WithValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name", "title",
+        "qmljsdebugger", "dialogs", "fontengine"};
+    static constexpr std::string_view Alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    auto listed = [](const auto& names, std::string_view name) {
+        return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    };
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view name = arguments[i];
+        if (i == 0 || !name.starts_with('-') || name == "-" || name == "--") {
+            kept.push_back(arguments[i]);
+            continue;
+        }
+        name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        if (const auto equals = name.find('='); equals != std::string_view::npos) {
+            if (!listed(WithValue, name.substr(0, equals))) kept.push_back(arguments[i]);
+            continue;
+        }
+        if (listed(WithValue, name) && i + 1 < arguments.size())
+            ++i; // and its value
+        else if (!listed(Alone, name) && !listed(WithValue, name))
+            kept.push_back(arguments[i]);
     }
-    return false;
+    return kept;
 }
 
-bool AsksForFileTransfer(const std::vector<std::string>& arguments) {
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        for (const std::string_view option : {"--import-files", "--export-files", "--setup-classroom"})
-            if (argument == option || argument.starts_with(std::string(option) + "=")) return true;
-    }
-    return false;
+bool AsksForFileTransfer(const CommandLine& command) {
+    return command.ImportFolder || command.ExportFolder || command.ClassroomRole;
 }
 
 namespace {

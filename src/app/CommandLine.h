@@ -19,16 +19,17 @@ struct CommandLine {
     std::optional<std::string> ClassroomRole; // --setup-classroom: the pupils' login role
 };
 
-// The program's arguments, the program's name first; Qt's own options (-platform, -session, ...)
-// are taken out by the application object before.
+// The program's arguments, the program's name first, without Qt's own options (WithoutQtOptions).
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// True when the arguments ask for the help or the version, which are answered before the
-// application object exists (it needs a display).
-bool AsksForHelpOrVersion(const std::vector<std::string>& arguments);
+// The arguments without the options every Qt program takes (-platform NAME, -style=NAME, -reverse,
+// ...) and their values, as the application object would take them out: the command line is read
+// before that object exists, since it needs a display and an answer (the help, a wrong option, a
+// move of the stores) does not.
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& arguments);
 
-// True when the arguments ask to import or export the stores or to set a classroom up, which run
-// without a display too.
-bool AsksForFileTransfer(const std::vector<std::string>& arguments);
+// True when the command asks to import or export the stores or to set a classroom up, which run
+// without a display.
+bool AsksForFileTransfer(const CommandLine& command);
 
 } // namespace gallowsby

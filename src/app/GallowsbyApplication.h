@@ -20,6 +20,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    bool TakeProgramKey(QObject* receiver, QEvent* event);
     void RunEndHandler();
 
     std::function<void()> errorHandler_;

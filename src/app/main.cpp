@@ -13,8 +13,6 @@
 #include "ui/platform/QtServices.h"
 #include "ui/platform/ServerWork.h"
 
-#include <QFile>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -32,21 +30,14 @@ int Answer(const gallowsby::CommandLine& command) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version answer before anything needs a display.
-    if (const std::vector<std::string> raw(argv, argv + argc); gallowsby::AsksForHelpOrVersion(raw))
-        return Answer(gallowsby::ParseCommandLine(raw));
-    // So do the moves of a roster between a folder and the server.
-    if (const std::vector<std::string> raw(argv, argv + argc); gallowsby::AsksForFileTransfer(raw)) {
-        const gallowsby::CommandLine command = gallowsby::ParseCommandLine(raw);
-        return command.ExitCode ? Answer(command) : gallowsby::RunFileTransfer(command);
-    }
+    // The command line is read before anything needs a display: the help, the version, a wrong
+    // option and the moves of a roster between a folder and the server answer without one.
+    const gallowsby::CommandLine command =
+        gallowsby::ParseCommandLine(gallowsby::WithoutQtOptions(std::vector<std::string>(argv, argv + argc)));
+    if (command.ExitCode) return Answer(command);
+    if (gallowsby::AsksForFileTransfer(command)) return gallowsby::RunFileTransfer(command);
 
     gallowsby::GallowsbyApplication app(argc, argv); // takes Qt's own options out of the arguments
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments())
-        arguments.push_back(QFile::encodeName(argument).toStdString());
-    const gallowsby::CommandLine command = gallowsby::ParseCommandLine(arguments);
-    if (command.ExitCode) return Answer(command);
     if (command.DataFolder) gallowsby::UseDataFolder(*command.DataFolder);
     gallowsby::InstallLanguage(gallowsby::ProgramLanguage());
     gallowsby::InstallServerWorkAndLog();
@@ -65,11 +56,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A session that could never be saved is not played: the user learns which folder and why.
+    const std::string folder = gallowsby::UserDataFolder();
+    if (const auto failure = gallowsby::MakeFolders(folder)) {
+        services.Get().Msg.Show(gallowsby::CannotMakeFolderText(folder, *failure), "Gallowsby",
+                                gallowsby::MsgIcon::Critical);
+        return 1;
+    }
     // One program per data folder: a second copy brings the running one's window to the front and
     // ends; where no running copy answers (another machine on a shared folder) it says so. Either
     // way it touches nothing.
-    const std::string folder = gallowsby::UserDataFolder();
-    gallowsby::MakePath(folder);
     const gallowsby::DataFolderLock lock(folder);
     if (!lock.Held()) {
         if (!lock.Refused() && gallowsby::AskRunningCopyToShow(folder)) return 0;

@@ -43,11 +43,22 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"StrayArgument", {"gallowsby", "words.txt"}, 2, "words.txt", std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(CommandLineTest, HelpAndVersionAreAnsweredBeforeTheApplication) {
-    EXPECT_TRUE(AsksForHelpOrVersion({"gallowsby", "--data-folder", "x", "--version"}));
-    EXPECT_TRUE(AsksForHelpOrVersion({"gallowsby", "-h"}));
-    EXPECT_FALSE(AsksForHelpOrVersion({"gallowsby", "--data-folder", "x"}));
-    EXPECT_FALSE(AsksForHelpOrVersion({"--help"})) << "the first argument is the program's name";
+// The command line is read before the application object takes Qt's options out: they are taken
+// out first, with their values, and nothing else is.
+TEST(CommandLineTest, QtsOwnOptionsAreTakenOutBeforeParsing) {
+    const struct {
+        std::vector<std::string> Arguments;
+        std::vector<std::string> Kept;
+    } cases[] = {
+        {{"gallowsby", "-platform", "xcb", "--data-folder", "d"}, {"gallowsby", "--data-folder", "d"}},
+        {{"gallowsby", "-style=fusion", "--reverse", "--version"}, {"gallowsby", "--version"}},
+        {{"gallowsby", "--display", ":1", "-session", "s1", "--bogus"}, {"gallowsby", "--bogus"}},
+        {{"gallowsby", "--data-folder", "-platform"}, {"gallowsby", "--data-folder"}},
+        {{"-reverse", "words.txt", "-"}, {"-reverse", "words.txt", "-"}}, // the program's name stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutQtOptions(c.Arguments), c.Kept) << c.Arguments.back();
+    EXPECT_EQ(ParseCommandLine(WithoutQtOptions({"gallowsby", "-platform", "offscreen"})).ExitCode, std::nullopt);
 }
 
 // Where the stores live: --database, else a folder named on the command line, else the setting, so
@@ -67,7 +78,8 @@ TEST(CommandLineTest, AFolderOnTheCommandLineIsPlayedFromWhateverServerTheSettin
          })
         EXPECT_EQ(DatabaseConnection(ParseCommandLine(where.Arguments), settings), where.Connection)
             << where.Arguments.back();
-    EXPECT_TRUE(AsksForFileTransfer({"gallowsby", "--database", "x", "--setup-classroom", "pupils"}));
+    EXPECT_TRUE(AsksForFileTransfer(ParseCommandLine({"gallowsby", "--database", "x", "--setup-classroom", "pupils"})));
+    EXPECT_FALSE(AsksForFileTransfer(ParseCommandLine({"gallowsby", "--database", "x"})));
     EXPECT_EQ(ParseCommandLine({"gallowsby", "--setup-classroom", "pupils", "--import-files", "d"}).ExitCode, 2);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The real program's command line: --version and --help answer without a display, a wrong option
-is refused, and --data-folder keeps every store in the folder given instead of the XDG one."""
+"""The real program's command line: --version, --help and a wrong option are answered without a
+display, and --data-folder keeps every store in the folder given instead of the XDG one."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -16,9 +17,19 @@ def answers_without_a_display(program):
     assert version.returncode == 0 and version.stdout == "Gallowsby 1.0.0\n", version
     shown = subprocess.run([program, "--help"], env=env, capture_output=True, text=True, timeout=30)
     assert shown.returncode == 0 and "--data-folder <DIR>" in shown.stdout, shown
-    wrong = subprocess.run([program, "--no-such-option"], env=dict(env, QT_QPA_PLATFORM="offscreen"),
-                           capture_output=True, text=True, timeout=30)
-    assert wrong.returncode == 2 and "no-such-option" in wrong.stderr, wrong
+    for arguments in (["--no-such-option"], ["-platform", "xcb", "--bogus"], ["--data-folder"]):
+        wrong = subprocess.run([program] + arguments, env=env, capture_output=True, text=True, timeout=30)
+        assert wrong.returncode == 2 and arguments[-1].lstrip("-") in wrong.stderr, wrong
+    # The manual page describes every option the help names.
+    manual_page = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "gallowsby.6")
+    with open(manual_page, encoding="utf-8") as handle:
+        manual = handle.read().replace("\\-", "-")
+    options = re.findall(r"--[a-z-]+", shown.stdout)
+    assert "--import-files" in options, shown.stdout
+    for option in options:
+        assert option in manual, option + " is not in the manual page"
+    unknown = subprocess.run([program, "--bogus"], env=env, capture_output=True, text=True, timeout=30)
+    assert "Unknown option" in unknown.stderr, unknown
 
 
 def data_folder_is_used(program):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A player without a mouse, on the real program: keys alone create a player, log in, play a word
-to its end, look at the statistics and quit. The controls are watched through AT-SPI (which
+to its end, look at the statistics, and quit from the next game with Ctrl+Q. The controls are watched through AT-SPI (which
 control has the focus, when a window opens), never clicked."""
 import os
 import sys
@@ -18,6 +18,18 @@ def role(name):
     return lambda node: node.getRoleName() == name
 
 
+def log_in(session, main, password):
+    """The login: the first player from the drop-down, the password, Enter."""
+    atspi.tab_to(session, main, role("combo box"), "the player box")
+    session.key("Down")
+    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
+    session.key("Tab")
+    atspi.wait_until(lambda: atspi.find(main, "Password", "password text", atspi.focused), "the password box",
+                     5, session)
+    session.type(password)
+    session.key("Return")
+
+
 def keyboard(session):
     session.focus(MAIN, 30)
     app = atspi.application(session)
@@ -33,15 +45,7 @@ def keyboard(session):
     atspi.wait_gone(session, app, ADD)
     session.focus(MAIN)
 
-    # The login: the player from the drop-down, the password, Enter.
-    atspi.tab_to(session, main, role("combo box"), "the player box")
-    session.key("Down")
-    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
-    session.key("Tab")
-    atspi.wait_until(lambda: atspi.find(main, "Password", "password text", atspi.focused), "the password box",
-                     5, session)
-    session.type("annpass1")
-    session.key("Return")
+    log_in(session, main, "annpass1")
     atspi.wait_gone(session, app, MAIN, 10)
     game = atspi.window(session, app, GAME, 10)
     session.focus(GAME)
@@ -68,7 +72,12 @@ def keyboard(session):
     session.key("Escape")
     atspi.wait_gone(session, app, STATS)
 
+    # Ctrl+Q ends the program from the game window too: the word in play is saved as quit.
     session.focus(MAIN)
+    log_in(session, main, "annpass1")
+    atspi.wait_gone(session, app, MAIN, 10)
+    atspi.window(session, app, GAME, 10)
+    session.focus(GAME)
     session.key("q", control=True)
     code = session.wait_exit()
     assert code == 0, "exit code %d" % code
@@ -76,7 +85,8 @@ def keyboard(session):
     players = unscramble(read(os.path.join(session.folder, "player1.ini")))
     assert players.startswith(b"ann;"), players
     games = read(os.path.join(session.folder, "game.ini")).split(b";")
-    assert len(games) == 4 and games[2] == b"ann" and games[3] in (b"W\r\n", b"L\r\n"), games
+    assert len(games) == 8 and games[2] == b"ann" and games[3] in (b"W", b"L"), games
+    assert games[6] == b"ann" and games[7] == b"quit\r\n", games
 
 
 if __name__ == "__main__":

@@ -7,10 +7,22 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a 1280x720 screen at 100 % unless the run names a screen of its own (a
+    // configfile with its size in logical pixels and its scale, as tests/support/screen-*.json).
+    QTemporaryDir screens;
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:configfile=")) {
+        const QString config = screens.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 720, )"
+                       R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
     qputenv("LC_ALL", "C");
     QTemporaryDir homes;
     for (const char* variable :

@@ -46,12 +46,7 @@ std::string SectionE() {
            NewLines(2) + Translated("Help", "Old -> Enter old password.") + NewLines(2) +
            Translated("Help", "New -> Enter new password.") + NewLines(2) +
            Translated("Help", "New Again -> Enter new password again for verification purposes.") +
-           NewLines(2) + Translated("Help", "*** Two players cannot have the same password.") + NewLines(2) +
-           Translated(
-               "Help",
-               "*** A password keeps players apart at this computer, and the access word keeps the word list "
-               "tools from players. Neither protects the game's files: anyone who can read the files of this "
-               "computer account can read or change them.");
+           NewLines(2) + Translated("Help", "*** Two players cannot have the same password.");
 }
 
 std::string SectionF() {

@@ -69,6 +69,7 @@ std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::str
     }
     if (IsBlank(name))
         return CheckFailure{Translated("Roster", "Please enter a valid player name!"), RosterBox::Name};
+    if (!IsAllowedName(name)) return CheckFailure{InvalidCharacterMessage(), RosterBox::Name, false, true};
     return CheckNewPassword(state, password, again, fit);
 }
 

@@ -19,6 +19,7 @@ struct CheckFailure {
     std::string Message; // empty: no message, only the focus moves
     RosterBox Focus;
     bool ClearAgain = false; // the "again" box is emptied
+    bool Beep = false;       // two beeps first, as the name box's key filter gives
 };
 
 inline const std::string ChoosePlayerItem = ForTranslation("Players", "<Choose player>");
@@ -39,6 +40,8 @@ struct PasswordBoxesFit {
 };
 std::string OutsidePageMessage();
 
+// The add-player checks in their order: name taken, name blank, then a character of the name that
+// the key filter would have refused (a pasted name), then the new password's checks.
 std::optional<CheckFailure> CheckNewPlayer(const AppState& state, const std::string& name,
                                            const std::string& password, const std::string& again,
                                            PasswordBoxesFit fit = {});

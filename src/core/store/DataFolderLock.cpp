@@ -114,4 +114,10 @@ std::string CannotLockText(const std::string& folder) {
            Translated("Files", "This copy ends without reading or writing anything.");
 }
 
+std::string CannotMakeFolderText(const std::string& folder, const FolderFailure& failure) {
+    return Translated("Files", "Gallowsby cannot make its data folder:") + NewLines(1) + folder + NewLines(2) +
+           FillIn(Translated("Files", "%1 could not be made: %2"), {failure.Folder, failure.Reason}) +
+           NewLines(2) + Translated("Files", "This copy ends without reading or writing anything.");
+}
+
 } // namespace gallowsby

@@ -7,6 +7,8 @@
 // regular file.
 #pragma once
 
+#include "core/store/FileFunctions.h"
+
 #include <optional>
 #include <string>
 
@@ -42,5 +44,7 @@ private:
 std::string AlreadyRunningText(const std::string& folder, const std::optional<std::string>& holder);
 // The message of a copy that cannot lock the folder.
 std::string CannotLockText(const std::string& folder);
+// The message of a copy that cannot make its data folder: which folder of the path, and why.
+std::string CannotMakeFolderText(const std::string& folder, const FolderFailure& failure);
 
 } // namespace gallowsby

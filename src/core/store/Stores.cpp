@@ -68,6 +68,13 @@ std::int64_t FieldsReadBack(std::string_view plain, const StoreSpec& info) {
     return tokens;
 }
 
+// True when the record's first `fields` fields (all by default) are empty.
+template <class Record> bool IsEmptyRecord(const Record& record, std::int64_t fields = FieldCount<Record>) {
+    for (int j = 0; j < fields; ++j)
+        if (!FieldOf(record, j).empty()) return false;
+    return true;
+}
+
 // Composes the store's text and replaces its file. `unsaved` tells afterwards whether the table
 // still holds changes the file lacks: a text that would not read back, or a write that failed and
 // was not retried, keeps the old file and leaves it set.
@@ -97,8 +104,12 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
         }
         text.resize(static_cast<std::size_t>(out - text.data()));
         // A field holding ";" or a line break, or a blank last field, would shift or drop records
-        // on the next load: the old file is kept instead.
-        if (FieldsReadBack(text, info) != static_cast<std::int64_t>(count) * FieldCount<Record>) {
+        // on the next load: the old file is kept instead. A last record of empty fields only (the
+        // record layout tool's blank row) is written as its separators: it holds nothing to lose.
+        const std::int64_t fields = static_cast<std::int64_t>(count) * FieldCount<Record>;
+        const std::int64_t readBack = FieldsReadBack(text, info);
+        const bool blankLast = count >= 1 && IsEmptyRecord(table[count]);
+        if (readBack != fields && !(blankLast && readBack >= fields - FieldCount<Record> && readBack < fields)) {
             services.Msg.Show(
                 Translated("Stores", info.SaveMessage) + NewLines(1) + path + NewLines(1) +
                     Translated("Stores",
@@ -256,7 +267,8 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
         for (const ListLine& line : LinesWithoutCategory(text, refused))
             notes.push_back(FillIn(Translated("Stores", "line %1, \"%2\": a line without a category"),
                                    {std::to_string(line.Number), line.Text}));
-    if (end.LeftoverFields > 0)
+    // Empty fields at the end are a last record of empty fields as a save writes it: no damage.
+    if (end.LeftoverFields > 0 && !IsEmptyRecord(table[end.Records + 1], end.LeftoverFields))
         notes.push_back(
             FillIn(Translated("Stores", "%1 after record %2 that do not make a whole record of %3"),
                    {Plural(end.LeftoverFields, ForTranslation("Stores", "%1 field"),

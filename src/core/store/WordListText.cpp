@@ -93,7 +93,8 @@ std::vector<ListLine> LinesWithoutCategory(std::string_view text, const std::vec
         ++fileNumber;
         for (; next != refused.end() && next->Number == fileNumber; ++next)
             ++fileNumber; // the line the page could not hold is not in the text
-        if (line.size() < 2 && !IsBlank(line)) lines.push_back({fileNumber, std::string(line)});
+        // A lone ";" is a record of empty fields as a save writes it, not a word without a category.
+        if (line.size() < 2 && !IsBlank(line) && line != ";") lines.push_back({fileNumber, std::string(line)});
     }
     return lines;
 }

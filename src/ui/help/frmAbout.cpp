@@ -7,6 +7,8 @@
 #include "ui/platform/Controls.h"
 #include "ui/platform/Twips.h"
 
+#include <algorithm>
+
 namespace gallowsby {
 
 frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), services_(services) {
@@ -15,7 +17,8 @@ frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), servi
     setWindowTitle(tr("About Gallowsby 2003 Version"));
     SetScreenColors(this, ColorButtonFace);
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Gallowsby 2003"), 240, 240, 3735, 375);
-    QFont title(QStringLiteral("Verdana"), 12, QFont::Bold);
+    // The heading grows with the desktop's font as the captions below it do: never smaller.
+    QFont title = Verdana(12 * TwipsScaleOf(this), true);
     title.setUnderline(true);
     Label1->setFont(title);
     Label8 = MakeLabel(this, QStringLiteral("Label8"), tr("Version 1.0.0"), 1560, 1440, 1335, 255);
@@ -30,7 +33,9 @@ frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), servi
     SetTwipsGeometry(lblWebsite, 240, 4320, 2535, 255);
     SetForeColor(lblWebsite, ColorBlue);
     connect(lblWebsite, &ClickLabel::clicked, this, &frmAbout::lblWebsite_Click);
-    setFixedSize(Twips(4575, this), Twips(4935, this));
+    // Wide enough for its title in every language, beside the title bar's buttons.
+    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle());
+    setFixedSize(std::max(Twips(4575, this), titleWidth + Fitted(120)), Twips(4935, this));
     // The window itself holds the focus at first, so that Enter or Escape does not open the web
     // page by surprise; Tab reaches the link.
     setFocusPolicy(Qt::StrongFocus);

@@ -34,7 +34,7 @@ frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent,
     txtMessage->setReadOnly(true);
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(FittedPoints(9.75));
     font.setBold(true);
     txtMessage->setFont(font);
     txtMessage->setAccessibleName(tr("Help text"));

@@ -11,6 +11,7 @@
 #include "core/store/Steps.h"
 #include "core/store/Stores.h"
 #include "ui/platform/BusyPointer.h"
+#include "ui/platform/Twips.h"
 #include "ui/platform/ClickLabel.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
@@ -95,7 +96,7 @@ frmMain::frmMain(AppState& state, Services& services, QWidget* parent)
     for (auto* shortcut :
          {new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), new QShortcut(QKeySequence::Close, this)})
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    resize(620, 520);
+    resize(Fitted(620), Fitted(520));
 }
 
 void frmMain::BuildOptions() {
@@ -104,7 +105,10 @@ void frmMain::BuildOptions() {
     layout->setSpacing(14);
 
     QLabel* title = MakeLabel(this, QString(), QStringLiteral("Gallowsby"));
-    title->setFont(QFont(QStringLiteral("DejaVu Serif"), 28, QFont::Bold));
+    QFont titleFont(QStringLiteral("DejaVu Serif"));
+    titleFont.setPointSizeF(FittedPoints(28));
+    titleFont.setBold(true);
+    title->setFont(titleFont);
     SetForeColor(title, 0x1E3A5B);
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
@@ -147,7 +151,7 @@ QGridLayout* frmMain::BuildLogin() {
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
     cboPlayer->setToolTip(tr("Select Player"));
-    cboPlayer->setMinimumWidth(190);
+    cboPlayer->setMinimumWidth(Fitted(190));
     SizeForNames(cboPlayer);
     MakeChoiceSpoken(cboPlayer);
     cboPlayer->installEventFilter(this); // with a server, the list is read again when it is used
@@ -182,7 +186,7 @@ QVBoxLayout* frmMain::BuildLoginBox(QGridLayout* login) {
     for (int part = 1; part <= 10; ++part)
         picture->ShowFigurePart(part);
     picture->setAccessibleName(tr("Gallows"));
-    picture->setMinimumHeight(150);
+    picture->setMinimumHeight(Fitted(150));
     loginBox->addWidget(picture, 1);
     return loginBox;
 }
@@ -226,7 +230,7 @@ void frmMain::BuildFooter() {
 
     lblT = MakeLink(this, QStringLiteral("lblT"), QStringLiteral("t"));
     QFont small = lblT->font();
-    small.setPointSize(7);
+    small.setPointSizeF(FittedPoints(7));
     lblT->setFont(small);
     SetForeColor(lblT, 0xC0C0C0);
     lblT->setCursor(Qt::ArrowCursor);
@@ -251,7 +255,7 @@ void frmMain::BuildBadges(QHBoxLayout* footer) {
         picture = MakeLink(this, QLatin1String(pictureName), QString());
         picture->setFocusPolicy(Qt::NoFocus); // the hotspot over it takes the focus
         picture->setPixmap(BadgePixmap(glyph, color, qApp->devicePixelRatio()));
-        picture->setFixedSize(48, 48);
+        picture->setFixedSize(Fitted(48), Fitted(48));
         picture->setAlignment(Qt::AlignCenter);
         picture->setToolTip(tip);
         hotspot = MakeLink(picture, QLatin1String(hotspotName), QString());
@@ -388,16 +392,16 @@ void frmMain::DoLogin() {
         result = Login(state_, ToPage(ChosenItem(cboPlayer)), ToPage(txtPassword->text()));
     } catch (const ServerFault& fault) {
         // The server that keeps the passwords did not answer: it says why; nothing changed.
-        busyPointer_.Hide();
         services_.Msg.Show(fault.what(), Translated("Main", "Error!"), MsgIcon::Critical);
+        busyPointer_.Hide();
         return;
     }
     if (result == LoginResult::NotFound) {
-        busyPointer_.Hide();
         services_.Msg.Show(Translated("Main", "Password does not correlate with player login!"),
                            Translated("Main", "Error!"), MsgIcon::Critical);
         txtPassword->setFocus();
         txtPassword->selectAll();
+        busyPointer_.Hide(); // the busy pointer stays until the message has been read
         return;
     }
     if (result == LoginResult::Retired) {

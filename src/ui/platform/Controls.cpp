@@ -8,9 +8,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFont>
 #include <QFormLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -20,7 +22,7 @@ namespace {
 
 QFont FontOf(const QString& family, double points, bool bold) {
     QFont font(family);
-    font.setPointSizeF(points);
+    font.setPointSizeF(FittedPoints(points));
     font.setBold(bold);
     return font;
 }
@@ -127,6 +129,28 @@ void AddFormRow(QFormLayout* form, const QString& caption, QWidget* field) {
 void SetPlainToolTip(QWidget* widget, const QString& text) {
     widget->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
     widget->setAccessibleDescription(text);
+}
+
+namespace {
+
+class EscapeFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void KeepOpenOnEscape(QDialog* screen) {
+    screen->installEventFilter(new EscapeFilter(screen));
 }
 
 } // namespace gallowsby

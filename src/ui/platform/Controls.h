@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QDialog;
 class QFont;
 class QFormLayout;
 class QLabel;
@@ -55,5 +56,9 @@ void AddFormRow(QFormLayout* form, const QString& caption, QWidget* field);
 // markup; such a text is escaped. The accessible description, which would fall back to the
 // tooltip, is the text itself.
 void SetPlainToolTip(QWidget* widget, const QString& text);
+
+// Escape leaves the screen open: a dialog without a Cancel, or one holding edits not yet saved,
+// closes only through its own buttons, its close box or Ctrl+W.
+void KeepOpenOnEscape(QDialog* screen);
 
 } // namespace gallowsby

@@ -9,16 +9,18 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace gallowsby {
 
 void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* focus, QLineEdit* again) {
+    if (failure.Beep) {
+        services.Beeper.Beep();
+        services.Beeper.Beep();
+    }
     if (!failure.Message.empty())
         services.Msg.Show(failure.Message, Translated("Roster", "Error!"), MsgIcon::Critical);
     if (failure.ClearAgain && again != nullptr) again->clear();
@@ -39,28 +41,6 @@ ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list
         row->addWidget(button);
     form->addRow(row);
     return help;
-}
-
-namespace {
-
-class EscapeFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
-void KeepOpenOnEscape(QDialog* screen) {
-    screen->installEventFilter(new EscapeFilter(screen));
 }
 
 } // namespace gallowsby

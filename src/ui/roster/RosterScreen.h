@@ -1,12 +1,11 @@
 // What the three roster screens share: showing a failed check, the row of the help link and the
-// buttons, and Escape that closes nothing (they have no Cancel).
+// buttons.
 #pragma once
 
 #include "core/roster/RosterRules.h"
 
 #include <initializer_list>
 
-class QDialog;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -24,9 +23,5 @@ void ShowCheckFailure(Services& services, const CheckFailure& failure, QWidget* 
 // Adds the last row of a roster screen's form: the "Help" link on the left, the buttons on the
 // right. Returns the link (the screen's lblHelp).
 ClickLabel* AddHelpRow(QFormLayout* form, QWidget* screen, std::initializer_list<QPushButton*> buttons);
-
-// Escape leaves the screen open: a dialog without a Cancel closes only through its own buttons,
-// its close box or Ctrl+W.
-void KeepOpenOnEscape(QDialog* screen);
 
 } // namespace gallowsby

@@ -8,6 +8,7 @@
 #include "core/store/Formats.h"
 #include "core/store/Stores.h"
 #include "ui/platform/ClickLabel.h"
+#include "ui/platform/Twips.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/PageText.h"
@@ -52,7 +53,7 @@ frmAdd::frmAdd(AppState& state, Services& services, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmAdd::cmdOK_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmAdd::cmdClear_Click);
     connect(lblHelp, &ClickLabel::clicked, this, &frmAdd::lblHelp_Click);
-    setMinimumWidth(360);
+    setMinimumWidth(Fitted(360));
 }
 
 bool frmAdd::eventFilter(QObject* watched, QEvent* event) {
@@ -82,13 +83,7 @@ void frmAdd::ShowInvalidCharacter() {
 }
 
 void frmAdd::cmdOK_Click() {
-    const std::string name = ToPage(txtPlayer->text());
-    if (!IsAllowedName(name)) { // a pasted name passed no key filter
-        ShowInvalidCharacter();
-        txtPlayer->setFocus();
-        txtPlayer->selectAll();
-        return;
-    }
+    const std::string name = ToPage(txtPlayer->text()); // a pasted name passed no key filter
     const std::string password = ToPage(txtPassword[1]->text());
 
     setCursor(Qt::WaitCursor); // the password check hashes the candidate (once per salt group)

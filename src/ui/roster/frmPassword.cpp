@@ -7,6 +7,7 @@
 #include "core/store/AppState.h"
 #include "core/store/Stores.h"
 #include "ui/platform/ClickLabel.h"
+#include "ui/platform/Twips.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/PageText.h"
@@ -60,7 +61,7 @@ frmPassword::frmPassword(AppState& state, Services& services, QWidget* parent)
     KeepOpenOnEscape(this);
     connect(cmdSave, &QPushButton::clicked, this, &frmPassword::cmdSave_Click);
     connect(lblHelp, &ClickLabel::clicked, this, &frmPassword::lblHelp_Click);
-    setMinimumWidth(360);
+    setMinimumWidth(Fitted(360));
 }
 
 void frmPassword::Form_Load() {

@@ -8,6 +8,7 @@
 #include "core/store/AppState.h"
 #include "core/store/Stores.h"
 #include "ui/platform/ClickLabel.h"
+#include "ui/platform/Twips.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/PageText.h"
@@ -49,7 +50,7 @@ frmRemove::frmRemove(AppState& state, Services& services, QWidget* parent)
     connect(cmdDelete, &QPushButton::clicked, this, &frmRemove::cmdDelete_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmRemove::cmdClear_Click);
     connect(lblHelp, &ClickLabel::clicked, this, &frmRemove::lblHelp_Click);
-    setMinimumWidth(360);
+    setMinimumWidth(Fitted(360));
 }
 
 void frmRemove::Form_Load() {

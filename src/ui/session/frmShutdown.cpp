@@ -6,6 +6,7 @@
 #include "core/store/AppState.h"
 #include "core/store/Stores.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/Twips.h"
 #include "ui/platform/Controls.h"
 
 #include <QCloseEvent>
@@ -43,7 +44,7 @@ frmShutdown::frmShutdown(AppState& state, Services& services, QWidget* parent)
                                  Verdana(10));
     for (QLabel* label : {lblShutdown, lblNotify, lblError, lblSaving})
         inner->addWidget(label);
-    setMinimumWidth(440);
+    setMinimumWidth(Fitted(440));
 
     tmrSave = new QTimer(this);
     tmrSave->setObjectName(QStringLiteral("tmrSave"));

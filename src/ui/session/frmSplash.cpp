@@ -2,6 +2,7 @@
 #include "core/store/CallerTags.h"
 #include "core/text/Translation.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/Twips.h"
 
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
@@ -20,6 +21,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gallowsby {
 frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
@@ -55,7 +58,8 @@ frmSplash::frmSplash(AppState& state, Services& services, QWidget* parent)
         label->setWordWrap(true);
         inner->addWidget(label);
     }
-    setFixedSize(460, 320);
+    // As high as its wrapped paragraph needs, where a shrunk font wraps it onto one line more.
+    setFixedSize(Fitted(460), std::max(Fitted(320), heightForWidth(Fitted(460))));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -5,6 +5,7 @@
 #include "core/store/AppState.h"
 #include "core/text/TextUtils.h"
 #include "ui/platform/AccessibleNames.h"
+#include "ui/platform/Twips.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/PageText.h"
@@ -102,7 +103,8 @@ frmRecordManipulate::frmRecordManipulate(AppState& state, Services& services, QW
     connect(cmdDelete, &QPushButton::clicked, this, &frmRecordManipulate::cmdDelete_Click);
     connect(cmdDeleteAll, &QPushButton::clicked, this, &frmRecordManipulate::cmdDeleteAll_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmRecordManipulate::cmdSave_Click);
-    resize(900, 620);
+    KeepOpenOnEscape(this); // Escape would drop the grid's edits without a word
+    resize(Fitted(900), Fitted(620));
 }
 
 QGridLayout* frmRecordManipulate::BuildFields() {
@@ -148,7 +150,7 @@ QTableView* frmRecordManipulate::BuildGrid() {
 QHBoxLayout* frmRecordManipulate::BuildEditRow() {
     auto* edit = new QHBoxLayout;
     lblEdit = MakeLabel(this, QStringLiteral("lblEdit"));
-    lblEdit->setMinimumWidth(120);
+    lblEdit->setMinimumWidth(Fitted(120));
     txtEdit = new QLineEdit(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
     txtEdit->setAccessibleName(tr("Cell text"));

@@ -58,14 +58,11 @@ TEST(HelpTextTest, MainHelpHoldsAllSixSectionsInOrder) {
     EXPECT_TRUE(text.ends_with("Save Continue tries every file again at once." + CrLf + CrLf + CrLf));
 }
 
-TEST(HelpTextTest, PasswordHelpSaysWhatPasswordsDoNotProtect) {
-    const std::string text = ComposeHelpText(CallerTags::HelpFromPassword);
-    EXPECT_NE(text.find("*** Two players cannot have the same password." + CrLf + CrLf +
-                        "*** A password keeps players apart at this computer"),
-              std::string::npos);
-    EXPECT_NE(text.find("anyone who can read the files of this computer account can read or change them." + CrLf +
-                        CrLf + CrLf),
-              std::string::npos);
+// The password section ends with its own last line, in the main screen's help as in its own.
+TEST(HelpTextTest, PasswordSectionEndsWithItsLastLine) {
+    const std::string last = "*** Two players cannot have the same password." + CrLf + CrLf + CrLf;
+    EXPECT_TRUE(ComposeHelpText(CallerTags::HelpFromPassword).ends_with(last));
+    EXPECT_NE(ComposeHelpText(CallerTags::HelpFromMain).find(last + "Save Continue"), std::string::npos);
 }
 
 TEST(HelpTextTest, CallerNameIsTheKeyWithoutItsPrefix) {

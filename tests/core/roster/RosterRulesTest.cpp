@@ -40,6 +40,7 @@ TEST_P(NewPlayerChecksTest, FirstFailingCheckWins) {
     EXPECT_EQ(failure->Message, c.Message);
     EXPECT_EQ(failure->Focus, c.Focus);
     EXPECT_EQ(failure->ClearAgain, c.ClearAgain);
+    EXPECT_EQ(failure->Beep, failure->Message == InvalidCharacterMessage()) << "the filter's two beeps";
 }
 
 const char* const Taken = "That name has already been used. Please enter another one!";
@@ -47,6 +48,8 @@ const char* const Blank = "Please enter a valid player name!";
 const char* const Short = "Please enter a password that is greater than three characters!";
 const char* const Mismatch = "Please enter the same password twice for verification purposes!";
 const char* const Rejected = "Invalid password. Password rejected!";
+const char* const Invalid = "You have entered an invalid character! The character range available to you is: \r\n"
+                            "0 to 9, a to z, A to Z, [backspace], [underscore], [dash]";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewPlayerChecksTest,
@@ -57,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         NewPlayerCase{"RetiredNameStaysTaken", "Old", "abcd", "abcd", Taken, RosterBox::Name, false},
         NewPlayerCase{"OtherCaseIsANewName", "ann", "abcd", "abcd", "", RosterBox::Name, false},
         NewPlayerCase{"EmptyName", "", "abcd", "abcd", Blank, RosterBox::Name, false},
+        // A pasted name passed no key filter: its characters are checked after the two name checks.
+        NewPlayerCase{"BlanksAreBlankBeforeTheFilter", "   ", "abcd", "abcd", Blank, RosterBox::Name, false},
+        NewPlayerCase{"TakenWithABlankBeforeTheFilter", "Old ", "", "", Taken, RosterBox::Name, false},
+        NewPlayerCase{"FilterBeforeThePassword", "C.y", "", "", Invalid, RosterBox::Name, false},
         NewPlayerCase{"ThreeCharactersTooShort", "Cy", "abc", "abc", Short, RosterBox::NewPassword, true},
         NewPlayerCase{"FourCharactersAccepted", "Cy", "abcd", "abcd", "", RosterBox::Name, false},
         NewPlayerCase{"MismatchAfterLength", "Cy", "abcd", "abce", Mismatch, RosterBox::NewPassword, true},

@@ -396,6 +396,22 @@ TEST(DataFolderLockTest, FolderThatCannotBeLockedIsRefused) {
     EXPECT_TRUE(missing.Held()) << "a folder that does not exist yet is not refused";
 }
 
+// A data folder that cannot be made: the message names the folder of the path that failed and the
+// system's reason, not the lock.
+TEST(DataFolderLockTest, FolderThatCannotBeMadeIsNamedWithItsReason) {
+    TempDir dir;
+    WriteBytes(dir.File("plain"), "a file, not a folder");
+    const std::string folder = dir.File("plain/Gallowsby/");
+    const auto failure = MakeFolders(folder);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Folder, dir.File("plain/"));
+    const std::string text = CannotMakeFolderText(folder, *failure);
+    EXPECT_EQ(text.rfind("Gallowsby cannot make its data folder:\r\n" + folder, 0), 0u) << text;
+    EXPECT_FALSE(failure->Reason.empty());
+    EXPECT_NE(text.find(dir.File("plain/") + " could not be made: " + failure->Reason), std::string::npos) << text;
+    EXPECT_EQ(text.find("only copy"), std::string::npos) << text;
+}
+
 // A lock file that is a symbolic link is neither followed nor written, and the lock still holds.
 TEST(DataFolderLockTest, LockFileThatIsALinkIsNeverFollowed) {
     TempDir dir;

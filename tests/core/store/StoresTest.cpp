@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 
@@ -398,6 +399,44 @@ TEST_F(StoresTest, SaveThatWouldNotReadBackKeepsTheOldFile) {
     EXPECT_EQ(back.PlayerCount, 1);
 }
 
+// A last record of empty fields (the record layout tool's blank row) is written as its separators,
+// and the next start reads the records before it without calling the file damaged.
+TEST_F(StoresTest, BlankLastRecordIsWrittenAndReadsBackWithoutDamage) {
+    const struct {
+        const char* Name;
+        StoreKind Store;
+        std::int64_t (*Count)(const AppState&);
+        std::function<void(AppState&)> Fill; // the records, the last one blank
+        std::int64_t ReadBack;
+    } cases[] = {
+        {"games", StoreKind::Games, Games, [](AppState& s) { s.GameCount = 1; }, 0},
+        {"players", StoreKind::Players, Players, [](AppState& s) { s.PlayerCount = 1; }, 0},
+        {"stats", StoreKind::Stats, Stats, [](AppState& s) { s.StatsCount = 1; }, 0},
+        {"words", StoreKind::Words, Words, [](AppState& s) { s.WordCount = 1; }, 0},
+        {"games after a game", StoreKind::Games, Games,
+         [](AppState& s) {
+             s.GameTable[1] = {"1/2/26", "apple", "ann", "W"};
+             s.GameCount = 2;
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        AppState saved;
+        InitSettings(saved, dir.Folder());
+        c.Fill(saved);
+        services.Msg.Calls.clear();
+        ASSERT_TRUE(SaveStoreFile(saved, sv, c.Store)) << c.Name;
+        EXPECT_TRUE(services.Msg.Calls.empty()) << c.Name << ": " << services.Msg.Calls[0].Text;
+        EXPECT_FALSE(saved.Unsaved.Games || saved.Unsaved.Players || saved.Unsaved.Stats || saved.Unsaved.Words)
+            << c.Name;
+        AppState loaded;
+        InitSettings(loaded, dir.Folder());
+        ASSERT_TRUE(LoadStoreFile(loaded, sv, c.Store)) << c.Name;
+        EXPECT_EQ(c.Count(loaded), c.ReadBack) << c.Name;
+        EXPECT_TRUE(services.Msg.Calls.empty()) << c.Name << ": " << services.Msg.Calls[0].Text;
+    }
+}
+
 // The save after every change writes the stores that changed, players first, and nothing else.
 TEST_F(StoresTest, ChangedStoresAreWrittenAndOnlyThose) {
     state.PlayerTable[1] = {"ann", "1/1/2026", "pw", "ACTIVE", "Newbie"};
@@ -452,7 +491,7 @@ TEST_F(StoresTest, AStoreNotWrittenIsReportedAndHoldsBackTheRest) {
 // A text the file could not give back keeps the old file, and the store stays unsaved.
 TEST_F(StoresTest, TextThatWouldNotReadBackLeavesTheStoreUnsaved) {
     WriteBytes(state.WordFile, "old;THING\r\n");
-    state.WordTable[1] = {"", ""};
+    state.WordTable[1] = {"ox", ""}; // a blank last field: the record would not come back
     state.WordCount = 1;
     EXPECT_TRUE(SaveStoreFile(state, sv, StoreKind::Words));
     EXPECT_TRUE(state.Unsaved.Words);

@@ -27,8 +27,7 @@ TEST_F(HelpScreenTest, LoadComposesSizesAndHandsBack) {
     EXPECT_EQ(help.height(), Twips(8145, &help));
     EXPECT_TRUE(help.txtMessage->isReadOnly());
     EXPECT_TRUE(help.txtMessage->toPlainText().startsWith("\n\n\nPassword Change\n"));
-    EXPECT_TRUE(help.txtMessage->toPlainText().contains("same password.\n\n*** A password keeps players apart"));
-    EXPECT_TRUE(help.txtMessage->toPlainText().endsWith("can read or change them.\n\n\n"));
+    EXPECT_TRUE(help.txtMessage->toPlainText().endsWith("same password.\n\n\n"));
 }
 
 TEST_F(HelpScreenTest, ShrinkingSpringsBackAndTheBoxFollows) {

@@ -132,9 +132,12 @@ TEST_F(MainScreenTest, WrongPasswordSaysSoAndSelectsThePassword) {
     screen->cboPlayer->setCurrentText("ann");
     screen->txtPassword->setText("wrong");
     screen->lblOption_Click(MainOption::PlayGame);
+    Qt::CursorShape whileShown = Qt::ArrowCursor;
+    services.Msg.OnShow = [&](const test::MessageCall&) { whileShown = screen->cursor().shape(); };
     screen->tmrInternetDelay_Timer();
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Text, "Password does not correlate with player login!");
+    EXPECT_EQ(whileShown, Qt::WaitCursor) << "the pointer goes back to the default after the message";
     EXPECT_EQ(services.Msg.Calls[0].Title, "Error!");
     EXPECT_TRUE(screen->txtPassword->hasFocus());
     EXPECT_EQ(screen->txtPassword->selectedText(), "wrong");
@@ -167,9 +170,12 @@ TEST_F(MainScreenTest, RetiredPlayerIsTurnedAway) {
     screen->cboPlayer->setCurrentText("old");
     screen->txtPassword->setText("oldpass");
     screen->lblOption_Click(MainOption::PlayGame);
+    Qt::CursorShape whileShown = Qt::ArrowCursor;
+    services.Msg.OnShow = [&](const test::MessageCall&) { whileShown = screen->cursor().shape(); };
     screen->tmrInternetDelay_Timer();
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
     EXPECT_EQ(services.Msg.Calls[0].Text, "Player retired from play, please chose another player!");
+    EXPECT_EQ(whileShown, Qt::WaitCursor);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_NE(screen->cursor().shape(), Qt::WaitCursor);
 }

@@ -6,6 +6,7 @@
 #include "support/ScreenHelpers.h"
 #include "support/TempDir.h"
 #include "ui/platform/Language.h"
+#include "ui/platform/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -90,9 +93,15 @@ class TextFitTest : public ::testing::TestWithParam<test::ScreenCase> {
 protected:
     ~TextFitTest() override {
         InstallLanguage(QStringLiteral("en"));
-        QApplication::setFont(defaultFont_);
+        QApplication::setFont(programFont_);
     }
-    const QFont defaultFont_ = QApplication::font();
+    const QFont programFont_ = QApplication::font();
+    // The desktop's font, before the program shrank it for a small screen.
+    const QFont defaultFont_ = [this] {
+        QFont font = programFont_;
+        font.setPointSizeF(font.pointSizeF() / ScreenFit());
+        return font;
+    }();
 };
 
 TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
@@ -101,7 +110,7 @@ TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
         for (const int points : {9, 11, 14}) {
             QFont font = defaultFont_;
             font.setPointSize(points);
-            QApplication::setFont(font);
+            FitProgramToScreen(font); // the desktop's font, as the program takes it
             test::TempDir dataHome;
             AppState state;
             InitSettings(state, dataHome.Folder());
@@ -112,8 +121,10 @@ TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
             test::TestServices services;
             const std::unique_ptr<QWidget> window = GetParam().Make(state, services.Bundle);
             test::Activate(window.get());
-            // A 1280x720 screen (1920x1080 at 150 %) less a title bar and a panel.
-            const QSize room(1280, 720 - 60);
+            // The screen less a title bar and a panel: 1280x720 (1920x1080 at 150 %) less 60 pixels,
+            // and as many logical pixels less where the desktop scales that screen by 125 or 150 %.
+            const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+            const QSize room(screen.width(), screen.height() * (720 - 60) / 720);
             EXPECT_TRUE(window->width() <= room.width() && window->height() <= room.height())
                 << GetParam().Name << " in " << language.toStdString() << " at " << points << " pt is "
                 << window->width() << "x" << window->height();

@@ -166,6 +166,25 @@ TEST_F(RosterScreenTest, NameFilterDecidesByTheTypedCharacter) {
     EXPECT_EQ(add.txtPlayer->text(), "b");
 }
 
+// The program's own keys act before the name box's filter: Ctrl+W closes the screen, while other
+// control keys still get the filter's message.
+TEST_F(RosterScreenTest, CtrlWInTheNameBoxClosesTheScreen) {
+    frmAdd add(state, sv, main);
+    navigator.Connect(add);
+    test::Activate(&add);
+    auto press = [&add](Qt::Key key, char code) { // with the control code the window system types
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(code)));
+        QApplication::sendEvent(add.txtPlayer, &event);
+    };
+    press(Qt::Key_E, '\x05');
+    EXPECT_EQ(services.Beeper.Count, 2) << "another control key meets the filter";
+    EXPECT_TRUE(add.isVisible());
+    press(Qt::Key_W, '\x17');
+    EXPECT_FALSE(add.isVisible());
+    EXPECT_EQ(services.Msg.Calls.size(), 1u) << "no invalid-character message for Ctrl+W";
+    EXPECT_EQ(state.CallerTag, CallerTags::frmMain);
+}
+
 TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
     frmAdd add(state, sv, main);
     navigator.Connect(add);
@@ -188,16 +207,31 @@ TEST_F(RosterScreenTest, FailedAddCheckEmptiesAgainAndSelectsPassword) {
     EXPECT_EQ(add.txtPlayer->selectedText(), "ann");
 }
 
-TEST_F(RosterScreenTest, PastedNameWithABadCharacterIsRefused) {
-    frmAdd add(state, sv, main);
-    navigator.Connect(add);
-    add.txtPlayer->setText("semi;colon");
-    add.txtPassword[1]->setText("goodpass");
-    add.txtPassword[2]->setText("goodpass");
-    add.cmdOK_Click();
-    ASSERT_EQ(services.Msg.Calls.size(), 1u);
-    EXPECT_TRUE(services.Msg.Calls[0].Text.starts_with("You have entered an invalid character!"));
-    EXPECT_EQ(state.PlayerCount, 2);
+// A pasted name passed no key filter: the name checks come first, then its characters.
+TEST_F(RosterScreenTest, PastedNameIsCheckedInOrder) {
+    const struct {
+        const char* Pasted;
+        const char* Message;
+        int Beeps;
+    } cases[] = {{"ann ", "That name has already been used. Please enter another one!", 0},
+                 {"   ", "Please enter a valid player name!", 0},
+                 {"semi;colon", "You have entered an invalid character!", 2}};
+    for (const auto& c : cases) {
+        frmAdd add(state, sv, main);
+        navigator.Connect(add);
+        test::Activate(&add);
+        services.Msg.Calls.clear();
+        services.Beeper.Count = 0;
+        add.txtPlayer->setText(c.Pasted);
+        add.txtPassword[1]->setText("goodpass");
+        add.txtPassword[2]->setText("goodpass");
+        add.cmdOK_Click();
+        ASSERT_EQ(services.Msg.Calls.size(), 1u) << c.Pasted;
+        EXPECT_TRUE(services.Msg.Calls[0].Text.starts_with(c.Message)) << c.Pasted;
+        EXPECT_EQ(services.Beeper.Count, c.Beeps) << c.Pasted;
+        EXPECT_EQ(add.txtPlayer->selectedText(), c.Pasted) << c.Pasted;
+        EXPECT_EQ(state.PlayerCount, 2);
+    }
 }
 
 TEST_F(RosterScreenTest, AddedPlayerAppearsOnTheMainScreen) {

@@ -209,6 +209,21 @@ TEST_F(RecordToolTest, BoxesFollowTheCurrentCellAfterDeleteAndSave) {
         EXPECT_NE(tool->Model()->index(row, 0).data().toString(), "stale") << row;
 }
 
+// Escape would drop the grid's unsaved edits: the tool stays open, as the roster screens do.
+TEST_F(RecordToolTest, EscapeKeepsTheToolAndItsEditsOpen) {
+    tool->cboRecord->setCurrentText("PROHMWordList");
+    Select(1, 0);
+    tool->txtEdit->setText("kite");
+    tool->cmdSaveRecord_Click();
+    test::Activate(tool.get());
+    for (QWidget* control : std::initializer_list<QWidget*>{tool->msfData, tool->txtEdit, tool->cboRecord}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_TRUE(tool->isVisible()) << control->objectName().toStdString();
+        EXPECT_EQ(tool->Model()->index(1, 0).data().toString(), "kite") << control->objectName().toStdString();
+    }
+}
+
 TEST_F(RecordToolTest, DeleteAllEmptiesTheCountAtOnce) {
     tool->cboRecord->setCurrentText("PROHMWordList");
     tool->cmdDeleteAll_Click();
@@ -217,12 +232,15 @@ TEST_F(RecordToolTest, DeleteAllEmptiesTheCountAtOnce) {
     EXPECT_EQ(tool->Model()->rowCount(), 1) << "the placeholder's one empty cell";
     EXPECT_FALSE(std::filesystem::exists(state.WordFile)) << "no file written";
 
-    // Saving the one blank row: the file cannot keep it, says so, and nothing claims a save.
+    // Saving the one blank row: one record of empty fields, written.
     tool->cboRecord->setCurrentText("PROHMWordList");
     tool->cmdSave_Click();
     ASSERT_EQ(services.Msg.Calls.size(), 1u);
-    EXPECT_EQ(services.Msg.Calls[0].Text.rfind("Unable to save HMWL settings!", 0), 0u);
-    EXPECT_FALSE(std::filesystem::exists(state.WordFile));
+    EXPECT_EQ(services.Msg.Calls[0].Text, "Record Saved!");
+    EXPECT_EQ(state.WordCount, 1);
+    EXPECT_EQ(state.WordTable[1].Word, "");
+    EXPECT_FALSE(state.Unsaved.Words) << "nothing left for the shutdown to call lost";
+    EXPECT_TRUE(std::filesystem::exists(state.WordFile));
 }
 
 TEST_F(RecordToolTest, ClosingRefreshesTheMainScreen) {
