@@ -34,6 +34,8 @@ public:
     virtual void Wire(AppState& state) = 0;
     // The start's read of the four stores.
     virtual bool Load(AppState& state, Services& services) = 0;
+    // The home itself, as a copy reads or fills it.
+    virtual StoreHome& Own() = 0;
     // Saves of the games fail as this home fails, until Mend.
     virtual void Break(const AppState& state) = 0;
     virtual void Mend(const AppState& state) = 0;
@@ -42,6 +44,7 @@ public:
 class Files final : public Home {
 public:
     void Wire(AppState& state) override { InitSettings(state, dir_.Folder()); }
+    StoreHome& Own() override { return *own_; }
     bool Load(AppState& state, Services& services) override {
         return LoadStoreFile(state, services, StoreKind::Players) && LoadStoreFile(state, services, StoreKind::Stats) && LoadStoreFile(state, services, StoreKind::Words) &&
                LoadStoreFile(state, services, StoreKind::Games);
@@ -60,6 +63,7 @@ public:
 
 private:
     test::TempDir dir_;
+    std::unique_ptr<StoreHome> own_ = FolderHome(dir_.Folder());
 };
 
 class Server final : public Home {
@@ -67,6 +71,10 @@ public:
     void Wire(AppState& state) override {
         stores_.push_back(std::make_unique<ServerStore>(db_));
         state.SetHome(*stores_.back());
+    }
+    StoreHome& Own() override {
+        if (stores_.empty()) stores_.push_back(std::make_unique<ServerStore>(db_));
+        return *stores_.front();
     }
     bool Load(AppState& state, Services& services) override { return state.Home().Load(state, services); }
     // The database takes no connection, and the open ones are ended.
@@ -199,6 +207,32 @@ TEST_P(StoreContract, TheRecordToolsSaveKeepsItsEdit) {
     EXPECT_TRUE(SaveTable(first->state, first->services.Bundle, RecordKind::Player));
     EXPECT_FALSE(first->state.Unsaved.Any());
     EXPECT_EQ(Open()->state.PlayerTable[1].Experience, "Veteran");
+}
+
+TEST_P(StoreContract, ACopyIntoAnEmptyHomeHoldsWhatTheFirstHeld) {
+    auto first = Open();
+    AddPlayer(first->state, "ann", "owls", "1/2/2026");
+    AppendWord(first->state, "ZEBU", "THING");
+    first->state.GameTable[1] = {"1/2/26", "ZEBU", "ann", "W"};
+    first->state.GameCount = 1;
+    first->state.Unsaved.Games = true;
+    ASSERT_TRUE(SaveChangedStores(first->state, first->services.Bundle));
+
+    const std::unique_ptr<Home> target = GetParam().Make();
+    AppState copied;
+    ASSERT_TRUE(CopyStores(home->Own(), target->Own(), copied, first->services.Bundle));
+    EXPECT_TRUE(first->services.Msg.Calls.empty());
+
+    Computer reader;
+    target->Wire(reader.state);
+    ASSERT_TRUE(target->Load(reader.state, reader.services.Bundle));
+    ASSERT_EQ(reader.state.PlayerCount, 1);
+    EXPECT_EQ(reader.state.PlayerTable[1].Name, "ann");
+    EXPECT_EQ(reader.state.PlayerTable[1].Password, first->state.PlayerTable[1].Password);
+    ASSERT_EQ(reader.state.WordCount, 1);
+    EXPECT_EQ(reader.state.WordTable[1].Word, "ZEBU");
+    ASSERT_EQ(reader.state.GameCount, 1);
+    EXPECT_EQ(reader.state.GameTable[1].WinLoss, "W");
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, StoreContract,

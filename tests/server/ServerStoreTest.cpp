@@ -8,6 +8,7 @@
 #include "FullSize.h"
 #include "core/main/WordImport.h"
 #include "core/store/FileTransfer.h"
+#include "core/store/StoreTable.h"
 #include "core/server/ServerStore.h"
 #include "core/store/Stores.h"
 #include "core/tools/RecordGrid.h"
@@ -70,6 +71,26 @@ TEST(ServerStore, FullSizeStoresGoToTheServerAndBackByteForByte) {
         EXPECT_TRUE(before == test::ReadBytes(to.File(file))) << file << " differs after the round trip";
     }
     EXPECT_TRUE(services.Msg.Calls.empty());
+}
+
+// The store table's columns are the server's, in the records' field order and of the types its
+// fields ask for: a column added to one and not the other would drop or shift a field.
+TEST(ServerStore, TheStoreTableDescribesTheServersColumns) {
+    const std::string db = PrivateServer::Get().NewDatabase();
+    const ServerStore made(db);
+    for (const StoreSpec& store : StoreTable) {
+        std::string expected;
+        for (const StoreColumn& column : store.Columns) {
+            const char* type = column.Type == FieldType::Counter ? "bigint"
+                               : column.Type == FieldType::Text  ? "text"
+                                                                 : "date";
+            expected += (expected.empty() ? "" : ",") + std::string(column.Name) + ":" + type;
+        }
+        EXPECT_EQ(Query(db, "SELECT string_agg(column_name || ':' || data_type, ',' ORDER BY ordinal_position) "
+                            "FROM information_schema.columns WHERE table_schema = current_schema() "
+                            "AND table_name = '" + std::string(store.ServerTable) + "' AND column_name <> 'id'"),
+                  expected);
+    }
 }
 
 TEST(ServerStore, GamesFromTwoComputersAddUpAndAreRecordedOnce) {

@@ -1,6 +1,6 @@
-#include "core/store/SharedStore.h"
 #include "core/roster/Passwords.h"
 
+#include "core/store/SharedStore.h"
 #include "core/store/Table.h"
 #include "core/text/CodePage.h"
 

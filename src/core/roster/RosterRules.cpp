@@ -1,6 +1,8 @@
-#include "core/store/SharedStore.h"
 #include "core/roster/RosterRules.h"
 #include "core/text/Translation.h"
+
+#include "core/services/Log.h"
+#include "core/store/SharedStore.h"
 
 #include "core/roster/Passwords.h"
 #include "core/text/TextUtils.h"
@@ -92,11 +94,16 @@ void AddPlayer(AppState& state, const std::string& name, const std::string& pass
     state.Unsaved.Players = true;
 }
 
-bool PlayerIsSaved(const AppState& state, const PlayerRecord& player) {
+bool PlayerIsSaved(const AppState& state, const std::string& name, std::string_view password) {
     if (state.Unsaved.Players) return false;
-    for (std::int64_t i = 1; i <= state.PlayerCount; ++i)
-        if (state.PlayerTable[i].Name == player.Name && state.PlayerTable[i].Password == player.Password)
-            return true;
+    try {
+        // The password tells him from a player of the same name another computer saved first; a
+        // home that keeps the passwords from this copy is asked.
+        for (std::int64_t i = 1; i <= state.PlayerCount; ++i)
+            if (state.PlayerTable[i].Name == name && PlayerPasswordIs(state, i, password)) return true;
+    } catch (const ServerFault& fault) {
+        LogFault(LogArea::Server, fault.what());
+    }
     return false;
 }
 

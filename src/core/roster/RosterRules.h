@@ -49,9 +49,9 @@ std::string PlayerAddedMessage();
 // Appends an active player with the password's roster hash.
 void AddPlayer(AppState& state, const std::string& name, const std::string& password,
                const std::string& startDate);
-// Whether the roster holds this player (his name and password hash) and has no changes its store
+// Whether the roster holds this player (his name, with this password) and has no changes its store
 // still lacks.
-bool PlayerIsSaved(const AppState& state, const PlayerRecord& player);
+bool PlayerIsSaved(const AppState& state, const std::string& name, std::string_view password);
 
 // The names the retire and password screens offer: "<Choose player>", then the active players.
 std::vector<std::string> ActivePlayerItems(const AppState& state);

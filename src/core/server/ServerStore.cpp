@@ -748,6 +748,11 @@ bool ServerStore::ReadTables(AppState& state) {
 
 bool ServerStore::Load(AppState& state, Services& services) {
     state.Unsaved = {};
+    {
+        // A whole read: the state may be a new one, holding none of what this connection read.
+        const std::lock_guard serving(serving_);
+        players_.Version = stats_.Version = words_.Version = games_.Version = -1;
+    }
     try {
         RunServerWork([&] { ReadTables(state); });
         return true;

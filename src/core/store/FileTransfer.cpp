@@ -15,15 +15,13 @@ std::string Counts(const AppState& state) {
 
 std::optional<std::string> ImportFolder(StoreHome& home, const std::string& folder, Services& services) {
     AppState state;
-    InitSettings(state, folder);
-    if (!CopyStores(FileHome(), home, state, services)) return std::nullopt;
+    if (!CopyStores(*FolderHome(folder), home, state, services)) return std::nullopt;
     return "Imported " + Counts(state) + " from " + folder + " into " + home.Where(state) + ".";
 }
 
 std::optional<std::string> ExportFolder(StoreHome& home, const std::string& folder, Services& services) {
     AppState state;
-    InitSettings(state, folder);
-    if (!CopyStores(home, FileHome(), state, services)) return std::nullopt;
+    if (!CopyStores(home, *FolderHome(folder), state, services)) return std::nullopt;
     return "Exported " + Counts(state) + " from " + home.Where(state) + " into " + folder + ".";
 }
 

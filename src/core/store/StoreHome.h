@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -77,5 +78,7 @@ public:
 
 // The data folder's files, below AppState::AppFolder (the paths InitSettings set).
 StoreHome& FileHome();
+// The store files of folder (ending with the path separator): a copy's source or target.
+std::unique_ptr<StoreHome> FolderHome(const std::string& folder);
 
 } // namespace gallowsby

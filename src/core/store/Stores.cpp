@@ -15,6 +15,8 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <optional>
 #include <vector>
 #include <sys/stat.h>
@@ -373,12 +375,18 @@ bool LoadWordText(AppState& s, Services& sv, const std::string& source) {
 
 namespace {
 
-// The data folder's files: each store one file, written whole and replaced at once.
+// The data folder's files: each store one file, written whole and replaced at once. The program's
+// own home follows the paths InitSettings gave the state; a home of a named folder (a copy's source
+// or target) points the state at its folder first.
 class Files final : public StoreHome {
 public:
-    std::string Where(const AppState& s) const override { return s.AppFolder; }
+    Files() = default;
+    explicit Files(std::string folder) : folder_(std::move(folder)) {}
+
+    std::string Where(const AppState& s) const override { return folder_ ? *folder_ : s.AppFolder; }
 
     bool Load(AppState& s, Services& sv) override {
+        UseFolder(s);
         for (const StoreKind kind : AllStores)
             if (!LoadStoreFile(s, sv, kind)) return false;
         return true;
@@ -411,6 +419,7 @@ public:
     }
 
     bool TakeAll(AppState& s, Services& sv) override {
+        UseFolder(s);
         MakePath(s.AppFolder);
         for (const StoreKind kind : AllStores)
             if (!SaveStoreFile(s, sv, kind)) return false;
@@ -438,6 +447,13 @@ public:
     }
 
     std::int64_t RetireOnlyFrom() const override { return RetireOnlyGameCount; }
+
+private:
+    void UseFolder(AppState& s) const {
+        if (folder_ && s.AppFolder != *folder_) InitSettings(s, *folder_);
+    }
+
+    std::optional<std::string> folder_;
 };
 
 } // namespace
@@ -445,6 +461,10 @@ public:
 StoreHome& FileHome() {
     static Files files;
     return files;
+}
+
+std::unique_ptr<StoreHome> FolderHome(const std::string& folder) {
+    return std::make_unique<Files>(folder);
 }
 
 bool SaveChangedStores(AppState& s, Services& sv) {

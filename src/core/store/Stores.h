@@ -64,8 +64,8 @@ bool RefreshStores(AppState& state);
 // and they read what the home holds.
 bool ListChangesRefusedHere(AppState& state, Services& services);
 
-// Reads the four stores from one home and makes them the whole content of another (state's paths
-// are the files' when either home is the files). False, after the message, when it did not happen.
+// Reads the four stores from one home into state and makes them the whole content of another (a
+// FolderHome points state at its own folder). False, after the message, when it did not happen.
 bool CopyStores(StoreHome& from, StoreHome& to, AppState& state, Services& services);
 
 // True when text, read as a word file, would load without a store error.

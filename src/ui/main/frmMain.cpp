@@ -1,11 +1,11 @@
 #include "ui/main/frmMain.h"
-#include "core/store/SharedStore.h"
 #include "core/store/CallerTags.h"
 #include "core/text/Translation.h"
 
 #include "core/help/Links.h"
 #include "core/main/MainRules.h"
 #include "core/main/WordImport.h"
+#include "core/store/SharedStore.h"
 #include "core/services/Services.h"
 #include "core/store/AppState.h"
 #include "core/store/Steps.h"

@@ -100,11 +100,10 @@ void frmAdd::cmdOK_Click() {
     }
     AddPlayer(state_, name, password,
               FormatDate(services_.Clock.Today(), services_.Clock.DateSeparator(), true));
-    const PlayerRecord added = state_.PlayerTable[state_.PlayerCount];
     // On disk before the player's first game can be. A save that failed has said so; the player
     // is told he was added only once he is on the roster's file.
     if (!SaveChangedStores(state_, services_)) return; // a store error ended the program
-    if (PlayerIsSaved(state_, added))
+    if (PlayerIsSaved(state_, name, password))
         services_.Msg.Show(PlayerAddedMessage(), Translated("Roster", "New Player Added, GO PLAY!"),
                            MsgIcon::Information);
     Q_EMIT MainSettingsChanged();
