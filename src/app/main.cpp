@@ -8,6 +8,7 @@
 #include "core/store/DataFolderLock.h"
 #include "core/store/FileFunctions.h"
 #include "core/store/StoreTable.h"
+#include "core/store/Stores.h"
 #include "ui/platform/DataFolders.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/QtServices.h"
@@ -77,7 +78,9 @@ int main(int argc, char** argv) {
 
     const gallowsby::RunningCopyServer runningCopy(folder);
 
-    // What an interrupted save of the last run left beside the stores goes now.
+    // A save of several stores that a crash interrupted is completed, so they agree; what else an
+    // interrupted save of the last run left beside the stores goes now.
+    gallowsby::CompleteInterruptedStoreSave(folder);
     gallowsby::RemoveStaleTempFiles(gallowsby::StorePathsIn(folder));
 
     gallowsby::AppState state;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -188,33 +189,132 @@ struct ReplaceNotes {
     bool InPlace = false;    // the file was to be written in place
 };
 
-int ReplaceFile(const std::string& path, std::string_view content, ReplaceNotes& notes) {
-    const std::string target = LinkTarget(path, &notes.ForeignLink);
-    if (!notes.ForeignLink.empty()) return ForeignLink;
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+// A file written beside its target and flushed, not yet renamed over it; no Temp: it was written
+// in place (a folder closed to us), and there is nothing left to rename.
+struct Staged {
+    std::string Target;
+    std::string Temp;
+    bool Existed = false;
+    struct stat Old {};
+};
 
-    std::string name = target + TempInfix + std::string(TempSuffixLength, 'X');
+int StageFile(const std::string& path, std::string_view content, ReplaceNotes& notes, Staged& staged) {
+    staged = {};
+    staged.Target = LinkTarget(path, &notes.ForeignLink);
+    if (!notes.ForeignLink.empty()) return ForeignLink;
+    staged.Existed = ::stat(staged.Target.c_str(), &staged.Old) == 0;
+    // A folder where the file should be cannot be replaced: said before anything is written.
+    if (staged.Existed && S_ISDIR(staged.Old.st_mode)) return EISDIR;
+
+    std::string name = staged.Target + TempInfix + std::string(TempSuffixLength, 'X');
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         const int error = errno;
         const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
-        notes.InPlace = folderClosed && exists && ::access(target.c_str(), W_OK) == 0;
-        if (notes.InPlace) return WriteInPlace(target, content);
+        notes.InPlace = folderClosed && staged.Existed && ::access(staged.Target.c_str(), W_OK) == 0;
+        if (notes.InPlace) return WriteInPlace(staged.Target, content);
         return error;
     }
-    KeepModeAndOwner(fd.get(), exists ? &old : nullptr);
+    KeepModeAndOwner(fd.get(), staged.Existed ? &staged.Old : nullptr);
     int error = WriteAll(fd.get(), content);
     if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
     if (const int closed = fd.Close(); error == 0) error = closed;
-    if (error == 0 && exists) KeepFirstBackup(target, old);
-    if (error == 0 && ::rename(name.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(name.c_str());
         return error;
     }
-    SyncFolder(FolderOf(target));
+    staged.Temp = std::move(name);
     return 0;
+}
+
+// Renames a staged file over its target, keeping the old one as "<name>.bak" the first time. A
+// rename that fails drops the staged file, or keeps it for a retry.
+int CommitStaged(const Staged& staged, bool keepOnFailure = false) {
+    if (staged.Temp.empty()) return 0;
+    if (staged.Existed) KeepFirstBackup(staged.Target, staged.Old);
+    if (::rename(staged.Temp.c_str(), staged.Target.c_str()) != 0) {
+        const int error = errno;
+        if (!keepOnFailure) ::unlink(staged.Temp.c_str());
+        return error;
+    }
+    SyncFolder(FolderOf(staged.Target));
+    return 0;
+}
+
+int ReplaceFile(const std::string& path, std::string_view content, ReplaceNotes& notes) {
+    Staged staged;
+    const int error = StageFile(path, content, notes, staged);
+    return error != 0 ? error : CommitStaged(staged);
+}
+
+// Tries a write until it works or the user gives up: a missing folder chain is made once, and a
+// failure is told with Retry and Cancel. attempt(notes) returns 0 or an errno (or ForeignLink).
+template <class Attempt> bool UntilWritten(const std::string& path, IMessageBox& msg, Attempt attempt) {
+    for (;;) {
+        ReplaceNotes notes;
+        int error = attempt(notes);
+        std::optional<FolderFailure> folder;
+        if (error == ENOENT || error == ENOTDIR) {
+            // A folder of the path is missing: create the chain and try once more.
+            folder = MakeFolders(path);
+            notes = {};
+            error = attempt(notes);
+        }
+        if (error == 0) return true;
+        if (error == ENOMEDIUM) {
+            msg.Show(Translated("Files", "You don't have a disk in the disk drive!!"),
+                     Translated("Files", "Error"), MsgIcon::Critical);
+            return false;
+        }
+        // A folder that could not be made is the cause to name, not the file it would have held.
+        std::string reason = folder ? FillIn(Translated("Files", "The folder %1 could not be created: %2"),
+                                             {folder->Folder, folder->Reason})
+                                    : std::string(std::strerror(error));
+        if (error == ForeignLink)
+            reason = FillIn(Translated("Files", "%1 is a link that another user made: nothing is written "
+                                                "through it. Remove it, or ask whoever made it."),
+                            {notes.ForeignLink});
+        if (notes.InPlace)
+            reason += NewLines(1) + Translated("Files", "The folder cannot be written in, so the file is written "
+                                                        "in place: it was left as it was.");
+        // The user may free space or fix the folder, then try again.
+        const MsgAnswer answer =
+            msg.Show(Translated("Files", "Unable to save ") + path + NewLines(1) + reason,
+                     Translated("Files", "Error!"), MsgIcon::Critical, MsgButtons::RetryCancel);
+        if (answer != MsgAnswer::Retry) return false;
+    }
+}
+
+constexpr std::string_view JournalEnd = "end";
+
+std::function<void(int)>& BetweenRenamesHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+void AtStep(int step) {
+    if (BetweenRenamesHook()) BetweenRenamesHook()(step);
+}
+
+// Writes the journal whole or not at all: a temporary file, flushed, renamed into place.
+bool WriteJournal(const std::string& journal, const std::vector<Staged>& staged) {
+    std::string content;
+    for (const Staged& file : staged) {
+        if (file.Temp.empty()) continue;
+        content.append(file.Temp).append(1, '\0').append(file.Target).append(1, '\0');
+    }
+    content.append(JournalEnd);
+    const std::string temp = journal + BackupTempSuffix;
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (fd.get() < 0) return false;
+    bool written = WriteAll(fd.get(), content) == 0 && ::fsync(fd.get()) == 0;
+    written = fd.Close() == 0 && written;
+    if (!written || ::rename(temp.c_str(), journal.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(journal));
+    return true;
 }
 
 bool IsTempSuffix(std::string_view rest) {
@@ -268,39 +368,101 @@ bool WriteTextFile(const std::string& path, std::string_view text, bool append, 
     std::string content;
     content.reserve(text.size() + 2);
     content.append(text).append("\r\n");
+    return UntilWritten(path, msg, [&](ReplaceNotes& notes) {
+        return append ? AppendFile(path, content) : ReplaceFile(path, content, notes);
+    });
+}
 
-    for (;;) {
-        ReplaceNotes notes;
-        int error = append ? AppendFile(path, content) : ReplaceFile(path, content, notes);
-        std::optional<FolderFailure> folder;
-        if (error == ENOENT || error == ENOTDIR) {
-            // A folder of the path is missing: create the chain and try once more.
-            folder = MakeFolders(path);
-            error = append ? AppendFile(path, content) : ReplaceFile(path, content, notes);
-        }
-        if (error == 0) return true;
-        if (error == ENOMEDIUM) {
-            msg.Show(Translated("Files", "You don't have a disk in the disk drive!!"),
-                     Translated("Files", "Error"), MsgIcon::Critical);
+bool WriteTextFilesTogether(const std::vector<TextFileWrite>& files, const std::string& journal,
+                            IMessageBox& msg) {
+    std::vector<Staged> staged(files.size());
+    auto dropStaged = [&staged] {
+        for (const Staged& file : staged)
+            if (!file.Temp.empty()) ::unlink(file.Temp.c_str());
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::string content;
+        content.reserve(files[i].Text.size() + 2);
+        content.append(files[i].Text).append("\r\n");
+        if (!UntilWritten(files[i].Path, msg, [&](ReplaceNotes& notes) {
+                return StageFile(files[i].Path, content, notes, staged[i]);
+            })) {
+            dropStaged();
             return false;
         }
-        // A folder that could not be made is the cause to name, not the file it would have held.
-        std::string reason = folder ? FillIn(Translated("Files", "The folder %1 could not be created: %2"),
-                                             {folder->Folder, folder->Reason})
-                                    : std::string(std::strerror(error));
-        if (error == ForeignLink)
-            reason = FillIn(Translated("Files", "%1 is a link that another user made: nothing is written "
-                                                "through it. Remove it, or ask whoever made it."),
-                            {notes.ForeignLink});
-        if (notes.InPlace)
-            reason += NewLines(1) + Translated("Files", "The folder cannot be written in, so the file is written "
-                                                        "in place: it was left as it was.");
-        // The user may free space or fix the folder, then try again.
-        const MsgAnswer answer =
-            msg.Show(Translated("Files", "Unable to save ") + path + NewLines(1) + reason,
-                     Translated("Files", "Error!"), MsgIcon::Critical, MsgButtons::RetryCancel);
-        if (answer != MsgAnswer::Retry) return false;
     }
+    AtStep(0);
+    // Without a journal (a folder closed to us) the renames still follow one another at once.
+    const bool journaled = WriteJournal(journal, staged);
+    // A rename that fails (rare once the file is written beside it) is told with Retry; on Cancel
+    // the journal stays, so the next start completes the change.
+    bool committed = true;
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        AtStep(static_cast<int>(i) + 1);
+        if (!UntilWritten(files[i].Path, msg, [&](ReplaceNotes&) { return CommitStaged(staged[i], true); }))
+            committed = false;
+    }
+    AtStep(static_cast<int>(staged.size()) + 1);
+    if (journaled && committed) {
+        ::unlink(journal.c_str());
+        SyncFolder(FolderOf(journal));
+    }
+    return committed;
+}
+
+int CompleteInterruptedSave(const std::string& journal, const std::vector<std::string>& paths) {
+    struct stat info {};
+    if (::lstat(journal.c_str(), &info) != 0) return 0;
+    std::string content;
+    // Only this user's journal, of a size a journal has, naming temporary files of these paths
+    // that this user wrote, is followed; anything else is no journal of ours and goes.
+    bool valid = S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_size < 65536 &&
+                 ReadTextFile(journal, content) && content.size() >= JournalEnd.size() &&
+                 content.ends_with(JournalEnd);
+    std::vector<std::pair<std::string, std::string>> renames;
+    if (valid) {
+        std::set<std::string> targets;
+        for (const std::string& path : paths)
+            targets.insert(LinkTarget(path));
+        const std::string_view body(content.data(), content.size() - JournalEnd.size());
+        std::size_t at = 0;
+        while (valid && at < body.size()) {
+            const std::size_t tempEnd = body.find('\0', at);
+            const std::size_t targetEnd = tempEnd == std::string_view::npos ? tempEnd : body.find('\0', tempEnd + 1);
+            if (targetEnd == std::string_view::npos) {
+                valid = false;
+                break;
+            }
+            std::string temp(body.substr(at, tempEnd - at));
+            std::string target(body.substr(tempEnd + 1, targetEnd - tempEnd - 1));
+            at = targetEnd + 1;
+            valid = targets.count(target) == 1 && temp.size() > target.size() &&
+                    temp.compare(0, target.size(), target) == 0 &&
+                    IsTempSuffix(std::string_view(temp).substr(target.size())) &&
+                    std::string_view(temp).substr(target.size(), 5) == TempInfix;
+            renames.emplace_back(std::move(temp), std::move(target));
+        }
+    }
+    int completed = 0;
+    if (valid) {
+        for (const auto& [temp, target] : renames) {
+            struct stat staged {};
+            // A temporary file that is gone was renamed already.
+            if (::lstat(temp.c_str(), &staged) != 0) continue;
+            if (!S_ISREG(staged.st_mode) || staged.st_uid != ::geteuid()) continue;
+            if (::rename(temp.c_str(), target.c_str()) == 0) {
+                SyncFolder(FolderOf(target));
+                ++completed;
+            }
+        }
+    }
+    ::unlink(journal.c_str());
+    SyncFolder(FolderOf(journal));
+    return completed;
+}
+
+void SetBetweenRenamesHook(std::function<void(int step)> hook) {
+    BetweenRenamesHook() = std::move(hook);
 }
 
 bool SplitPath(std::string_view path, std::string& folder, std::span<std::string> prefixes,

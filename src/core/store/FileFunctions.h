@@ -12,6 +12,7 @@
 #include "core/services/Services.h"
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -43,6 +44,31 @@ bool ReadTextFile(const std::string& path, std::string& text);
 // and the system's reason, or the folder that could not be made and why) with Retry and Cancel;
 // Retry writes again. False when not written.
 bool WriteTextFile(const std::string& path, std::string_view text, bool append, IMessageBox& msg);
+
+// One file of a change written together: its path and its text (written with CR LF after it).
+struct TextFileWrite {
+    std::string Path;
+    std::string_view Text;
+};
+
+// Replaces the files as one change: each is first written beside its target and flushed (a failure
+// is told as WriteTextFile tells it, with Retry; Cancel leaves every file as it was); then a journal
+// naming them is written whole, the files are renamed over their targets one after the other, and
+// the journal goes. A crash during the renames leaves the journal, and the next start's
+// CompleteInterruptedSave makes the rest, so the files describe the old state or the new one. A
+// file written in place (a folder closed to us) cannot take part: it is written at once. False when
+// not all were written.
+bool WriteTextFilesTogether(const std::vector<TextFileWrite>& files, const std::string& journal,
+                            IMessageBox& msg);
+
+// Completes the renames a journal of WriteTextFilesTogether names, when it is this user's and names
+// only temporary files of these paths; then removes it. Run before RemoveStaleTempFiles. Returns
+// how many files it renamed.
+int CompleteInterruptedSave(const std::string& journal, const std::vector<std::string>& paths);
+
+// For tests that crash a save at each step: called with 0 once every file is written beside its
+// target, with i + 1 before the rename of file i, and with the file count + 1 after the last.
+void SetBetweenRenamesHook(std::function<void(int step)> hook);
 
 // Splits at the last separator: folder (ending in it) and file name, and every prefix of the
 // path up to and including a separator, stored in the slots as long as they last.

@@ -77,13 +77,15 @@ template <class Record> bool IsEmptyRecord(const Record& record, std::int64_t fi
     return true;
 }
 
-// Composes the store's text and replaces its file. `unsaved` tells afterwards whether the table
-// still holds changes the file lacks: a text that would not read back, or a write that failed and
-// was not retried, keeps the old file and leaves it set.
+// What composing a store's text came to.
+enum class Composed { Ready, Refused, Ended };
+
+// Composes the store's text, scrambled where the store is, into text. A text that would not read
+// back as the records is refused (the user is told; the file keeps what it holds); a fault while
+// composing (a table that breaks its bound) shows the store's message and ends the program.
 template <class Record, std::int64_t Bound, class Count>
-bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text, const std::string& path,
-               const StoreSpec& info, bool& unsaved, Services& services) {
-    unsaved = true;
+Composed ComposeStore(const Table<Record, Bound>& table, Count count, std::string& text, const std::string& path,
+                      const StoreSpec& info, Services& services) {
     try {
         text.clear();
         if (count > Bound) throw RunTimeError("count exceeds the table");
@@ -117,15 +119,14 @@ bool SaveStore(const Table<Record, Bound>& table, Count count, std::string& text
                     Translated("Stores",
                                "A record holds text this file cannot keep; the file was not changed."),
                 Translated("Stores", "Error!"), MsgIcon::Critical);
-            return true;
+            return Composed::Refused;
         }
         if (info.Scrambled) text = Scramble(text);
     } catch (const std::exception&) {
-        return EndOnStoreError(services, Translated("Stores", info.SaveMessage));
+        EndOnStoreError(services, Translated("Stores", info.SaveMessage));
+        return Composed::Ended;
     }
-    // A failed write is reported by WriteTextFile itself, with Retry; the program goes on.
-    unsaved = !WriteTextFile(path, text, false, services.Msg);
-    return true;
+    return Composed::Ready;
 }
 
 // How far a parse went: the records completed and the fields after the last of them.
@@ -346,11 +347,25 @@ bool EndOnStoreError(Services& services, const std::string& message) {
     return false;
 }
 
+namespace {
+
+// Composes the store's text into its buffer (AppState's text member); the store stays flagged.
+Composed ComposeStoreFile(AppState& s, Services& sv, StoreKind kind) {
+    const StoreSpec& store = SpecOf(kind);
+    s.Unsaved.*store.Unsaved = true;
+    return VisitStore(s, kind, [&](const auto& table, auto count) {
+        return ComposeStore(table, count, s.*store.Text, s.*store.File, store, sv);
+    });
+}
+
+} // namespace
+
 bool SaveStoreFile(AppState& s, Services& sv, StoreKind kind) {
     const StoreSpec& store = SpecOf(kind);
-    return VisitStore(s, kind, [&](const auto& table, auto count) {
-        return SaveStore(table, count, s.*store.Text, s.*store.File, store, s.Unsaved.*store.Unsaved, sv);
-    });
+    const Composed composed = ComposeStoreFile(s, sv, kind);
+    // A failed write is reported by WriteTextFile itself, with Retry; the program goes on.
+    if (composed == Composed::Ready) s.Unsaved.*store.Unsaved = !WriteTextFile(s.*store.File, s.*store.Text, false, sv.Msg);
+    return composed != Composed::Ended;
 }
 
 bool LoadStoreFile(AppState& s, Services& sv, StoreKind kind) {
@@ -395,16 +410,27 @@ public:
     bool Refresh(AppState&) override { return false; } // no other computer writes them
 
     bool SaveChanged(AppState& s, Services& sv) override {
-        // A store that could not be written stops the rest, so the files keep describing the last
-        // state written; every change stays in memory for the next save.
+        UseFolder(s);
+        // The stores of one change are written together: each beside its file first, then all
+        // renamed under a journal, so a crash leaves the files describing the old state or the
+        // new. A store whose text cannot be kept stops the ones after it; every change that is
+        // not written stays in memory for the next save.
+        std::vector<StoreKind> ready;
         for (const StoreSpec& store : StoreTable) {
             if (!(s.Unsaved.*store.Unsaved)) continue;
-            if (!SaveStoreFile(s, sv, store.Kind)) return false;
-            if (s.Unsaved.*store.Unsaved) {
-                LogFault(LogArea::Store, "not saved: " + s.*store.File);
-                break;
-            }
+            const Composed composed = ComposeStoreFile(s, sv, store.Kind);
+            if (composed == Composed::Ended) return false;
+            if (composed == Composed::Refused) break;
+            ready.push_back(store.Kind);
         }
+        std::vector<TextFileWrite> files;
+        for (const StoreKind kind : ready)
+            files.push_back({s.*SpecOf(kind).File, s.*SpecOf(kind).Text});
+        if (!files.empty() && WriteTextFilesTogether(files, JournalIn(s.AppFolder), sv.Msg))
+            for (const StoreKind kind : ready)
+                s.Unsaved.*SpecOf(kind).Unsaved = false;
+        for (const StoreSpec& store : StoreTable)
+            if (s.Unsaved.*store.Unsaved) LogFault(LogArea::Store, "not saved: " + s.*store.File);
         if (!s.Unsaved.Games) s.PlayedWords.clear();
         return true;
     }
@@ -457,6 +483,17 @@ private:
 };
 
 } // namespace
+
+std::string JournalIn(const std::string& appFolder) {
+    return appFolder + "gallowsby.journal";
+}
+
+int CompleteInterruptedStoreSave(const std::string& appFolder) {
+    const int completed = CompleteInterruptedSave(JournalIn(appFolder), StorePathsIn(appFolder));
+    if (completed > 0)
+        LogFault(LogArea::Store, "completed an interrupted save: " + std::to_string(completed) + " files");
+    return completed;
+}
 
 StoreHome& FileHome() {
     static Files files;

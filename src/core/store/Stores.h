@@ -47,6 +47,13 @@ bool LoadStoreFile(AppState& state, Services& services, StoreKind kind);
 // Fills the word table from AppState::WordText (named `source` in a store error) instead of the file.
 bool LoadWordText(AppState& state, Services& services, const std::string& source);
 
+// The journal of a save of several stores at once, in the data folder (ending with "/").
+std::string JournalIn(const std::string& appFolder);
+// Completes a save of several stores that a crash interrupted, then removes its journal; run at the
+// start, before anything is read and before the temporary files are removed. Returns how many files
+// it renamed.
+int CompleteInterruptedStoreSave(const std::string& appFolder);
+
 // Shows a store error and ends the program; false for the caller to stop on.
 bool EndOnStoreError(Services& services, const std::string& message);
 

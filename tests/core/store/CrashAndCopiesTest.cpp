@@ -157,6 +157,94 @@ TEST(KilledSaveTest, EveryFullSizeStoreIsOldOrNewAndWhole) {
     }
 }
 
+// A change that touches every store, saved in a child that is ended at one step of the save (after
+// writing the new files beside the old ones, before each rename, after the last): after the next
+// start completes what the save's journal names, the four files are all old or all new.
+TEST(CrashBetweenRenamesTest, TheStoresOfOneChangeAreAllOldOrAllNew) {
+    auto change = [](AppState& state, bool changed) {
+        state.PlayerTable[1] = {"ann", "1/2/2026", "pw", "ACTIVE", changed ? "Expert" : "Newbie"};
+        state.PlayerCount = 1;
+        state.StatsTable[1] = {};
+        state.StatsTable[1].Player = "ann";
+        InitStatsRecord(state, 1);
+        state.StatsTable[1].GamesCompleted = changed ? "2" : "1";
+        state.StatsCount = 1;
+        state.WordTable[1] = {changed ? "zebu" : "ox", "THING"};
+        state.WordCount = 1;
+        state.GameTable[1] = {"1/2/26", "ox", "ann", "W"};
+        state.GameTable[2] = {"1/3/26", "zebu", "ann", "L"};
+        state.GameCount = changed ? 2 : 1;
+        state.Unsaved = {true, true, true, true};
+    };
+    auto bytesAfter = [&](bool changed) {
+        test::TempDir dir;
+        test::TestServices services;
+        AppState state;
+        InitSettings(state, dir.Folder());
+        change(state, changed);
+        EXPECT_TRUE(SaveChangedStores(state, services.Bundle));
+        std::vector<std::string> bytes;
+        for (const std::string& path : StorePathsIn(dir.Folder()))
+            bytes.push_back(ReadBytes(path));
+        return bytes;
+    };
+    const std::vector<std::string> oldBytes = bytesAfter(false);
+    const std::vector<std::string> newBytes = bytesAfter(true);
+
+    for (int step = 0; step <= 5; ++step) {
+        test::TempDir dir;
+        test::TestServices services;
+        AppState state;
+        InitSettings(state, dir.Folder());
+        change(state, false);
+        ASSERT_TRUE(SaveChangedStores(state, services.Bundle));
+        change(state, true);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetBetweenRenamesHook([step](int at) {
+                if (at == step) ::_exit(7);
+            });
+            test::TestServices quiet;
+            SaveChangedStores(state, quiet.Bundle);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << "step " << step;
+
+        CompleteInterruptedStoreSave(dir.Folder());
+        // Before the journal the files written beside the stores are left over; after it, none.
+        EXPECT_EQ(RemoveStaleTempFiles(StorePathsIn(dir.Folder())), step == 0 ? 4 : 0) << "step " << step;
+        const std::vector<std::string>& expected = step == 0 ? oldBytes : newBytes;
+        const std::vector<std::string> paths = StorePathsIn(dir.Folder());
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_TRUE(ReadBytes(paths[i]) == expected[i]) << "step " << step << ": " << paths[i];
+        EXPECT_FALSE(std::filesystem::exists(JournalIn(dir.Folder()))) << "step " << step;
+    }
+}
+
+// A journal another user planted, or one that names files that are not the stores' temporary
+// files, is removed and followed in nothing.
+TEST(CrashBetweenRenamesTest, AJournalThatIsNotOursRenamesNothing) {
+    test::TempDir dir;
+    const std::string game = StorePathsIn(dir.Folder())[3];
+    WriteBytes(game, "1/2/26;ox;ann;W\r\n");
+    const std::string other = dir.File("notes.txt");
+    WriteBytes(other, "mine\r\n");
+    for (const std::string& journal : {other + std::string(1, '\0') + game + std::string(1, '\0') + "end",
+                                        game + ".tmp-abcdef" + std::string(1, '\0') + other +
+                                            std::string(1, '\0') + "end",
+                                        game + ".tmp-abcdef" + std::string(1, '\0') + game}) {
+        WriteBytes(game + ".tmp-abcdef", "planted\r\n");
+        WriteBytes(JournalIn(dir.Folder()), journal);
+        EXPECT_EQ(CompleteInterruptedStoreSave(dir.Folder()), 0);
+        EXPECT_EQ(ReadBytes(game), "1/2/26;ox;ann;W\r\n");
+        EXPECT_EQ(ReadBytes(other), "mine\r\n");
+        EXPECT_FALSE(std::filesystem::exists(JournalIn(dir.Folder())));
+    }
+}
+
 // One copy of the program on the folder: takes the lock, reads the stores, adds a player and saves
 // when told to. Exit status 0 when saved, 10 when refused by the lock, 1 on any other failure.
 constexpr int Refused = 10;
