@@ -32,6 +32,15 @@ void BM_ChooseWord(benchmark::State& run) {
 }
 BENCHMARK(BM_ChooseWord)->Unit(benchmark::kMillisecond);
 
+// The same player practising one category: a fifth of the list is drawn from.
+void BM_ChooseWordInCategory(benchmark::State& run) {
+    const AppState& state = ExperiencedPlayer();
+    SeededRandom random;
+    for (auto _ : run)
+        benchmark::DoNotOptimize(ChooseWord(state, "player1", random, "SPORTS"));
+}
+BENCHMARK(BM_ChooseWordInCategory)->Unit(benchmark::kMillisecond);
+
 void BM_MainSettings(benchmark::State& run) {
     const AppState& state = ExperiencedPlayer();
     for (auto _ : run)

@@ -152,6 +152,14 @@
         <source>Games Completed!</source>
         <translation>Alle Spiele gespielt!</translation>
     </message>
+    <message>
+        <source>You have played all of the words in the category %1! Would you like a word of any category?</source>
+        <translation>Du hast alle Wörter der Kategorie %1 gespielt! Möchtest du ein Wort aus allen Kategorien?</translation>
+    </message>
+    <message>
+        <source>Category Completed!</source>
+        <translation>Kategorie geschafft!</translation>
+    </message>
 </context>
 <context>
     <name>Game news</name>
@@ -1068,6 +1076,18 @@
 </context>
 <context>
     <name>gallowsby::frmGame</name>
+    <message>
+        <source>Any category</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Category to practise:</source>
+        <translation>Kategorie zum Üben:</translation>
+    </message>
+    <message>
+        <source>The category of the next word</source>
+        <translation>Die Kategorie des nächsten Worts</translation>
+    </message>
     <message>
         <source>New Game??</source>
         <translation>Neues Spiel??</translation>

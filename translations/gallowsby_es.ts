@@ -152,6 +152,14 @@
         <source>Games Completed!</source>
         <translation>¡Partidas completadas!</translation>
     </message>
+    <message>
+        <source>You have played all of the words in the category %1! Would you like a word of any category?</source>
+        <translation>¡Has jugado todas las palabras de la categoría %1! ¿Quieres una palabra de cualquier categoría?</translation>
+    </message>
+    <message>
+        <source>Category Completed!</source>
+        <translation>¡Categoría completada!</translation>
+    </message>
 </context>
 <context>
     <name>Game news</name>
@@ -1068,6 +1076,18 @@
 </context>
 <context>
     <name>gallowsby::frmGame</name>
+    <message>
+        <source>Any category</source>
+        <translation>Cualquier categoría</translation>
+    </message>
+    <message>
+        <source>Category to practise:</source>
+        <translation>Categoría a practicar:</translation>
+    </message>
+    <message>
+        <source>The category of the next word</source>
+        <translation>La categoría de la próxima palabra</translation>
+    </message>
     <message>
         <source>New Game??</source>
         <translation>¿¿Otra más??</translation>

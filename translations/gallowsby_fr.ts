@@ -152,6 +152,14 @@
         <source>Games Completed!</source>
         <translation>Parties terminées !</translation>
     </message>
+    <message>
+        <source>You have played all of the words in the category %1! Would you like a word of any category?</source>
+        <translation>Tu as joué tous les mots de la catégorie %1 ! Veux-tu un mot de n&apos;importe quelle catégorie ?</translation>
+    </message>
+    <message>
+        <source>Category Completed!</source>
+        <translation>Catégorie terminée !</translation>
+    </message>
 </context>
 <context>
     <name>Game news</name>
@@ -1068,6 +1076,18 @@
 </context>
 <context>
     <name>gallowsby::frmGame</name>
+    <message>
+        <source>Any category</source>
+        <translation>Toutes catégories</translation>
+    </message>
+    <message>
+        <source>Category to practise:</source>
+        <translation>Catégorie à travailler :</translation>
+    </message>
+    <message>
+        <source>The category of the next word</source>
+        <translation>La catégorie du prochain mot</translation>
+    </message>
     <message>
         <source>New Game??</source>
         <translation>Rejouer ??</translation>

@@ -172,7 +172,12 @@ def new_player_game(session, name, password, tr=english):
     window(session, app, tr("gallowsby::frmAdd", ADD), 10)
     fill_new_player(session, name, password, tr)
     wait_gone(session, app, tr("gallowsby::frmAdd", ADD))
+    return app, log_in(session, app, main, name, password, tr)
 
+
+def log_in(session, app, main, name, password, tr=english):
+    """With the mouse on the main screen: the first player of the list (name), the password, "PLAY A
+    GAME"; returns the game window."""
     click(session, control(session, main, role="combo box"))
     session.key("Down")
     session.key("Return")
@@ -180,4 +185,4 @@ def new_player_game(session, name, password, tr=english):
     click(session, control(session, main, tr("gallowsby::frmMain", "Password"), "password text"))
     session.type(password)
     click(session, control(session, main, tr("gallowsby::frmMain", "PLAY A GAME"), "push button"))
-    return app, window(session, app, tr("gallowsby::frmGame", GAME), 10)
+    return window(session, app, tr("gallowsby::frmGame", GAME), 10)

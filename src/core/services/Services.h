@@ -135,6 +135,8 @@ inline constexpr bool SoundOnDefault = true;
 // The PostgreSQL server that keeps the stores: a libpq connection string or service name. Empty: the
 // files of the data folder. A lab image sets it once in /etc/xdg/Gallowsby/Gallowsby.conf.
 inline constexpr std::string_view Database = "Database";
+// The category each player practises in the game (a group of keys, one per player); none: any.
+inline constexpr std::string_view PracticeCategory = "PracticeCategory";
 } // namespace SettingKeys
 
 // One bundle handed to screens and rules.

@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -36,6 +37,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
+
 namespace gallowsby {
 namespace {
 
@@ -127,6 +130,7 @@ frmGame::frmGame(AppState& state, Services& services, QWidget* parent)
     BuildOutcome();
     BuildPanel();
     BuildAccentSwitch();
+    BuildCategoryChoice();
     BuildLetterButtons();
     BuildSoundSwitch();
     BuildSoundTimers();
@@ -196,11 +200,12 @@ void frmGame::BuildSoundTimers() {
     }
 }
 
-// Tab goes from the board (the window itself) through the letters, the two switches and "New Game??".
+// Tab goes from the board (the window itself) through the letters, the category, the two switches
+// and "New Game??".
 void frmGame::OrderTabStops() {
     std::vector<QWidget*> stops(cmdLetter.begin(), cmdLetter.end());
     stops.insert(stops.end(), cmdOtherLetter.begin(), cmdOtherLetter.end());
-    stops.insert(stops.end(), {chkAccents, cmdSound, lblNewGame});
+    stops.insert(stops.end(), {cboCategory, chkAccents, cmdSound, lblNewGame});
     QWidget* previous = this;
     for (QWidget* stop : stops) {
         stop->setFocusPolicy(Qt::TabFocus);
@@ -282,6 +287,70 @@ void frmGame::BuildAccentSwitch() {
     chkAccents->setChecked(on);
     round_.SetLetterMatch(on ? LetterMatch::PlainRevealsAccents : LetterMatch::Exact);
     connect(chkAccents, &QCheckBox::clicked, this, &frmGame::chkAccents_Click);
+}
+
+// The category of the next word, beside the word's own captions under its caption: "Any category"
+// first, then the five in the player's language, each keeping its name as the item's data. The
+// logged-in player's choice is kept for the next games.
+void frmGame::BuildCategoryChoice() {
+    QLabel* caption =
+        MakeLabel(this, QStringLiteral("lblPractise"), tr("Category to practise:"), 4560, 600, 3480, 300);
+    caption->setFont(Arial(9, false)); // fixed sizes, as every caption of this window
+    cboCategory = new QComboBox(this);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    SetTwipsGeometry(cboCategory, 4560, 870, 2520, 330); // left of the gallows' upright
+    cboCategory->setFont(Arial(9, false));
+    caption->setBuddy(cboCategory); // what a screen reader says the drop-down is
+    cboCategory->addItem(tr("Any category"), QString());
+    for (const Category& category : Categories) {
+        const std::string name(category.Name);
+        cboCategory->addItem(FromPage(ShownCategory(name)), QString::fromStdString(name));
+    }
+    SetPlainToolTip(cboCategory, tr("The category of the next word"));
+    if (state_.PlayerIndex >= 1) {
+        const std::string& player = std::as_const(state_).PlayerTable[state_.PlayerIndex].Name;
+        const std::string kept = PracticeCategory(services_.Settings, player);
+        cboCategory->setCurrentIndex(std::max(0, cboCategory->findData(QString::fromStdString(kept))));
+    }
+    MakeChoiceSpoken(cboCategory);
+    // Letters typed on the drop-down are guesses, as on every control of this window.
+    cboCategory->installEventFilter(this);
+    connect(cboCategory, &QComboBox::currentIndexChanged, this, &frmGame::cboCategory_Click);
+}
+
+void frmGame::cboCategory_Click() {
+    if (state_.PlayerIndex < 1) return; // no player: nothing to keep
+    SetPracticeCategory(services_.Settings, state_.PlayerTable[state_.PlayerIndex].Name,
+                        cboCategory->currentData().toString().toStdString());
+}
+
+bool frmGame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboCategory && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QList<uint> characters = key->text().toUcs4();
+        if (characters.size() == 1 && characters.front() > U' ' && characters.front() != 0x7F &&
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+            TypeCharacter(characters.front());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The word the player practises: among the chosen category's words, or any word. When the category
+// has none left the player is told so and offered any category; without it there is no game.
+std::optional<std::int64_t> frmGame::ChooseNextWord(const std::string& player) {
+    const std::string category = cboCategory->currentData().toString().toStdString();
+    if (category.empty()) return ChooseWord(state_, player, services_.Random);
+    if (const auto chosen = ChooseWord(state_, player, services_.Random, category)) return chosen;
+    const MsgAnswer answer = services_.Msg.Show(
+        FillIn(Translated("Game", "You have played all of the words in the category %1! "
+                                  "Would you like a word of any category?"),
+               {ShownCategory(category)}),
+        Translated("Game", "Category Completed!"), MsgIcon::Exclamation, MsgButtons::YesNo);
+    if (answer != MsgAnswer::Yes) return std::nullopt;
+    cboCategory->setCurrentIndex(0);
+    return ChooseWord(state_, player, services_.Random);
 }
 
 void frmGame::chkAccents_Click() {
@@ -412,7 +481,12 @@ void frmGame::lblNewGame_Click() {
 
     RefreshStores(state_); // words played on other computers are not offered again
     const PlayerRecord& player = state_.PlayerTable[state_.PlayerIndex];
-    const auto chosen = ChooseWord(state_, player.Name, services_.Random);
+    const auto chosen = ChooseNextWord(player.Name);
+    if (!chosen && cboCategory->currentIndex() != 0) {
+        lblNewGame->show(); // another category can be chosen for the next word
+        unsetCursor();
+        return;
+    }
     if (!chosen) {
         services_.Msg.Show(
             Translated("Game",
@@ -503,6 +577,11 @@ void frmGame::ShowGuesses() {
 }
 
 void frmGame::Form_KeyPress(int code) {
+    // Without a game, after a category had no word left, Enter starts a word as "New Game??" does.
+    if (code == EnterKeyCode && round_.Status() == RoundStatus::NoGame && lblNewGame->isVisibleTo(this)) {
+        lblNewGame_Click();
+        return;
+    }
     const int filledBefore = FilledCells(round_);
     const KeyOutcome outcome = round_.KeyPress(code);
     ShowKeyOutcome(outcome);

@@ -1,7 +1,8 @@
 // The game window: one word at a time for the logged-in player.
 //
-//   Form_Load ("frmGame") / "New Game??" / Enter -> lblNewGame_Click: word choice, captions,
-//       score panel, board layout, start sound
+//   Form_Load ("frmGame") / "New Game??" / Enter -> lblNewGame_Click: word choice (among the words
+//       of the category drop-down's choice, kept for the player), captions, score panel, board
+//       layout, start sound
 //   key or input method text -> page code (a character the page cannot hold is no guess)
 //   Form_KeyPress -> GameRound::KeyPress -> cells, wrong-letter slots, figure, sounds; at the end
 //       the game is recorded and the panel refreshed
@@ -17,9 +18,13 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -47,6 +52,7 @@ public:
     void tmrPlaySound_Timer(int index);
     void ShowFigurePart(int stage);
     void chkAccents_Click();
+    void cboCategory_Click();
     void cmdSound_Click(bool on);
     // What closing the window records before it saves: the sound stops and an unfinished game
     // counts as quit. Once only: the game is over afterwards. A signal's save runs it too.
@@ -76,6 +82,7 @@ public:
     QLabel* lblAvgGuess;
     QLabel* lblAvgWrongGuess;
     QCheckBox* chkAccents;                 // a plain letter also reveals its accented forms
+    QComboBox* cboCategory;                // the category of the next word: any, or one of the five
     std::array<QTimer*, 6> tmrPlaySound{}; // by the indexes of SoundTimers
     GallowsFigure* Figure;
     Announcer* News; // what changed, said to screen readers at once
@@ -97,11 +104,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildBoards();
     void BuildPanel();
     void BuildAccentSwitch();
+    void BuildCategoryChoice();
+    std::optional<std::int64_t> ChooseNextWord(const std::string& player);
     void TypeCharacter(char32_t character);
     void BuildLetterButtons();
     void BuildWrongLetters();

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace gallowsby {
 namespace {
 
@@ -53,6 +56,62 @@ TEST_F(WordChoiceTest, OnlyTheSamePlayersExactGamesCount) {
     AddGame(state, "Three", "ann"); // another word, compared exactly
     random.Values = {0.5};
     EXPECT_EQ(ChooseWord(state, "ann", random), 3);
+}
+
+// A category draws and scans among its own words only (compared in capitals), by the same rule;
+// the empty category is every word. The list: 1 paris PLACE, 2 hammer THING, 3 rome place,
+// 4 pele PEOPLE, 5 oslo PLACE, 6 golf SPORTS, 7 kiwi FRUIT.
+TEST(CategoryChoiceTest, DrawsAndScansAmongTheCategorysWords) {
+    const struct {
+        const char* name;
+        const char* category;
+        std::vector<const char*> played; // by ann
+        std::vector<double> draws;       // then 0.0 for ever
+        std::optional<std::int64_t> chosen;
+    } cases[] = {
+        {"AnyIsEveryWord", "", {}, {0.5}, 4},
+        {"FirstDrawAmongThree", "PLACE", {}, {0.5}, 3},
+        {"LowestAndHighestDraw", "PLACE", {}, {0.99}, 5},
+        {"PlayedWordDrawnAgain", "PLACE", {"paris"}, {0.0, 0.9}, 5},
+        {"TriesUsedUpThenScanInListOrder", "PLACE", {"paris", "rome"}, {}, 5},
+        {"EveryCategoryWordPlayed", "PLACE", {"paris", "rome", "oslo"}, {}, std::nullopt},
+        {"NoWordOfTheCategory", "PHRASE", {}, {0.5}, std::nullopt},
+        {"OneWordCategory", "SPORTS", {"paris", "hammer"}, {0.7}, 6},
+    };
+    for (const auto& c : cases) {
+        AppState state;
+        AddWords(state, {{"paris", "PLACE"},
+                         {"hammer", "THING"},
+                         {"rome", "place"},
+                         {"pele", "PEOPLE"},
+                         {"oslo", "PLACE"},
+                         {"golf", "SPORTS"},
+                         {"kiwi", "FRUIT"}});
+        AddGame(state, "oslo", "bob"); // another player's game never counts
+        for (const char* word : c.played)
+            AddGame(state, word, "ann");
+        test::ScriptedRandom random;
+        random.Values.assign(c.draws.begin(), c.draws.end());
+        EXPECT_EQ(ChooseWord(state, "ann", random, c.category), c.chosen) << c.name;
+    }
+}
+
+// The category is kept for each player; what is not one of the five reads as any category.
+TEST(CategoryChoiceTest, EachPlayerKeepsTheirCategory) {
+    test::MemorySettings settings;
+    EXPECT_EQ(PracticeCategory(settings, "ann"), "");
+    SetPracticeCategory(settings, "ann", "SPORTS");
+    SetPracticeCategory(settings, "a/b\\c=\xE9", "PEOPLE"); // signs a settings file reads itself
+    EXPECT_EQ(PracticeCategory(settings, "ann"), "SPORTS");
+    EXPECT_EQ(PracticeCategory(settings, "a/b\\c=\xE9"), "PEOPLE");
+    EXPECT_EQ(PracticeCategory(settings, "Ann"), "") << "names are compared exactly";
+    SetPracticeCategory(settings, "ann", "sports");
+    EXPECT_EQ(PracticeCategory(settings, "ann"), "") << "only the five names, as kept";
+    SetPracticeCategory(settings, "ann", "");
+    EXPECT_EQ(PracticeCategory(settings, "ann"), "");
+    auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '/'; };
+    for (const auto& [key, value] : settings.Values)
+        EXPECT_TRUE(std::all_of(key.begin(), key.end(), plain)) << key;
 }
 
 // Letters beyond A..Z once each, in capitals, by the letter they are built on; letters of their own

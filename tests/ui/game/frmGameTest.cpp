@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -287,6 +288,86 @@ TEST_F(GameScreenTest, EveryWordPlayedLeavesNoGame) {
     EXPECT_EQ(state.GameCount, 1) << "no game: keys are ignored and closing records nothing";
 }
 
+// The drop-down, from the keyboard: the chosen category gives the next word, not the one in play,
+// letters typed on it are still guesses, and the player finds the choice again in the next window.
+TEST_F(GameScreenTest, TheChosenCategoryGivesTheNextWordAndIsKept) {
+    AddWord("apple", "THING");
+    AddWord("rome", "PLACE");
+    AddWord("golf", "sports");
+    services.Random.Values = {0.0};
+    frmGame* game = Open();
+    test::Activate(game);
+    QComboBox* choice = game->cboCategory;
+    ASSERT_EQ(choice->count(), 6);
+    EXPECT_EQ(choice->currentText(), "Any category");
+    EXPECT_EQ(choice->itemText(5), "SPORTS");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(choice);
+    const auto labels = reader->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Category to practise:");
+    EXPECT_EQ(game->lblCategory->text(), "CATEGORY: THING");
+
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_End);
+    EXPECT_EQ(reader->text(QAccessible::Value), "SPORTS");
+    EXPECT_EQ(PracticeCategory(services.Settings, "ann"), "SPORTS");
+    EXPECT_EQ(game->lblCategory->text(), "CATEGORY: THING") << "the word in play stays";
+    QTest::keyClick(choice, Qt::Key_O);
+    EXPECT_EQ(game->GuessLetter[1]->text(), "O") << "a letter typed on the drop-down is a guess";
+    EXPECT_EQ(choice->currentText(), "SPORTS");
+
+    Type(game, "aple");
+    ASSERT_EQ(game->Round().Status(), RoundStatus::Won);
+    QTest::keyClick(choice, Qt::Key_Return);
+    EXPECT_EQ(game->lblCategory->text(), "CATEGORY: SPORTS") << "Enter starts a word of the category";
+    EXPECT_EQ(game->Round().CurrentWord(), "golf");
+
+    game->close();
+    state.CallerTag = CallerTags::frmGame;
+    frmGame again(state, services.Bundle);
+    EXPECT_EQ(again.cboCategory->currentText(), "SPORTS");
+    state.PlayerTable[2] = {"bob", "1/1/2026", "x", "ACTIVE", "Newbie"};
+    state.PlayerIndex = 2;
+    frmGame other(state, services.Bundle);
+    EXPECT_EQ(other.cboCategory->currentText(), "Any category") << "each player has a choice of their own";
+}
+
+// A category with no word left says so and offers any category: No leaves no game, with
+// "New Game??" to start once another category is chosen; Yes plays a word of any category.
+TEST_F(GameScreenTest, ACategoryPlayedThroughOffersAnyCategory) {
+    AddWord("rome", "PLACE");
+    AddWord("apple", "THING");
+    state.GameTable[1] = {"1/1/26", "rome", "ann", "L"};
+    state.GameCount = 1;
+    SetPracticeCategory(services.Settings, "ann", "PLACE");
+    services.Msg.Answers = {MsgAnswer::No};
+    frmGame* game = Open();
+    ASSERT_EQ(services.Msg.Calls.size(), 1u);
+    EXPECT_EQ(
+        services.Msg.Calls[0].Text,
+        "You have played all of the words in the category PLACE! Would you like a word of any category?");
+    EXPECT_EQ(services.Msg.Calls[0].Title, "Category Completed!");
+    EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Exclamation);
+    EXPECT_EQ(services.Msg.Calls[0].Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(game->Round().Status(), RoundStatus::NoGame);
+    EXPECT_FALSE(Visible(game->fraXL));
+    EXPECT_TRUE(Visible(game->lblNewGame));
+    EXPECT_NE(game->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(game->cboCategory->currentText(), "PLACE");
+    Type(game, "x");
+    EXPECT_EQ(game->GuessLetter[1]->text(), "-") << "no game: no guess";
+
+    services.Msg.Answers = {MsgAnswer::Yes};
+    QTest::keyClick(game, Qt::Key_Return);
+    ASSERT_EQ(services.Msg.Calls.size(), 2u);
+    EXPECT_EQ(game->Round().CurrentWord(), "apple");
+    EXPECT_EQ(game->cboCategory->currentText(), "Any category");
+    EXPECT_EQ(PracticeCategory(services.Settings, "ann"), "");
+    EXPECT_FALSE(Visible(game->lblNewGame));
+    game->close();
+    EXPECT_EQ(state.GameCount, 2) << "the word of any category was played (quit), the other none";
+}
+
 TEST_F(GameScreenTest, OverLongWordLeavesTheListThroughTheErrorShutdown) {
     AddWord("abcdefghijklmnopqrstu", "THING");
     AddWord("ox", "THING");
@@ -428,7 +509,8 @@ TEST_F(GameScreenTest, TabReachesEveryControlAndTypedLettersStillGuess) {
     QStringList expected;
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         expected << QStringLiteral("cmdLetter%1").arg(QLatin1Char(letter));
-    expected << QStringLiteral("chkAccents") << QStringLiteral("cmdSound") << QStringLiteral("frmGame");
+    expected << QStringLiteral("cboCategory") << QStringLiteral("chkAccents") << QStringLiteral("cmdSound")
+             << QStringLiteral("frmGame");
     EXPECT_EQ(tabOrder(), expected);
 
     game->chkAccents->setFocus();
@@ -443,7 +525,7 @@ TEST_F(GameScreenTest, TabReachesEveryControlAndTypedLettersStillGuess) {
     ASSERT_EQ(game->Round().Status(), RoundStatus::Won);
     EXPECT_EQ(QApplication::focusWidget(), game) << "a used letter hands the focus back to the board";
     expected.erase(expected.begin(), expected.begin() + 26); // no letter takes a guess now
-    expected.insert(2, QStringLiteral("lblNewGame"));
+    expected.insert(3, QStringLiteral("lblNewGame"));
     EXPECT_EQ(tabOrder(), expected);
 }
 
@@ -591,14 +673,19 @@ TEST_F(GameScreenTest, TriedLetterButtonsShowRightAndWrongBeyondColour) {
     EXPECT_EQ(q->accessibleName(), "Q") << "the name stays the letter";
 }
 
-// The two switches show where the keyboard is: a switch that takes the focus by Tab looks different.
+// The drop-down and the two switches show where the keyboard is: each looks different when it
+// takes the focus by Tab.
 TEST_F(GameScreenTest, TheSwitchesShowAFocusFrame) {
     AddWord("ox", "THING");
     frmGame* game = Open();
     test::Activate(game);
+    const QImage category = game->cboCategory->grab().toImage();
     const QImage accents = game->chkAccents->grab().toImage();
     const QImage sound = game->cmdSound->grab().toImage();
-    game->cmdLetter[25]->setFocus(Qt::TabFocusReason); // Z, the stop before the switches
+    game->cmdLetter[25]->setFocus(Qt::TabFocusReason); // Z, the stop before the drop-down
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(game->cboCategory->hasFocus());
+    EXPECT_NE(game->cboCategory->grab().toImage(), category) << "the drop-down shows no focus";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(game->chkAccents->hasFocus());
     EXPECT_NE(game->chkAccents->grab().toImage(), accents) << "the accent switch shows no focus";

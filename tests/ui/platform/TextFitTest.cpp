@@ -21,7 +21,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -48,6 +50,18 @@ QSize NeededSize(const QWidget* widget) {
                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
                     metrics.horizontalAdvance(box->text()),
                 metrics.height()};
+    }
+    if (const auto* box = qobject_cast<const QComboBox*>(widget); box != nullptr && !box->isEditable()) {
+        // The widest entry, with the frame and the arrow that the style draws around it.
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+        if (widest == 0) return {};
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QSize needed = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                            QSize(widest, metrics.height()), box);
+        return {needed.width(), metrics.height()};
     }
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         if (button->text().isEmpty()) return {};
