@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace gallowsby {
@@ -44,10 +45,11 @@ QChartView* MakeChartView(QWidget* parent, const char* name) {
     chart->setBackgroundRoundness(0);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(420, 300);
+    view->setMinimumSize(380, 280);
     return view;
 }
 
@@ -58,8 +60,10 @@ QTableView* MakeTable(QWidget* parent, const char* name, TextTableModel* model) 
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     return table;
 }
 
@@ -79,18 +83,30 @@ void ClearChart(QChart* chart) {
     }
 }
 
+// A step of 1, 2 or 5 times a power of ten that divides 0..top into at most five steps.
+double NiceStep(double top) {
+    double power = 1;
+    while (power * 10 <= top / 5)
+        power *= 10;
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (top / (factor * power) <= 5) return factor * power;
+    return 10 * power;
+}
+
 void AddAxes(QChart* chart, QAbstractSeries* series, const QStringList& labels, double top) {
     auto* x = new QBarCategoryAxis;
     x->append(labels);
     auto* y = new QValueAxis;
-    y->setRange(0, top);
+    const double step = NiceStep(top);
+    const double steps = std::ceil(top / step);
+    y->setRange(0, steps * step);
+    y->setTickCount(static_cast<int>(steps) + 1); // whole numbers at every tick
     y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    if (labels.size() > 6) x->setLabelsAngle(-45);
-    if (top <= 10) y->setTickCount(static_cast<int>(top) + 1); // whole numbers on a short axis
+    if (labels.size() > 6) x->setLabelsAngle(-90);
 }
 
 } // namespace
@@ -118,8 +134,8 @@ frmProgress::frmProgress(AppState& state, Services& services, std::string player
         table = MakeTable(page, tableName, model);
         chart->setAccessibleName(title);
         table->setAccessibleName(title);
-        row->addWidget(chart, 3);
-        row->addWidget(table, 2);
+        row->addWidget(chart, 1);
+        row->addWidget(table);
         tabProgress->addTab(page, title);
     };
     page(chtWeeks, "chtWeeks", grdWeeks, "grdWeeks", weeks_, tr("Games by week"));
@@ -179,7 +195,11 @@ void frmProgress::ShowWeeks(const PlayerProgress& progress) {
         *won << static_cast<qreal>(week.Won);
         *lost << static_cast<qreal>(week.Lost);
         *quit << static_cast<qreal>(week.Quit);
-        labels << rows[static_cast<qsizetype>(i)][0];
+        // The year only where it changes (or the short label is taken): room for twelve weeks.
+        const bool newYear = i == first || week.Monday.Year != progress.Weeks[i - 1].Monday.Year;
+        const QString shortLabel = FromPage(std::to_string(week.Monday.Month) + separator +
+                                            std::to_string(week.Monday.Day));
+        labels << (newYear || labels.contains(shortLabel) ? rows[static_cast<qsizetype>(i)][0] : shortLabel);
         top = std::max(top, static_cast<double>(week.Won + week.Lost + week.Quit));
     }
     auto* series = new QStackedBarSeries;

@@ -112,7 +112,8 @@ TEST_F(ProgressWindowTest, WeeksAndSharesInTablesAndCharts) {
     EXPECT_EQ(series->barSets()[2]->at(1), 1.0) << "the second week's quit game";
     const auto axes = window->chtWeeks->chart()->axes(Qt::Horizontal);
     ASSERT_EQ(axes.size(), 1);
-    EXPECT_EQ(static_cast<QBarCategoryAxis*>(axes[0])->categories(), (QStringList{"3.2.26", "3.9.26"}));
+    EXPECT_EQ(static_cast<QBarCategoryAxis*>(axes[0])->categories(), (QStringList{"3.2.26", "3.9"}))
+        << "the year where it changes";
 }
 
 TEST_F(ProgressWindowTest, NoGamesYet) {
@@ -137,7 +138,8 @@ TEST_F(ProgressWindowTest, ChartShowsTheLatestWeeksAndTheTableAll) {
     auto* axis = static_cast<QBarCategoryAxis*>(window->chtWeeks->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->count(), frmProgress::ChartedWeeks);
-    EXPECT_EQ(axis->categories().constLast(), window->Weeks()->index(frmProgress::ChartedWeeks + 2, 0).data());
+    EXPECT_EQ(axis->categories().constFirst(), window->Weeks()->index(3, 0).data());
+    EXPECT_EQ(axis->categories().constLast(), "4.13");
 }
 
 TEST_F(ProgressWindowTest, ChartsFollowALightOrDarkPalette) {
