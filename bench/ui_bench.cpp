@@ -1,9 +1,10 @@
 // The screens at full size, through their widgets (offscreen): the main screen's refresh with 999
 // players, the word list editor with 999,999 words, the statistics window with 99,999 games and
-// the record layout tool's grid of 999,999 words.
+// the record layout tool's grid of 999,999 words; the statistics and progress windows opening.
 #include "BenchServices.h"
 #include "FullSize.h"
 #include "ui/main/frmMain.h"
+#include "ui/stats/frmProgress.h"
 #include "ui/stats/frmStats.h"
 #include "ui/tools/frmRecordManipulate.h"
 #include "ui/words/frmAddWords.h"
@@ -90,6 +91,30 @@ void BM_StatsWindowOnePlayer(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_StatsWindowOnePlayer)->Unit(benchmark::kMillisecond);
+
+// The statistics window as the main screen opens it: made, loaded ("<Select Player>") and shown.
+void BM_StatsWindowOpen(benchmark::State& run) {
+    FullState& f = Full();
+    for (auto _ : run) {
+        frmStats stats(f.state, f.services.Get());
+        stats.Form_Load();
+        stats.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StatsWindowOpen)->Unit(benchmark::kMillisecond);
+
+// The progress window of the player who owns all 99,999 games, made, loaded and shown.
+void BM_ProgressWindowOpen(benchmark::State& run) {
+    FullState& f = Full();
+    for (auto _ : run) {
+        frmProgress progress(f.state, f.services.Get(), "player1");
+        progress.Form_Load();
+        progress.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ProgressWindowOpen)->Unit(benchmark::kMillisecond);
 
 void BM_RecordGridWords(benchmark::State& run) {
     FullState& f = Full();

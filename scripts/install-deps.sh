@@ -12,11 +12,11 @@ PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config
   # libraries
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libsodium-dev libpq-dev
+  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libsodium-dev libpq-dev
   # translations: lupdate and lrelease with their CMake functions; Qt's own catalogues
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # run time: Qt platform plugins (X11 and Wayland), fonts, audio back-end
-  qt6-qpa-plugins qt6-wayland libqt6multimedia6 fonts-liberation fonts-dejavu-core
+  qt6-qpa-plugins qt6-wayland libqt6multimedia6 libqt6charts6 fonts-liberation fonts-dejavu-core
 )
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev ccache

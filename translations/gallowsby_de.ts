@@ -1549,5 +1549,60 @@
         <source>Gallowsby 2003 Version</source>
         <translation>Gallowsby Version 2003</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Woche ab</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Share won</source>
+        <translation>Anteil gewonnen</translation>
+    </message>
+    <message>
+        <source>Games by week</source>
+        <translation>Spiele pro Woche</translation>
+    </message>
+    <message>
+        <source>Share won per category</source>
+        <translation>Anteil gewonnen je Kategorie</translation>
+    </message>
+    <message>
+        <source>Games with no readable date or result, not counted by week: %1</source>
+        <translation>Spiele ohne lesbares Datum oder Ergebnis, nicht nach Woche gezählt: %1</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>Noch keine Spiele gespielt.</translation>
+    </message>
 </context>
 </TS>

@@ -1549,5 +1549,60 @@
         <source>Gallowsby 2003 Version</source>
         <translation>Gallowsby versión 2003</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Semana del</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abandonadas</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Share won</source>
+        <translation>Porcentaje ganado</translation>
+    </message>
+    <message>
+        <source>Games by week</source>
+        <translation>Partidas por semana</translation>
+    </message>
+    <message>
+        <source>Share won per category</source>
+        <translation>Porcentaje ganado por categoría</translation>
+    </message>
+    <message>
+        <source>Games with no readable date or result, not counted by week: %1</source>
+        <translation>Partidas sin fecha o resultado legible, no contadas por semana: %1</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>Todavía no se ha jugado ninguna partida.</translation>
+    </message>
 </context>
 </TS>

@@ -1549,5 +1549,60 @@
         <source>Gallowsby 2003 Version</source>
         <translation>Gallowsby version 2003</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::frmProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Semaine du</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnés</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdus</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abandonnés</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Share won</source>
+        <translation>Part gagnée</translation>
+    </message>
+    <message>
+        <source>Games by week</source>
+        <translation>Parties par semaine</translation>
+    </message>
+    <message>
+        <source>Share won per category</source>
+        <translation>Part gagnée par catégorie</translation>
+    </message>
+    <message>
+        <source>Games with no readable date or result, not counted by week: %1</source>
+        <translation>Parties sans date ou résultat lisible, non comptées par semaine : %1</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>Aucune partie jouée pour l&apos;instant.</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "ui/roster/frmRemove.h"
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
+#include "ui/stats/frmProgress.h"
 #include "ui/stats/frmStats.h"
 #include "ui/tools/frmRecordManipulate.h"
 #include "ui/words/frmAddWords.h"
@@ -133,6 +134,11 @@ void Navigator::Connect(frmRecordManipulate& screen) {
     QObject::connect(&screen, &frmRecordManipulate::MainSettingsChanged, &screen, [this] { UpdateMain(); });
 }
 
+void Navigator::Connect(frmStats& screen) {
+    QObject::connect(&screen, &frmStats::RequestProgress, &screen,
+                     [this, &screen](const std::string& player) { ShowProgress(player, &screen); });
+}
+
 void Navigator::UpdateMain() {
     if (main_) main_->UpdatefrmMainSettings();
 }
@@ -216,7 +222,11 @@ void Navigator::ShowModalScreen(int option, QWidget* parent) {
 }
 
 void Navigator::ShowStats(QWidget* parent) {
-    RunModal(new frmStats(state_, services_, parent));
+    RunModal(Connected(*this, new frmStats(state_, services_, parent)));
+}
+
+void Navigator::ShowProgress(const std::string& player, QWidget* parent) {
+    RunModal(new frmProgress(state_, services_, player, parent));
 }
 
 void Navigator::ShowRecordTool(QWidget* parent) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -27,6 +28,7 @@ class frmRecordManipulate;
 class frmRemove;
 class frmShutdown;
 class frmSplash;
+class frmStats;
 
 class Navigator {
 public:
@@ -58,6 +60,8 @@ public:
     // Modal over the main screen: statistics or a roster screen, by its MainOption.
     void ShowModalScreen(int option, QWidget* parent);
     void ShowStats(QWidget* parent);
+    // The progress window of one player (the name as the stores hold it), modal over its opener.
+    void ShowProgress(const std::string& player, QWidget* parent);
     void ShowRecordTool(QWidget* parent);
     // Refreshes the main screen, when one is open.
     void UpdateMain();
@@ -73,6 +77,7 @@ public:
     void Connect(frmRemove& screen);
     void Connect(frmPassword& screen);
     void Connect(frmRecordManipulate& screen);
+    void Connect(frmStats& screen);
 
     frmMain* Main() const;
     frmGame* Game() const;

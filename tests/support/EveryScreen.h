@@ -13,6 +13,7 @@
 #include "ui/roster/frmRemove.h"
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
+#include "ui/stats/frmProgress.h"
 #include "ui/stats/frmStats.h"
 #include "ui/tools/frmRecordManipulate.h"
 #include "ui/words/frmAddWords.h"
@@ -63,6 +64,12 @@ inline std::vector<ScreenCase> EveryScreen(bool loaded) {
         Case<frmStats>("Stats", loaded),        Case<frmAddWords>("WordEditor", loaded),
         Case<frmRecordManipulate>("RecordTool", loaded), Case<frmAdd>("NewPlayer", loaded),
         Case<frmRemove>("Retire", loaded),      Case<frmPassword>("Password", loaded)};
+    screens.push_back({"PlayerProgress", [loaded](AppState& state, Services& services) -> std::unique_ptr<QWidget> {
+                           const std::string player = state.PlayerCount > 0 ? state.PlayerTable[1].Name : "";
+                           auto screen = std::make_unique<frmProgress>(state, services, player);
+                           if (loaded) screen->Form_Load();
+                           return screen;
+                       }});
     screens.push_back({"About", [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
                            return std::make_unique<frmAbout>(services);
                        }});

@@ -4,6 +4,7 @@
 #include "core/text/TextUtils.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -69,6 +70,58 @@ std::string FormatDate(const CalendarDate& date, const std::string& separator, b
     else
         std::snprintf(year, sizeof year, "%02d", ((date.Year % 100) + 100) % 100);
     return std::to_string(date.Month) + separator + std::to_string(date.Day) + separator + year;
+}
+
+namespace {
+
+// Reads 1 to `most` digits at `at` (and moves past them); nothing when there are fewer or more.
+std::optional<int> DigitsAt(std::string_view text, std::size_t& at, std::size_t most) {
+    std::size_t end = at;
+    while (end < text.size() && end - at <= most && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == at || end - at > most) return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data() + at, text.data() + end, value);
+    at = end;
+    return value;
+}
+
+std::optional<CalendarDate> ReadDateWith(std::string_view text, std::string_view separator) {
+    std::size_t at = 0;
+    const auto field = [&](std::size_t most) -> std::optional<int> {
+        const auto value = DigitsAt(text, at, most);
+        if (!value) return std::nullopt;
+        if (at < text.size()) {
+            if (text.substr(at, separator.size()) != separator) return std::nullopt;
+            at += separator.size();
+        }
+        return value;
+    };
+    const auto month = field(2);
+    const auto day = month ? field(2) : std::nullopt;
+    if (!day || at >= text.size()) return std::nullopt;
+    const std::size_t yearAt = at;
+    const auto year = DigitsAt(text, at, 4);
+    const std::size_t yearDigits = at - yearAt;
+    if (!year || at != text.size() || (yearDigits != 2 && yearDigits != 4)) return std::nullopt;
+    const int fullYear = yearDigits == 4 ? *year : *year + (*year < 70 ? 2000 : 1900);
+    const std::chrono::year_month_day date{std::chrono::year{fullYear},
+                                           std::chrono::month{static_cast<unsigned>(*month)},
+                                           std::chrono::day{static_cast<unsigned>(*day)}};
+    if (!date.ok()) return std::nullopt;
+    return CalendarDate{fullYear, *month, *day};
+}
+
+} // namespace
+
+std::optional<CalendarDate> ReadDate(std::string_view text, std::string_view separator) {
+    text = TrimSpaces(text);
+    for (const std::string_view candidate : {separator, std::string_view("/"), std::string_view("."),
+                                             std::string_view("-")}) {
+        if (candidate.empty()) continue;
+        if (const auto date = ReadDateWith(text, candidate)) return date;
+    }
+    return std::nullopt;
 }
 
 double FieldNumber(const std::string& text) {

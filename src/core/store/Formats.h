@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace gallowsby {
 
@@ -31,6 +32,11 @@ inline std::string FormatGrouped(double value, NumberStyle style) {
 
 // "m/d/yy" (two-digit year) or "m/d/yyyy", joined by the locale's date separator.
 std::string FormatDate(const CalendarDate& date, const std::string& separator, bool fourDigitYear);
+// A date as FormatDate writes it: month and day of one or two digits and a year of two or four,
+// joined twice by the same separator: the locale's, or "/", "." or "-" (a game recorded under
+// another locale, or read from the server). A two-digit year below 70 is of the 2000s, any other of
+// the 1900s. Nothing when the text is no such date or no day of the calendar ("2/30/26").
+std::optional<CalendarDate> ReadDate(std::string_view text, std::string_view separator);
 
 // A counter field read as a number: blank is 0; text that is not a number throws RunTimeError.
 double FieldNumber(const std::string& text);

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -47,6 +48,7 @@ frmStats::frmStats(AppState& state, Services& services, QWidget* parent)
 
     connect(cboPlayer, &QComboBox::activated, this, &frmStats::cboPlayer_Click);
     connect(cboCategory, &QComboBox::activated, this, &frmStats::cboCategory_Click);
+    connect(cmdProgress, &QPushButton::clicked, this, &frmStats::cmdProgress_Click);
 }
 
 namespace {
@@ -124,6 +126,11 @@ void frmStats::BuildWordLists(QGridLayout* grid) {
     grid->addWidget(Heading(this, tr("Words Lost (Losses)")), 6, 1);
     grid->addWidget(lstWordLost, 7, 1);
     grid->addWidget(lblWordLostPct, 8, 1);
+    cmdProgress = new QPushButton(tr("Progress"), this);
+    cmdProgress->setObjectName(QStringLiteral("cmdProgress"));
+    cmdProgress->setAutoDefault(false);
+    cmdProgress->setEnabled(false);
+    grid->addWidget(cmdProgress, 8, 2, Qt::AlignRight);
     grid->setColumnMinimumWidth(0, 180);
     grid->setColumnMinimumWidth(1, 180);
     grid->setColumnMinimumWidth(2, 200);
@@ -145,6 +152,7 @@ void frmStats::Form_Load() {
 
 void frmStats::cboPlayer_Click() {
     if (loading_) return;
+    cmdProgress->setEnabled(cboPlayer->currentIndex() > 0);
     const StatsView view = ShowPlayerStats(state_, ToPage(ChosenItem(cboPlayer)),
                                            ToPage(ChosenItem(cboCategory)), StyleOf(services_.Clock));
     if (view.Retired) lblRetired->setVisible(*view.Retired);
@@ -164,6 +172,10 @@ void frmStats::cboPlayer_Click() {
 
 void frmStats::cboCategory_Click() {
     cboPlayer_Click();
+}
+
+void frmStats::cmdProgress_Click() {
+    if (cboPlayer->currentIndex() > 0) Q_EMIT RequestProgress(ToPage(ChosenItem(cboPlayer)));
 }
 
 } // namespace gallowsby

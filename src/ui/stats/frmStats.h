@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QComboBox;
+class QPushButton;
 class QLabel;
 class QListView;
 class QStringListModel;
@@ -25,6 +28,7 @@ public:
     void Form_Load();
     void cboPlayer_Click();
     void cboCategory_Click();
+    void cmdProgress_Click();
 
     QComboBox* cboPlayer;
     QComboBox* cboCategory;
@@ -41,9 +45,14 @@ public:
     QLabel* lblAvgWord;
     QLabel* lblAvgGuess;
     QLabel* lblAvgWrongGuess;
+    QPushButton* cmdProgress; // the chosen player's progress window; off while no player is chosen
 
     QStringListModel* WonWords() const { return won_; }
     QStringListModel* LostWords() const { return lost_; }
+
+Q_SIGNALS:
+    // Asks for the progress window of this player (the name as the stores hold it).
+    void RequestProgress(const std::string& player);
 
 private:
     void BuildFigures(QGridLayout* grid);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace gallowsby {
@@ -86,6 +87,50 @@ TEST(FormatDateTest, ShortAndLongYears) {
     EXPECT_EQ(FormatDate({2005, 12, 31}, ".", false), "12.31.05");
     EXPECT_EQ(FormatDate({2026, 3, 7}, "-", true), "3-7-2026");
 }
+
+// A date read back as FormatDate writes it, under the locale's separator; nothing for the rest.
+struct ReadDateCase {
+    const char* Name;
+    const char* Text;
+    const char* Separator;
+    std::optional<CalendarDate> Date;
+};
+
+class ReadDateTest : public ::testing::TestWithParam<ReadDateCase> {};
+
+TEST_P(ReadDateTest, Reads) {
+    const ReadDateCase& c = GetParam();
+    const auto date = ReadDate(c.Text, c.Separator);
+    ASSERT_EQ(date.has_value(), c.Date.has_value());
+    if (!date) return;
+    EXPECT_EQ(date->Year, c.Date->Year);
+    EXPECT_EQ(date->Month, c.Date->Month);
+    EXPECT_EQ(date->Day, c.Date->Day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ReadDateTest,
+    ::testing::Values(ReadDateCase{"UsShortYear", "3/7/26", "/", CalendarDate{2026, 3, 7}},
+                      ReadDateCase{"TwoDigitFields", "12/31/05", "/", CalendarDate{2005, 12, 31}},
+                      ReadDateCase{"LocalePoint", "12.31.05", ".", CalendarDate{2005, 12, 31}},
+                      ReadDateCase{"SlashUnderPointLocale", "3/7/26", ".", CalendarDate{2026, 3, 7}},
+                      ReadDateCase{"FourDigitYear", "3-7-2026", "-", CalendarDate{2026, 3, 7}},
+                      ReadDateCase{"NinetiesYear", "1/1/99", "/", CalendarDate{1999, 1, 1}},
+                      ReadDateCase{"SixtiesAreThisCentury", "1/1/69", "/", CalendarDate{2069, 1, 1}},
+                      ReadDateCase{"LeapDay", "2/29/24", "/", CalendarDate{2024, 2, 29}},
+                      ReadDateCase{"SpacesAround", " 3/7/26 ", "/", CalendarDate{2026, 3, 7}},
+                      ReadDateCase{"NotALeapYear", "2/29/25", "/", std::nullopt},
+                      ReadDateCase{"MonthThirteen", "13/1/26", "/", std::nullopt},
+                      ReadDateCase{"DayZero", "3/0/26", "/", std::nullopt},
+                      ReadDateCase{"MixedSeparators", "3/7.26", ".", std::nullopt},
+                      ReadDateCase{"ThreeDigitYear", "3/7/026", "/", std::nullopt},
+                      ReadDateCase{"ThreeDigitMonth", "003/7/26", "/", std::nullopt},
+                      ReadDateCase{"TwoFields", "3/7", "/", std::nullopt},
+                      ReadDateCase{"TrailingText", "3/7/26x", "/", std::nullopt},
+                      ReadDateCase{"Words", "yesterday", "/", std::nullopt},
+                      ReadDateCase{"Empty", "", "/", std::nullopt},
+                      ReadDateCase{"OtherSeparator", "3_7_26", "/", std::nullopt}),
+    [](const ::testing::TestParamInfo<ReadDateCase>& info) { return std::string(info.param.Name); });
 
 TEST(FieldNumberTest, ReadsCountersAndRefusesText) {
     EXPECT_EQ(FieldNumber("17"), 17.0);
