@@ -59,6 +59,7 @@ public:
     void ShowModalScreen(int option, QWidget* parent);
     void ShowStats(QWidget* parent);
     void ShowRecordTool(QWidget* parent);
+    void ShowClassReport(QWidget* parent);
     // Refreshes the main screen, when one is open.
     void UpdateMain();
 

@@ -13,6 +13,7 @@
 #include "ui/roster/frmRemove.h"
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
+#include "ui/stats/frmClassReport.h"
 #include "ui/stats/frmStats.h"
 #include "ui/tools/frmRecordManipulate.h"
 #include "ui/words/frmAddWords.h"
@@ -44,7 +45,8 @@ template <typename Screen> void Load(Screen& screen, AppState& state) {
         screen.Form_Load();
         screen.cboPlayer->setCurrentIndex(1);
         screen.cboPlayer_Click();
-    } else if constexpr (std::is_same_v<Screen, frmAddWords> || std::is_same_v<Screen, frmMain>) {
+    } else if constexpr (std::is_same_v<Screen, frmAddWords> || std::is_same_v<Screen, frmMain> ||
+                         std::is_same_v<Screen, frmClassReport>) {
         screen.Form_Load();
     }
 }
@@ -63,6 +65,7 @@ inline std::vector<ScreenCase> EveryScreen(bool loaded) {
         Case<frmStats>("Stats", loaded),        Case<frmAddWords>("WordEditor", loaded),
         Case<frmRecordManipulate>("RecordTool", loaded), Case<frmAdd>("NewPlayer", loaded),
         Case<frmRemove>("Retire", loaded),      Case<frmPassword>("Password", loaded)};
+    screens.push_back(Case<frmClassReport>("ClassReport", loaded));
     screens.push_back({"About", [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
                            return std::make_unique<frmAbout>(services);
                        }});
