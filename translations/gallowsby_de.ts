@@ -1592,6 +1592,10 @@
 <context>
     <name>gallowsby::frmClassReport</name>
     <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
         <source>The Class at a Glance</source>
         <translation>Die Klasse auf einen Blick</translation>
     </message>
@@ -1614,10 +1618,6 @@
 </context>
 <context>
     <name>ClassReport</name>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
     <message>
         <source>The class report was saved as %1.</source>
         <translation>Der Klassenbericht wurde als %1 gespeichert.</translation>

@@ -1592,6 +1592,10 @@
 <context>
     <name>gallowsby::frmClassReport</name>
     <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
         <source>The Class at a Glance</source>
         <translation>La classe en un coup d&apos;œil</translation>
     </message>
@@ -1614,10 +1618,6 @@
 </context>
 <context>
     <name>ClassReport</name>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
     <message>
         <source>The class report was saved as %1.</source>
         <translation>Le bilan de la classe a été enregistré sous %1.</translation>

@@ -104,12 +104,7 @@ public:
         Filters.push_back(filter);
         return NextPath;
     }
-    std::optional<std::string> SaveFile(const std::string& filter, const std::string&) override {
-        Filters.push_back(filter);
-        return NextSavePath;
-    }
     std::optional<std::string> NextPath;
-    std::optional<std::string> NextSavePath;
     std::vector<std::string> Filters;
 };
 

@@ -76,11 +76,6 @@ class IFileDialog {
 public:
     virtual ~IFileDialog() = default;
     virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
-    // The save-file dialog, offering suggestedName: the path to write, or nothing when the user
-    // cancels (as a copy without dialogs always does).
-    virtual std::optional<std::string> SaveFile(const std::string& /*filter*/, const std::string& /*suggestedName*/) {
-        return std::nullopt;
-    }
 };
 
 // Opens a web page in the user's browser; false when it could not.

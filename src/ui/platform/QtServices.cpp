@@ -15,9 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -164,15 +162,6 @@ std::optional<std::string> QtFileDialog::OpenFile(const std::string& filter) {
                                                       QString::fromLatin1(filter));
     if (path.isEmpty()) return std::nullopt;
     return QFile::encodeName(path).toStdString();
-}
-
-std::optional<std::string> QtFileDialog::SaveFile(const std::string& filter, const std::string& suggestedName) {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), QDir::home().filePath(FromPage(suggestedName)),
-                       FromPage(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QFileInfo(FromPage(suggestedName)).suffix()); // "report" is written as "report.csv"
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 bool QtWebPage::Open(const std::string& url) {

@@ -53,7 +53,6 @@ public:
 class QtFileDialog final : public IFileDialog {
 public:
     std::optional<std::string> OpenFile(const std::string& filter) override;
-    std::optional<std::string> SaveFile(const std::string& filter, const std::string& suggestedName) override;
 };
 
 class QtWebPage final : public IWebPage {

@@ -12,6 +12,9 @@
 #include "ui/platform/Twips.h"
 #include "ui/stats/ClassReportModel.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,6 +66,14 @@ frmClassReport::frmClassReport(AppState& state, Services& services, QWidget* par
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
 
+    AskCsvPath = [this]() -> std::optional<std::string> {
+        QFileDialog dialog(this, tr("Save as CSV..."), QDir::home().filePath(QStringLiteral("class-report.csv")),
+                           tr("CSV files (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("csv")); // "report" is written as "report.csv"
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    };
     connect(cmdSaveCsv, &QPushButton::clicked, this, &frmClassReport::cmdSaveCsv_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     resize(Fitted(900), Fitted(520));
@@ -77,8 +88,7 @@ void frmClassReport::Form_Load() {
 }
 
 void frmClassReport::cmdSaveCsv_Click() {
-    const auto path =
-        services_.FileDialog.SaveFile(Translated("ClassReport", "CSV files (*.csv)"), "class-report.csv");
+    const auto path = AskCsvPath();
     if (!path) return;
     // The file lists the players in the order the window shows them.
     std::vector<ClassRow> rows;

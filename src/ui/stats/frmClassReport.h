@@ -4,6 +4,10 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -28,6 +32,10 @@ public:
     QLabel* lblPlayers;
     QPushButton* cmdSaveCsv;
     QPushButton* cmdClose;
+
+    // Asks where to write the CSV file: a path (native bytes), or nothing when the user cancels.
+    // The save-file dialog, unless a test answers here instead.
+    std::function<std::optional<std::string>()> AskCsvPath;
 
     ClassReportModel* Model() const { return model_; }
     QSortFilterProxyModel* Sorted() const { return sorted_; }

@@ -68,6 +68,10 @@ protected:
         const int row = static_cast<int>(Players().indexOf(player));
         return report->Sorted()->index(row, column).data().toString();
     }
+    // The save-file dialog's answer.
+    void AnswerPath(std::optional<std::string> path) const {
+        report->AskCsvPath = [path] { return path; };
+    }
     std::unique_ptr<frmClassReport> report;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
@@ -121,7 +125,7 @@ TEST_F(ClassReportTest, SavesTheListShownAsCsv) {
     if (report->msfClass->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder)
         ClickHeading(Column::Completed); // most games first
     const std::string path = dataHome.File("report.csv");
-    services.FileDialog.NextSavePath = path;
+    AnswerPath(path);
     QTest::mouseClick(report->cmdSaveCsv, Qt::LeftButton);
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
@@ -139,12 +143,12 @@ TEST_F(ClassReportTest, SavesTheListShownAsCsv) {
 }
 
 TEST_F(ClassReportTest, ACancelledOrFailedSaveWritesNothing) {
-    services.FileDialog.NextSavePath.reset();
+    AnswerPath(std::nullopt);
     report->cmdSaveCsv_Click();
     EXPECT_TRUE(services.Msg.Calls.empty());
     // A file below a file: the save says why, and no success follows.
     test::WriteBytes(dataHome.File("plain"), "x");
-    services.FileDialog.NextSavePath = dataHome.File("plain") + "/report.csv";
+    AnswerPath(dataHome.File("plain") + "/report.csv");
     report->cmdSaveCsv_Click();
     ASSERT_EQ(services.Msg.Calls.size(), 1U);
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
