@@ -49,6 +49,7 @@ frmClassReport::frmClassReport(AppState& state, Services& services, QWidget* par
     msfClass->setSelectionMode(QAbstractItemView::SingleSelection);
     msfClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msfClass->verticalHeader()->hide();
+    msfClass->verticalHeader()->setDefaultSectionSize(msfClass->verticalHeader()->minimumSectionSize() + 4);
     msfClass->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // a full roster stays quick
     msfClass->horizontalHeader()->setStretchLastSection(true);
     msfClass->setAccessibleName(tr("Players"));

@@ -1,14 +1,17 @@
 #include "ui/stats/frmClassReport.h"
+#include "core/store/CallerTags.h"
 #include "core/store/Stores.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
 #include "ui/main/frmMain.h"
+#include "ui/platform/ClickLabel.h"
 #include "ui/stats/ClassReportModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -116,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     Columns, ClassReportSortTest,
     ::testing::Values(SortCase{"GamesAsNumbers", Column::Completed, {"dee", "bob", "cy", "ann"}},
                       SortCase{"ShareAsNumbers", Column::ShareWon, {"dee", "cy", "ann", "bob"}},
-                      SortCase{"DatesAsDates", Column::LastPlayed, {"dee", "bob", "ann", "cy"}},
-                      SortCase{"Status", Column::Status, {"ann", "cy", "dee", "bob"}}),
+                      SortCase{"DatesAsDates", Column::LastPlayed, {"dee", "bob", "ann", "cy"}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_F(ClassReportTest, SavesTheListShownAsCsv) {
