@@ -77,7 +77,7 @@ frmClassReport::frmClassReport(AppState& state, Services& services, QWidget* par
     };
     connect(cmdSaveCsv, &QPushButton::clicked, this, &frmClassReport::cmdSaveCsv_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    resize(Fitted(900), Fitted(520));
+    resize(Fitted(980), Fitted(460));
 }
 
 void frmClassReport::Form_Load() {
