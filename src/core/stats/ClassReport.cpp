@@ -34,7 +34,8 @@ void FillFromStats(const StatsRecord& stats, ClassRow& row) {
     std::vector<CategoryResult> results;
     results.reserve(Categories.size());
     for (const Category& category : Categories) {
-        const CategoryResult result{category.Name, Counter(stats.*category.Played), Counter(stats.*category.Won)};
+        const CategoryResult result{category.Name, Counter(stats.*category.Played),
+                                    Counter(stats.*category.Won)};
         played += result.Played;
         row.Wins += result.Won;
         row.Losses += Counter(stats.*category.Lost);
@@ -43,7 +44,8 @@ void FillFromStats(const StatsRecord& stats, ClassRow& row) {
     // A later category takes the place only when strictly better, or as good with more games.
     for (const CategoryResult& result : results) {
         if (result.Played <= 0) continue;
-        if (!best || ShareAbove(result, *best) || (!ShareAbove(*best, result) && result.Played > best->Played))
+        if (!best || ShareAbove(result, *best) ||
+            (!ShareAbove(*best, result) && result.Played > best->Played))
             best = &result;
         if (!worst || ShareAbove(*worst, result) ||
             (!ShareAbove(result, *worst) && result.Played > worst->Played))
@@ -124,7 +126,8 @@ std::vector<ClassRow> ClassReport(const AppState& state) {
         ClassRow row;
         row.Player = player.Name;
         row.Retired = player.Status == PlayerStatus::Retired;
-        if (const auto found = stats.find(player.Name); found != stats.end()) FillFromStats(*found->second, row);
+        if (const auto found = stats.find(player.Name); found != stats.end())
+            FillFromStats(*found->second, row);
         if (const auto found = lastPlayed.find(player.Name); found != lastPlayed.end())
             row.LastPlayed = found->second;
         rows.push_back(std::move(row));
@@ -160,10 +163,10 @@ std::string ClassReportCsv(const std::vector<ClassRow>& rows) {
             date = text;
         }
         csv += "\r\n" + CsvField(PageToUtf8(row.Player)) + ',' + (row.Retired ? "retired" : "active") + ',' +
-               std::to_string(row.Completed) + ',' + std::to_string(row.Quit) + ',' + std::to_string(row.Wins) +
-               ',' + std::to_string(row.Losses) + ',' +
-               (row.ShareWon ? FormatNumber(*row.ShareWon, 1, 1, false, NumberStyle{}) : std::string()) + ',' +
-               row.Best + ',' + row.Worst + ',' + date;
+               std::to_string(row.Completed) + ',' + std::to_string(row.Quit) + ',' +
+               std::to_string(row.Wins) + ',' + std::to_string(row.Losses) + ',' +
+               (row.ShareWon ? FormatNumber(*row.ShareWon, 1, 1, false, NumberStyle{}) : std::string()) +
+               ',' + row.Best + ',' + row.Worst + ',' + date;
     }
     return csv;
 }

@@ -86,15 +86,16 @@ QVariant ClassReportModel::data(const QModelIndex& index, int role) const {
         return value.isValid() ? value : Shown(row, index.column());
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter
-                                                        : Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     default:
         return {};
     }
 }
 
 QVariant ClassReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Player:
         return tr("Player");

@@ -16,7 +16,19 @@ class ClassReportModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Player, Status, Completed, Quit, Wins, Losses, ShareWon, Best, Worst, LastPlayed, ColumnCount };
+    enum Column {
+        Player,
+        Status,
+        Completed,
+        Quit,
+        Wins,
+        Losses,
+        ShareWon,
+        Best,
+        Worst,
+        LastPlayed,
+        ColumnCount
+    };
     static constexpr int SortRole = Qt::UserRole + 1;
 
     explicit ClassReportModel(QObject* parent = nullptr);

@@ -68,7 +68,8 @@ frmClassReport::frmClassReport(AppState& state, Services& services, QWidget* par
     layout->addLayout(buttons);
 
     AskCsvPath = [this]() -> std::optional<std::string> {
-        QFileDialog dialog(this, tr("Save as CSV..."), QDir::home().filePath(QStringLiteral("class-report.csv")),
+        QFileDialog dialog(this, tr("Save as CSV..."),
+                           QDir::home().filePath(QStringLiteral("class-report.csv")),
                            tr("CSV files (*.csv)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("csv")); // "report" is written as "report.csv"
@@ -95,10 +96,12 @@ void frmClassReport::cmdSaveCsv_Click() {
     std::vector<ClassRow> rows;
     rows.reserve(model_->Rows().size());
     for (int i = 0; i < sorted_->rowCount(); ++i)
-        rows.push_back(model_->Rows()[static_cast<std::size_t>(sorted_->mapToSource(sorted_->index(i, 0)).row())]);
+        rows.push_back(
+            model_->Rows()[static_cast<std::size_t>(sorted_->mapToSource(sorted_->index(i, 0)).row())]);
     if (!WriteTextFile(*path, ClassReportCsv(rows), false, services_.Msg)) return;
-    services_.Msg.ShowUtf8(FillIn(PageToUtf8(Translated("ClassReport", "The class report was saved as %1.")), {*path}),
-                           "Gallowsby", MsgIcon::Information);
+    services_.Msg.ShowUtf8(
+        FillIn(PageToUtf8(Translated("ClassReport", "The class report was saved as %1.")), {*path}),
+        "Gallowsby", MsgIcon::Information);
 }
 
 } // namespace gallowsby

@@ -69,8 +69,9 @@ protected:
         state.StatsTable[++state.StatsCount] = StatsOf("ann", {{{3, 2}}});
         state.StatsTable[state.StatsCount].GamesCompleted = "3";
         state.StatsTable[++state.StatsCount] = StatsOf("ann", {{{50, 50}}}); // a second record is not hers
-        const char* games[][3] = {{"12/30/23", "ann", "W"}, {"2/1/24", "ann", "W"}, {"1/15/24", "ann", "L"},
-                                  {"no date", "ann", "W"},  {"3/1/24", "bob", "W"}, {"11/5/98", "old", "quit"}};
+        const char* games[][3] = {{"12/30/23", "ann", "W"}, {"2/1/24", "ann", "W"},
+                                  {"1/15/24", "ann", "L"},  {"no date", "ann", "W"},
+                                  {"3/1/24", "bob", "W"},   {"11/5/98", "old", "quit"}};
         for (const auto& g : games)
             state.GameTable[++state.GameCount] = {g[0], "Oslo", g[1], g[2]};
     }
@@ -130,21 +131,17 @@ TEST_P(GameDateTest, Reads) {
     EXPECT_EQ(date ? DateKey(*date) : 0, GetParam().Key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, GameDateTest,
-                         ::testing::Values(DateCase{"Slashes", "3/5/24", 20240305},
-                                           DateCase{"Dots", "12.31.99", 19991231},
-                                           DateCase{"Sixty9", "1-1-69", 20690101},
-                                           DateCase{"Seventy", "1/1/70", 19700101},
-                                           DateCase{"FourDigitYear", "1/2/2024", 20240102},
-                                           DateCase{"Spaces", " 7/4/26 ", 20260704},
-                                           DateCase{"LeapDay", "2/29/24", 20240229},
-                                           DateCase{"NoLeapDay", "2/29/23", 0},
-                                           DateCase{"Month13", "13/1/24", 0},
-                                           DateCase{"DayZero", "1/0/24", 0},
-                                           DateCase{"ThreeDigitYear", "1/1/245", 0},
-                                           DateCase{"TwoParts", "1/24", 0}, DateCase{"Empty", "", 0},
-                                           DateCase{"Letters", "a/b/cc", 0}, DateCase{"Trailing", "1/1/24x", 0}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Dates, GameDateTest,
+    ::testing::Values(DateCase{"Slashes", "3/5/24", 20240305}, DateCase{"Dots", "12.31.99", 19991231},
+                      DateCase{"Sixty9", "1-1-69", 20690101}, DateCase{"Seventy", "1/1/70", 19700101},
+                      DateCase{"FourDigitYear", "1/2/2024", 20240102},
+                      DateCase{"Spaces", " 7/4/26 ", 20260704}, DateCase{"LeapDay", "2/29/24", 20240229},
+                      DateCase{"NoLeapDay", "2/29/23", 0}, DateCase{"Month13", "13/1/24", 0},
+                      DateCase{"DayZero", "1/0/24", 0}, DateCase{"ThreeDigitYear", "1/1/245", 0},
+                      DateCase{"TwoParts", "1/24", 0}, DateCase{"Empty", "", 0},
+                      DateCase{"Letters", "a/b/cc", 0}, DateCase{"Trailing", "1/1/24x", 0}),
+    [](const auto& info) { return info.param.Name; });
 
 struct CsvCase {
     const char* Name;
@@ -158,27 +155,28 @@ TEST_P(CsvFieldTest, Writes) {
     EXPECT_EQ(CsvField(GetParam().Text), GetParam().Field);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldTest,
-                         ::testing::Values(CsvCase{"Plain", "Ann Lee", "Ann Lee"}, CsvCase{"Empty", "", ""},
-                                           CsvCase{"Comma", "Lee, Ann", "\"Lee, Ann\""},
-                                           CsvCase{"Quotes", "Ann \"Ace\"", "\"Ann \"\"Ace\"\"\""},
-                                           CsvCase{"LineEnd", "a\nb", "\"a\nb\""},
-                                           CsvCase{"Formula", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
-                                           CsvCase{"Plus", "+1", "\"'+1\""}, CsvCase{"Minus", "-2+3", "\"'-2+3\""},
-                                           CsvCase{"At", "@SUM(A1)", "\"'@SUM(A1)\""},
-                                           CsvCase{"Tab", "\tx", "\"'\tx\""},
-                                           CsvCase{"InnerEquals", "a=b", "a=b"}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvFieldTest,
+    ::testing::Values(CsvCase{"Plain", "Ann Lee", "Ann Lee"}, CsvCase{"Empty", "", ""},
+                      CsvCase{"Comma", "Lee, Ann", "\"Lee, Ann\""},
+                      CsvCase{"Quotes", "Ann \"Ace\"", "\"Ann \"\"Ace\"\"\""},
+                      CsvCase{"LineEnd", "a\nb", "\"a\nb\""},
+                      CsvCase{"Formula", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+                      CsvCase{"Plus", "+1", "\"'+1\""}, CsvCase{"Minus", "-2+3", "\"'-2+3\""},
+                      CsvCase{"At", "@SUM(A1)", "\"'@SUM(A1)\""}, CsvCase{"Tab", "\tx", "\"'\tx\""},
+                      CsvCase{"InnerEquals", "a=b", "a=b"}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST(ClassReportCsvTest, HeaderRowsAndUtf8) {
-    ClassRow zoe{"Zo\xEB, \"Z\"", true, 1234, 5, 700, 534, 700.0 / 1234.0 * 100.0, "PLACE", "SPORTS",
+    ClassRow zoe{"Zo\xEB, \"Z\"",         true, 1234, 5, 700, 534, 700.0 / 1234.0 * 100.0, "PLACE", "SPORTS",
                  CalendarDate{2024, 3, 5}};
     ClassRow empty{"=1+1", false, 0, 0, 0, 0, std::nullopt, "", "", std::nullopt};
-    EXPECT_EQ(ClassReportCsv({zoe, empty}),
-              "Player,Status,Games completed,Games quit,Wins,Losses,Share won (%),Best category,Worst category,"
-              "Last played\r\n"
-              "\"Zo\xC3\xAB, \"\"Z\"\"\",retired,1234,5,700,534,56.7,PLACE,SPORTS,2024-03-05\r\n"
-              "\"'=1+1\",active,0,0,0,0,,,,");
+    EXPECT_EQ(
+        ClassReportCsv({zoe, empty}),
+        "Player,Status,Games completed,Games quit,Wins,Losses,Share won (%),Best category,Worst category,"
+        "Last played\r\n"
+        "\"Zo\xC3\xAB, \"\"Z\"\"\",retired,1234,5,700,534,56.7,PLACE,SPORTS,2024-03-05\r\n"
+        "\"'=1+1\",active,0,0,0,0,,,,");
     EXPECT_EQ(ClassReportCsv({}).find("\r\n"), std::string::npos);
 }
 

@@ -38,8 +38,8 @@ protected:
         AddPlayer("cy", "ACTIVE", 9, 0, "11/30/24");
         AddPlayer("dee", "ACTIVE", -1, 0, nullptr); // no statistics, no game
         report = std::make_unique<frmClassReport>(state, sv);
-        tester = std::make_unique<QAbstractItemModelTester>(report->Model(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            report->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         report->Form_Load();
         report->show();
     }
@@ -132,13 +132,14 @@ TEST_F(ClassReportTest, SavesTheListShownAsCsv) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_EQ(text.str(),
-              "Player,Status,Games completed,Games quit,Wins,Losses,Share won (%),Best category,Worst category,"
-              "Last played\r\n"
-              "ann,active,10,0,1,9,10.0,PLACE,PLACE,2024-02-01\r\n"
-              "cy,active,9,0,0,9,0.0,PLACE,PLACE,2024-11-30\r\n"
-              "bob,retired,2,0,2,0,100.0,PLACE,PLACE,2023-12-01\r\n"
-              "dee,active,0,0,0,0,,,,\r\n");
+    EXPECT_EQ(
+        text.str(),
+        "Player,Status,Games completed,Games quit,Wins,Losses,Share won (%),Best category,Worst category,"
+        "Last played\r\n"
+        "ann,active,10,0,1,9,10.0,PLACE,PLACE,2024-02-01\r\n"
+        "cy,active,9,0,0,9,0.0,PLACE,PLACE,2024-11-30\r\n"
+        "bob,retired,2,0,2,0,100.0,PLACE,PLACE,2023-12-01\r\n"
+        "dee,active,0,0,0,0,,,,\r\n");
     ASSERT_EQ(services.Msg.Calls.size(), 1U);
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Information);
     EXPECT_NE(services.Msg.Calls[0].Text.find(path), std::string::npos);
