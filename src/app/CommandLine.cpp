@@ -105,7 +105,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("Writes every player's games, wins, losses, share won, best and worst category and "
                        "last day played into FILE as CSV (from the data folder or the database), then ends."),
         QStringLiteral("FILE"));
-    parser.addOptions({help, version, dataFolder, database, importFiles, exportFiles, setupClassroom, classReport});
+    parser.addOptions(
+        {help, version, dataFolder, database, importFiles, exportFiles, setupClassroom, classReport});
 
     QStringList list;
     for (const std::string& argument : arguments)
@@ -148,8 +149,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             (result.ClassReportFile ? 1 : 0) >
         1) {
         result.ExitCode = 2;
-        result.Output =
-            "--import-files, --export-files, --setup-classroom and --class-report cannot be given together.\n";
+        result.Output = "--import-files, --export-files, --setup-classroom and --class-report cannot be given "
+                        "together.\n";
     }
     return result;
 }

@@ -165,7 +165,8 @@ int RunClassReport(const CommandLine& command) {
     std::unique_ptr<ServerStore> server;
     std::optional<DataFolderLock> lock;
     try {
-        if (const std::string connection = DatabaseConnection(command, console.settings); !connection.empty()) {
+        const std::string connection = DatabaseConnection(command, console.settings);
+        if (!connection.empty()) {
             // The server's tables are read in one read-only snapshot, whatever copies play meanwhile.
             server = std::make_unique<ServerStore>(connection);
             state.SetHome(*server);
@@ -193,7 +194,8 @@ int RunClassReport(const CommandLine& command) {
     }
     const std::vector<ClassRow> rows = ClassReport(state);
     if (!WriteTextFile(*command.ClassReportFile, ClassReportCsv(rows), false, services.Msg)) return 1;
-    std::printf("Wrote the class report of %zu players to %s.\n", rows.size(), command.ClassReportFile->c_str());
+    std::printf("Wrote the class report of %zu players to %s.\n", rows.size(),
+                command.ClassReportFile->c_str());
     return 0;
 }
 

@@ -219,7 +219,8 @@ TEST_P(StoreContract, TheClassReportIsTheSameOnEveryComputer) {
     ann.Win_PlacesGame = "2";
     ann.Loss_PlacesGame = "1";
     ann.GamesCancelled = "1";
-    state.StatsTable[2].GamesCompleted = state.StatsTable[2].Sum_SportsGame = state.StatsTable[2].Loss_SportsGame = "1";
+    StatsRecord& zoe = state.StatsTable[2];
+    zoe.GamesCompleted = zoe.Sum_SportsGame = zoe.Loss_SportsGame = "1";
     const char* games[][3] = {{"1/5/26", "ann", "W"}, {"3.9.26", "ann", "L"}, {"2/1/26", "ann", "W"},
                               {"2/2/26", "ann", "quit"}, {"12/31/25", "Zo\xEB", "L"}};
     for (const auto& game : games)

@@ -241,7 +241,8 @@ void frmMain::BuildFooter() {
     std::vector<QWidget*> order{cboPlayer, txtPassword};
     for (int i = 1; i <= OptionCount; ++i)
         order.push_back(lblOption[static_cast<std::size_t>(i)]);
-    order.insert(order.end(), {lblHelp, lblAbout, lblDownload, lblAddWords, lblRecord, lblClass, lblT, txtTesting});
+    order.insert(order.end(),
+                 {lblHelp, lblAbout, lblDownload, lblAddWords, lblRecord, lblClass, lblT, txtTesting});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
