@@ -1619,6 +1619,14 @@
 <context>
     <name>ClassReport</name>
     <message>
+        <source>%1 is one of the game&apos;s own files: the class report is not written over it. Choose another file.</source>
+        <translation>%1 ist eine der Dateien des Spiels: Der Klassenbericht wird nicht darüber geschrieben. Wähle eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Did Not Save!</source>
+        <translation>Nicht gespeichert!</translation>
+    </message>
+    <message>
         <source>The class report was saved as %1.</source>
         <translation>Der Klassenbericht wurde als %1 gespeichert.</translation>
     </message>

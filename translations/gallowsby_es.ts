@@ -1619,6 +1619,14 @@
 <context>
     <name>ClassReport</name>
     <message>
+        <source>%1 is one of the game&apos;s own files: the class report is not written over it. Choose another file.</source>
+        <translation>%1 es uno de los archivos del juego: el informe de la clase no se escribe encima. Elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>Did Not Save!</source>
+        <translation>¡No se guardó!</translation>
+    </message>
+    <message>
         <source>The class report was saved as %1.</source>
         <translation>El informe de la clase se guardó como %1.</translation>
     </message>

@@ -1619,6 +1619,14 @@
 <context>
     <name>ClassReport</name>
     <message>
+        <source>%1 is one of the game&apos;s own files: the class report is not written over it. Choose another file.</source>
+        <translation>%1 est un des fichiers du jeu : le bilan de la classe n&apos;est pas écrit dessus. Choisis un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Did Not Save!</source>
+        <translation>Pas enregistré !</translation>
+    </message>
+    <message>
         <source>The class report was saved as %1.</source>
         <translation>Le bilan de la classe a été enregistré sous %1.</translation>
     </message>

@@ -192,6 +192,10 @@ int RunClassReport(const CommandLine& command) {
         std::fprintf(stderr, "%s\n", fault.what());
         return 1;
     }
+    if (const auto refused = ClassReportPathRefused(state, *command.ClassReportFile)) {
+        std::fprintf(stderr, "%s\n", refused->c_str());
+        return 1;
+    }
     const std::vector<ClassRow> rows = ClassReport(state);
     if (!WriteTextFile(*command.ClassReportFile, ClassReportCsv(rows), false, services.Msg)) return 1;
     std::printf("Wrote the class report of %zu players to %s.\n", rows.size(),

@@ -115,6 +115,11 @@ def class_report_is_written(program):
                                   os.path.join(folder, "player1.ini", "class.csv")],
                                  env=env, capture_output=True, text=True, timeout=60)
         assert blocked.returncode == 1 and "class.csv" in blocked.stderr, blocked
+        # The game's own files are never written over.
+        over = subprocess.run([program, "--data-folder", folder, "--class-report", os.path.join(folder, "game.ini")],
+                              env=env, capture_output=True, text=True, timeout=60)
+        assert over.returncode == 1 and "game.ini" in over.stderr, over
+        assert read(os.path.join(folder, "game.ini")) == CLASS["game.ini"], "the game file was written over"
     finally:
         subprocess.run(["rm", "-rf", folder], check=False)
 

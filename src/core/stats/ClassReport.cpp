@@ -2,8 +2,10 @@
 
 #include "core/store/Formats.h"
 #include "core/text/CodePage.h"
+#include "core/text/Translation.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 namespace gallowsby {
@@ -169,6 +171,22 @@ std::string ClassReportCsv(const std::vector<ClassRow>& rows) {
                ',' + row.Best + ',' + row.Worst + ',' + date;
     }
     return csv;
+}
+
+std::optional<std::string> ClassReportPathRefused(const AppState& state, const std::string& path) {
+    auto resolved = [](const std::string& file) {
+        std::error_code error;
+        const auto full = std::filesystem::weakly_canonical(std::filesystem::path(file), error);
+        return error ? std::filesystem::path(file).lexically_normal() : full;
+    };
+    const auto target = resolved(path);
+    for (const std::string* store : {&state.PlayerFile, &state.StatsFile, &state.WordFile, &state.GameFile})
+        if (!store->empty() && resolved(*store) == target)
+            return FillIn(Translated("ClassReport",
+                                     "%1 is one of the game's own files: the class report is not "
+                                     "written over it. Choose another file."),
+                          {path});
+    return std::nullopt;
 }
 
 } // namespace gallowsby

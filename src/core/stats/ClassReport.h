@@ -54,4 +54,8 @@ std::string CsvField(std::string_view text);
 // decimal, the date as yyyy-mm-dd; a missing value is an empty field.
 std::string ClassReportCsv(const std::vector<ClassRow>& rows);
 
+// Why the report may not be written at path: it names one of the data folder's store files
+// (through links and "..", as the file system resolves them). Nothing when it may.
+std::optional<std::string> ClassReportPathRefused(const AppState& state, const std::string& path);
+
 } // namespace gallowsby

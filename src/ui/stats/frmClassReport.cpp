@@ -92,6 +92,10 @@ void frmClassReport::Form_Load() {
 void frmClassReport::cmdSaveCsv_Click() {
     const auto path = AskCsvPath();
     if (!path) return;
+    if (const auto refused = ClassReportPathRefused(state_, *path)) {
+        services_.Msg.Show(*refused, Translated("ClassReport", "Did Not Save!"), MsgIcon::Exclamation);
+        return;
+    }
     // The file lists the players in the order the window shows them.
     std::vector<ClassRow> rows;
     rows.reserve(model_->Rows().size());

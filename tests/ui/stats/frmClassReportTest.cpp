@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -156,6 +157,20 @@ TEST_F(ClassReportTest, ACancelledOrFailedSaveWritesNothing) {
     ASSERT_EQ(services.Msg.Calls.size(), 1U);
     EXPECT_EQ(services.Msg.Calls[0].Icon, MsgIcon::Critical);
     EXPECT_EQ(services.Msg.Calls[0].Buttons, MsgButtons::RetryCancel);
+    // The game's own files are never written over, through a link or "..".
+    test::WriteBytes(state.GameFile, "1/1/26;ox;ann;W\r\n");
+    std::filesystem::create_symlink(state.GameFile, dataHome.File("link.csv"));
+    for (const std::string& path :
+         {state.GameFile, dataHome.File("link.csv"), AppFolder() + "words/../player1.ini"}) {
+        AnswerPath(path);
+        report->cmdSaveCsv_Click();
+        EXPECT_EQ(services.Msg.Calls.back().Icon, MsgIcon::Exclamation) << path;
+    }
+    EXPECT_EQ(services.Msg.Calls.size(), 4U);
+    std::ifstream games(state.GameFile, std::ios::binary);
+    std::stringstream text;
+    text << games.rdbuf();
+    EXPECT_EQ(text.str(), "1/1/26;ox;ann;W\r\n");
 }
 
 // The administrator reaches the window from the frame the access word reveals.
