@@ -1,9 +1,11 @@
-// Word choice and the main screen's rules at full size, and the password check of the roster.
+// Word choice and the main screen's rules at full size, the password check of the roster, and the
+// class report (every player, with their last day among the full game table) and its CSV.
 #include "BenchServices.h"
 #include "FullSize.h"
 #include "core/game/WordChoice.h"
 #include "core/main/MainRules.h"
 #include "core/roster/Passwords.h"
+#include "core/stats/ClassReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +49,13 @@ void BM_MainSettings(benchmark::State& run) {
         benchmark::DoNotOptimize(ComputeMainSettings(state, {',', '.'}));
 }
 BENCHMARK(BM_MainSettings)->Unit(benchmark::kMicrosecond);
+
+void BM_ClassReport(benchmark::State& run) {
+    const AppState& state = ExperiencedPlayer();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(ClassReportCsv(ClassReport(state)));
+}
+BENCHMARK(BM_ClassReport)->Unit(benchmark::kMillisecond);
 
 // A roster whose hashes all share the roster salt, as every add, login and password change leaves it.
 // One hash string serves every player: comparing against distinct hashes of one group costs the same.

@@ -1216,6 +1216,14 @@
 <context>
     <name>gallowsby::frmMain</name>
     <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>The class at a glance: every player&apos;s results, saved as CSV on request</source>
+        <translation>Die Klasse auf einen Blick: die Ergebnisse aller Spieler, auf Wunsch als CSV gespeichert</translation>
+    </message>
+    <message>
         <source>PLAY A GAME</source>
         <translation>SPIEL STARTEN</translation>
     </message>
@@ -1603,6 +1611,99 @@
     <message>
         <source>No games played yet.</source>
         <translation>Noch keine Spiele gespielt.</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::ClassReportModel</name>
+    <message>
+        <source>Retired</source>
+        <translation>Im Ruhestand</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>% gewonnen</translation>
+    </message>
+    <message>
+        <source>Best at</source>
+        <translation>Am besten in</translation>
+    </message>
+    <message>
+        <source>Worst at</source>
+        <translation>Am schwächsten in</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::frmClassReport</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The Class at a Glance</source>
+        <translation>Die Klasse auf einen Blick</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Players: %1 (retired ones included). Click a column&apos;s heading to sort by it.</source>
+        <translation>Spieler: %1 (auch die im Ruhestand). Klicke auf eine Spaltenüberschrift, um danach zu sortieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>%1 is one of the game&apos;s own files: the class report is not written over it. Choose another file.</source>
+        <translation>%1 ist eine der Dateien des Spiels: Der Klassenbericht wird nicht darüber geschrieben. Wähle eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Did Not Save!</source>
+        <translation>Nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>The class report was saved as %1.</source>
+        <translation>Der Klassenbericht wurde als %1 gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -1216,6 +1216,14 @@
 <context>
     <name>gallowsby::frmMain</name>
     <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>The class at a glance: every player&apos;s results, saved as CSV on request</source>
+        <translation>La clase de un vistazo: los resultados de cada jugador, que se pueden guardar en CSV</translation>
+    </message>
+    <message>
         <source>PLAY A GAME</source>
         <translation>JUGAR UNA PARTIDA</translation>
     </message>
@@ -1603,6 +1611,99 @@
     <message>
         <source>No games played yet.</source>
         <translation>Todavía no se ha jugado ninguna partida.</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::ClassReportModel</name>
+    <message>
+        <source>Retired</source>
+        <translation>Retirado</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completadas</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abandonadas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>% ganadas</translation>
+    </message>
+    <message>
+        <source>Best at</source>
+        <translation>Mejor en</translation>
+    </message>
+    <message>
+        <source>Worst at</source>
+        <translation>Peor en</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última partida</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::frmClassReport</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The Class at a Glance</source>
+        <translation>La clase de un vistazo</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Players: %1 (retired ones included). Click a column&apos;s heading to sort by it.</source>
+        <translation>Jugadores: %1 (retirados incluidos). Haz clic en el título de una columna para ordenar por ella.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>%1 is one of the game&apos;s own files: the class report is not written over it. Choose another file.</source>
+        <translation>%1 es uno de los archivos del juego: el informe de la clase no se escribe encima. Elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>Did Not Save!</source>
+        <translation>¡No se guardó!</translation>
+    </message>
+    <message>
+        <source>The class report was saved as %1.</source>
+        <translation>El informe de la clase se guardó como %1.</translation>
     </message>
 </context>
 </TS>

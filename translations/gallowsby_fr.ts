@@ -1216,6 +1216,14 @@
 <context>
     <name>gallowsby::frmMain</name>
     <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>The class at a glance: every player&apos;s results, saved as CSV on request</source>
+        <translation>La classe en un coup d&apos;œil : les résultats de chaque joueur, enregistrables en CSV</translation>
+    </message>
+    <message>
         <source>PLAY A GAME</source>
         <translation>JOUER UNE PARTIE</translation>
     </message>
@@ -1603,6 +1611,99 @@
     <message>
         <source>No games played yet.</source>
         <translation>Aucune partie jouée pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::ClassReportModel</name>
+    <message>
+        <source>Retired</source>
+        <translation>Retraité</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abandonnées</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Défaites</translation>
+    </message>
+    <message>
+        <source>Won %</source>
+        <translation>% gagnées</translation>
+    </message>
+    <message>
+        <source>Best at</source>
+        <translation>Meilleur en</translation>
+    </message>
+    <message>
+        <source>Worst at</source>
+        <translation>Moins bon en</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+</context>
+<context>
+    <name>gallowsby::frmClassReport</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The Class at a Glance</source>
+        <translation>La classe en un coup d&apos;œil</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Players: %1 (retired ones included). Click a column&apos;s heading to sort by it.</source>
+        <translation>Joueurs : %1 (retraités compris). Clique sur le titre d&apos;une colonne pour trier selon elle.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>%1 is one of the game&apos;s own files: the class report is not written over it. Choose another file.</source>
+        <translation>%1 est un des fichiers du jeu : le bilan de la classe n&apos;est pas écrit dessus. Choisis un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Did Not Save!</source>
+        <translation>Pas enregistré !</translation>
+    </message>
+    <message>
+        <source>The class report was saved as %1.</source>
+        <translation>Le bilan de la classe a été enregistré sous %1.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,10 @@ bool AsksForFileTransfer(const CommandLine& command) {
     return command.ImportFolder || command.ExportFolder || command.ClassroomRole;
 }
 
+bool AsksForClassReport(const CommandLine& command) {
+    return command.ClassReportFile.has_value();
+}
+
 namespace {
 
 // The value of an option that needs one: empty is an error.
@@ -96,7 +100,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                        "empty word list, and lets the login role ROLE play through the game's rules only "
                        "(it reads no password and writes no table), then ends."),
         QStringLiteral("ROLE"));
-    parser.addOptions({help, version, dataFolder, database, importFiles, exportFiles, setupClassroom});
+    const QCommandLineOption classReport(
+        QStringLiteral("class-report"),
+        QStringLiteral("Writes every player's games, wins, losses, share won, best and worst category and "
+                       "last day played into FILE as CSV (from the data folder or the database), then ends."),
+        QStringLiteral("FILE"));
+    parser.addOptions(
+        {help, version, dataFolder, database, importFiles, exportFiles, setupClassroom, classReport});
 
     QStringList list;
     for (const std::string& argument : arguments)
@@ -132,11 +142,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         !TakeValue(parser, database, "a connection", result.Database, result) ||
         !TakeValue(parser, importFiles, "a folder", result.ImportFolder, result) ||
         !TakeValue(parser, exportFiles, "a folder", result.ExportFolder, result) ||
-        !TakeValue(parser, setupClassroom, "a role", result.ClassroomRole, result))
+        !TakeValue(parser, setupClassroom, "a role", result.ClassroomRole, result) ||
+        !TakeValue(parser, classReport, "a file", result.ClassReportFile, result))
         return result;
-    if ((result.ImportFolder ? 1 : 0) + (result.ExportFolder ? 1 : 0) + (result.ClassroomRole ? 1 : 0) > 1) {
+    if ((result.ImportFolder ? 1 : 0) + (result.ExportFolder ? 1 : 0) + (result.ClassroomRole ? 1 : 0) +
+            (result.ClassReportFile ? 1 : 0) >
+        1) {
         result.ExitCode = 2;
-        result.Output = "--import-files, --export-files and --setup-classroom cannot be given together.\n";
+        result.Output = "--import-files, --export-files, --setup-classroom and --class-report cannot be given "
+                        "together.\n";
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // The program's command line: --help, --version, --data-folder DIR, --database CONNECTION, and
 // --import-files DIR / --export-files DIR (which move the four stores between a folder and the server),
-// --setup-classroom ROLE (the teacher's: the server's tables, rules and the pupils' rights).
+// --setup-classroom ROLE (the teacher's: the server's tables, rules and the pupils' rights), and
+// --class-report FILE (every player's results as CSV, from the files or the server).
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> ImportFolder;
     std::optional<std::string> ExportFolder;
     std::optional<std::string> ClassroomRole; // --setup-classroom: the pupils' login role
+    std::optional<std::string> ClassReportFile; // --class-report: the CSV file to write
 };
 
 // The program's arguments, the program's name first, without Qt's own options (WithoutQtOptions).
@@ -31,5 +33,8 @@ std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& argume
 // True when the command asks to import or export the stores or to set a classroom up, which run
 // without a display.
 bool AsksForFileTransfer(const CommandLine& command);
+
+// True when the command asks for the class report, which runs without a display.
+bool AsksForClassReport(const CommandLine& command);
 
 } // namespace gallowsby

@@ -17,6 +17,7 @@
 #include "ui/stats/frmProgress.h"
 #include "ui/stats/frmStats.h"
 #include "ui/tools/frmRecordManipulate.h"
+#include "ui/stats/frmClassReport.h"
 #include "ui/words/frmAddWords.h"
 
 #include <QApplication>
@@ -95,6 +96,8 @@ void Navigator::Connect(frmMain& screen) {
     QObject::connect(&screen, &frmMain::RequestAddWords, parent, [this] { ShowAddWords(); });
     QObject::connect(&screen, &frmMain::RequestRecordTool, parent,
                      [this, parent] { ShowRecordTool(parent); });
+    QObject::connect(&screen, &frmMain::RequestClassReport, parent,
+                     [this, parent] { ShowClassReport(parent); });
     QObject::connect(&screen, &frmMain::RequestModalScreen, parent,
                      [this, parent](int option) { ShowModalScreen(option, parent); });
 }
@@ -231,6 +234,10 @@ void Navigator::ShowProgress(const std::string& player, QWidget* parent) {
 
 void Navigator::ShowRecordTool(QWidget* parent) {
     RunModal(Connected(*this, new frmRecordManipulate(state_, services_, parent)));
+}
+
+void Navigator::ShowClassReport(QWidget* parent) {
+    RunModal(new frmClassReport(state_, services_, parent));
 }
 
 void Navigator::DropOpenScreens() {

@@ -63,6 +63,7 @@ public:
     // The progress window of one player (the name as the stores hold it), modal over its opener.
     void ShowProgress(const std::string& player, QWidget* parent);
     void ShowRecordTool(QWidget* parent);
+    void ShowClassReport(QWidget* parent);
     // Refreshes the main screen, when one is open.
     void UpdateMain();
 

@@ -1,6 +1,7 @@
 #include "app/ServerStart.h"
 
 #include "core/server/ServerStore.h"
+#include "core/stats/ClassReport.h"
 #include "core/store/FileTransfer.h"
 #include "core/store/DataFolderLock.h"
 #include "core/store/FileFunctions.h"
@@ -13,6 +14,9 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 
 namespace gallowsby {
 namespace {
@@ -55,6 +59,26 @@ public:
     void Close() override {}
 };
 
+// The services of a run without a display: messages on the standard error, no dialog, no sound.
+// Needs the QCoreApplication of the run (the settings, the language).
+struct ConsoleServices {
+    ConsoleMessages msg;
+    QtClock clock;
+    QtRandom random;
+    NoBeep beep;
+    RecordedEnd end;
+    NoFileDialog fileDialog;
+    NoWebPage webPage;
+    NoWaveOut waveOut;
+    QtSettings settings;
+    Services services{msg, clock, random, beep, end, fileDialog, webPage, waveOut, settings};
+};
+
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::string AsFolder(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
@@ -75,18 +99,10 @@ int RunFileTransfer(const CommandLine& command) {
     char name[] = "gallowsby";
     char* argv[] = {name, nullptr};
     const QCoreApplication application(argc, argv);
-    ConsoleMessages msg;
-    QtClock clock;
-    QtRandom random;
-    NoBeep beep;
-    RecordedEnd end;
-    NoFileDialog fileDialog;
-    NoWebPage webPage;
-    NoWaveOut waveOut;
-    QtSettings settings;
-    Services services{msg, clock, random, beep, end, fileDialog, webPage, waveOut, settings};
+    ConsoleServices console;
+    Services& services = console.services;
 
-    const std::string connection = DatabaseConnection(command, settings);
+    const std::string connection = DatabaseConnection(command, console.settings);
     if (connection.empty()) {
         std::fputs("No database: give --database CONNECTION or set Database in Gallowsby.conf.\n", stderr);
         return 2;
@@ -128,6 +144,63 @@ int RunFileTransfer(const CommandLine& command) {
         std::fprintf(stderr, "%s\n", fault.what());
         return 1;
     }
+}
+
+} // namespace gallowsby
+
+namespace gallowsby {
+
+int RunClassReport(const CommandLine& command) {
+    int argc = 1;
+    char name[] = "gallowsby";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    InstallLanguage(ProgramLanguage()); // the stores' messages in the user's language
+    ConsoleServices console;
+    Services& services = console.services;
+    if (command.DataFolder) UseDataFolder(*command.DataFolder);
+
+    AppState state;
+    InitSettings(state, UserDataFolder());
+    std::unique_ptr<ServerStore> server;
+    std::optional<DataFolderLock> lock;
+    try {
+        const std::string connection = DatabaseConnection(command, console.settings);
+        if (!connection.empty()) {
+            // The server's tables are read in one read-only snapshot, whatever copies play meanwhile.
+            server = std::make_unique<ServerStore>(connection);
+            state.SetHome(*server);
+        } else {
+            // A folder that is not there holds no class: an empty report would hide a mistyped name.
+            if (!IsFolder(state.AppFolder)) {
+                std::fprintf(stderr, "No data folder at %s.\n", state.AppFolder.c_str());
+                return 1;
+            }
+            // The folder's lock, as a copy of the game takes it: the four files are then read as one
+            // state, never halfway through a copy's save.
+            lock.emplace(state.AppFolder);
+            if (!lock->Held()) {
+                std::fprintf(stderr, "%s\n",
+                             (lock->Refused() ? CannotLockText(state.AppFolder)
+                                              : AlreadyRunningText(state.AppFolder, lock->Holder()))
+                                 .c_str());
+                return 1;
+            }
+        }
+        if (!state.Home().Load(state, services)) return 1;
+    } catch (const ServerFault& fault) {
+        std::fprintf(stderr, "%s\n", fault.what());
+        return 1;
+    }
+    if (const auto refused = ClassReportPathRefused(state, *command.ClassReportFile)) {
+        std::fprintf(stderr, "%s\n", refused->c_str());
+        return 1;
+    }
+    const std::vector<ClassRow> rows = ClassReport(state);
+    if (!WriteTextFile(*command.ClassReportFile, ClassReportCsv(rows), false, services.Msg)) return 1;
+    std::printf("Wrote the class report of %zu players to %s.\n", rows.size(),
+                command.ClassReportFile->c_str());
+    return 0;
 }
 
 } // namespace gallowsby

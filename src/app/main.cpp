@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         gallowsby::ParseCommandLine(gallowsby::WithoutQtOptions(std::vector<std::string>(argv, argv + argc)));
     if (command.ExitCode) return Answer(command);
     if (gallowsby::AsksForFileTransfer(command)) return gallowsby::RunFileTransfer(command);
+    if (gallowsby::AsksForClassReport(command)) return gallowsby::RunClassReport(command);
 
     gallowsby::GallowsbyApplication app(argc, argv); // takes Qt's own options out of the arguments
     if (command.DataFolder) gallowsby::UseDataFolder(*command.DataFolder);

@@ -83,5 +83,24 @@ TEST(CommandLineTest, AFolderOnTheCommandLineIsPlayedFromWhateverServerTheSettin
     EXPECT_EQ(ParseCommandLine({"gallowsby", "--setup-classroom", "pupils", "--import-files", "d"}).ExitCode, 2);
 }
 
+// The class report runs without a display, from the folder or the server the command names, and
+// moves no store at the same time.
+TEST(CommandLineTest, TheClassReportIsAskedForAlone) {
+    test::MemorySettings settings;
+    settings.SetText(SettingKeys::Database, "classroom");
+    const CommandLine files =
+        ParseCommandLine({"gallowsby", "--data-folder", "/srv/3b", "--class-report", "3b.csv"});
+    EXPECT_EQ(files.ExitCode, std::nullopt);
+    EXPECT_TRUE(AsksForClassReport(files));
+    EXPECT_FALSE(AsksForFileTransfer(files));
+    EXPECT_EQ(files.ClassReportFile, "3b.csv");
+    EXPECT_EQ(DatabaseConnection(files, settings), "");
+    EXPECT_EQ(DatabaseConnection(ParseCommandLine({"gallowsby", "--class-report", "3b.csv"}), settings),
+              "classroom");
+    EXPECT_FALSE(AsksForClassReport(ParseCommandLine({"gallowsby"})));
+    EXPECT_EQ(ParseCommandLine({"gallowsby", "--class-report", ""}).ExitCode, 2);
+    EXPECT_EQ(ParseCommandLine({"gallowsby", "--class-report", "a.csv", "--export-files", "d"}).ExitCode, 2);
+}
+
 } // namespace
 } // namespace gallowsby

@@ -9,6 +9,7 @@
 #include "core/main/WordImport.h"
 #include "core/roster/RosterRules.h"
 #include "core/server/ServerStore.h"
+#include "core/stats/ClassReport.h"
 #include "core/store/Stores.h"
 #include "core/tools/RecordGrid.h"
 #include "core/words/WordList.h"
@@ -233,6 +234,41 @@ TEST_P(StoreContract, ACopyIntoAnEmptyHomeHoldsWhatTheFirstHeld) {
     EXPECT_EQ(reader.state.WordTable[1].Word, "ZEBU");
     ASSERT_EQ(reader.state.GameCount, 1);
     EXPECT_EQ(reader.state.GameTable[1].WinLoss, "W");
+}
+
+// The class report reads the tables that either home fills: a second computer's report is the
+// first one's, dates written with another separator included.
+TEST_P(StoreContract, TheClassReportIsTheSameOnEveryComputer) {
+    auto first = Open();
+    AppState& state = first->state;
+    for (const char* name : {"ann", "Zo\xEB", "-bob"})
+        AddPlayer(state, name, std::string(name) + "pass", "1/2/2026");
+    state.PlayerTable[2].Status = "RETIRED";
+    for (const char* name : {"ann", "Zo\xEB"}) {
+        InitStatsRecord(state, ++state.StatsCount);
+        state.StatsTable[state.StatsCount].Player = name;
+    }
+    StatsRecord& ann = state.StatsTable[1];
+    ann.GamesCompleted = ann.Sum_PlacesGame = "3";
+    ann.Win_PlacesGame = "2";
+    ann.Loss_PlacesGame = "1";
+    ann.GamesCancelled = "1";
+    StatsRecord& zoe = state.StatsTable[2];
+    zoe.GamesCompleted = zoe.Sum_SportsGame = zoe.Loss_SportsGame = "1";
+    const char* games[][3] = {{"1/5/26", "ann", "W"}, {"3.9.26", "ann", "L"}, {"2/1/26", "ann", "W"},
+                              {"2/2/26", "ann", "quit"}, {"12/31/25", "Zo\xEB", "L"}};
+    for (const auto& game : games)
+        state.GameTable[++state.GameCount] = {game[0], "OX", game[1], game[2]};
+    state.Unsaved = {true, true, true, true};
+    ASSERT_TRUE(SaveChangedStores(state, first->services.Bundle));
+
+    const std::string report = ClassReportCsv(ClassReport(Open()->state));
+    EXPECT_EQ(report, ClassReportCsv(ClassReport(state)));
+    EXPECT_EQ(report, "Player,Status,Games completed,Games quit,Wins,Losses,Share won (%),Best category,"
+                      "Worst category,Last played\r\n"
+                      "ann,active,3,1,2,1,66.7,PLACE,PLACE,2026-03-09\r\n"
+                      "Zo\xC3\xAB,retired,1,0,0,1,0.0,SPORTS,SPORTS,2025-12-31\r\n"
+                      "\"'-bob\",active,0,0,0,0,,,,");
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, StoreContract,

@@ -2,8 +2,10 @@
 """Two copies of the real program, each with its own home and data folder, on one private
 PostgreSQL 15: a player made in the first logs in on the second, and the word he wins on the second
 shows in the first's statistics window. The roster and word list come in through --import-files,
-and --export-files gives back the game the server recorded. A server that cannot be reached is
+and --export-files gives back the game the server recorded; --class-report reads the same from
+the server as from the exported files. A server that cannot be reached is
 named with the reason, and the program ends without touching its data folder."""
+import csv
 import os
 import shutil
 import subprocess
@@ -101,6 +103,18 @@ def two_copies(program, connection, work):
     assert exported.returncode == 0, exported.stderr
     games = read(os.path.join(work, "back", "game.ini")).split(b";")
     assert games[1:] == [b"moon", b"ann", b"W\r\n"], games
+
+    # The class report reads the same from the server as from the files exported from it.
+    reports = []
+    for home in (["--database", connection], ["--data-folder", os.path.join(work, "back")]):
+        path = os.path.join(work, "class-%d.csv" % len(reports))
+        written = subprocess.run([program] + home + ["--class-report", path], capture_output=True, text=True,
+                                 timeout=60)
+        assert written.returncode == 0, written
+        with open(path, encoding="utf-8", newline="") as handle:
+            reports.append(list(csv.reader(handle)))
+    assert reports[0] == reports[1], reports
+    assert reports[0][1][:7] == ["ann", "active", "1", "0", "1", "0", "100.0"], reports[0]
 
 
 def unreachable_server(program):

@@ -14,6 +14,7 @@
 #include "ui/session/frmShutdown.h"
 #include "ui/session/frmSplash.h"
 #include "ui/stats/frmProgress.h"
+#include "ui/stats/frmClassReport.h"
 #include "ui/stats/frmStats.h"
 #include "ui/tools/frmRecordManipulate.h"
 #include "ui/words/frmAddWords.h"
@@ -45,7 +46,8 @@ template <typename Screen> void Load(Screen& screen, AppState& state) {
         screen.Form_Load();
         screen.cboPlayer->setCurrentIndex(1);
         screen.cboPlayer_Click();
-    } else if constexpr (std::is_same_v<Screen, frmAddWords> || std::is_same_v<Screen, frmMain>) {
+    } else if constexpr (std::is_same_v<Screen, frmAddWords> || std::is_same_v<Screen, frmMain> ||
+                         std::is_same_v<Screen, frmClassReport>) {
         screen.Form_Load();
     }
 }
@@ -70,6 +72,7 @@ inline std::vector<ScreenCase> EveryScreen(bool loaded) {
                            if (loaded) screen->Form_Load();
                            return screen;
                        }});
+    screens.push_back(Case<frmClassReport>("ClassReport", loaded));
     screens.push_back({"About", [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
                            return std::make_unique<frmAbout>(services);
                        }});

@@ -241,7 +241,8 @@ void frmMain::BuildFooter() {
     std::vector<QWidget*> order{cboPlayer, txtPassword};
     for (int i = 1; i <= OptionCount; ++i)
         order.push_back(lblOption[static_cast<std::size_t>(i)]);
-    order.insert(order.end(), {lblHelp, lblAbout, lblDownload, lblAddWords, lblRecord, lblT, txtTesting});
+    order.insert(order.end(),
+                 {lblHelp, lblAbout, lblDownload, lblAddWords, lblRecord, lblClass, lblT, txtTesting});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -277,19 +278,22 @@ void frmMain::BuildBadges(QHBoxLayout* footer) {
     connect(pctAbout, &ClickLabel::mouseMoved, this, &frmMain::pctAbout_MouseMove);
 }
 
-// The administrator's frame ("Add Words", "Record"), hidden until the access word reveals it.
+// The administrator's frame ("Add Words", "Record", "Class"), hidden until the access word reveals it.
 void frmMain::BuildTestingFrame(QHBoxLayout* footer) {
     fraTest = new QGroupBox(tr("Testing"), this);
     fraTest->setObjectName(QStringLiteral("fraTest"));
     auto* testLayout = new QHBoxLayout(fraTest);
     lblAddWords = MakeLink(fraTest, QStringLiteral("lblAddWords"), tr("Add Words"));
     lblRecord = MakeLink(fraTest, QStringLiteral("lblRecord"), tr("Record"));
-    for (ClickLabel* label : {lblAddWords, lblRecord}) {
+    lblClass = MakeLink(fraTest, QStringLiteral("lblClass"), tr("Class"));
+    SetPlainToolTip(lblClass, tr("The class at a glance: every player's results, saved as CSV on request"));
+    for (ClickLabel* label : {lblAddWords, lblRecord, lblClass}) {
         SetForeColor(label, ColorBlue);
         testLayout->addWidget(label);
     }
     connect(lblAddWords, &ClickLabel::clicked, this, &frmMain::lblAddWords_Click);
     connect(lblRecord, &ClickLabel::clicked, this, &frmMain::lblRecord_Click);
+    connect(lblClass, &ClickLabel::clicked, this, &frmMain::lblClass_Click);
     fraTest->hide();
     footer->addWidget(fraTest);
     // The row is as tall as the frame from the start, so revealing it moves nothing above.
@@ -540,6 +544,10 @@ void frmMain::lblAddWords_Click() {
 
 void frmMain::lblRecord_Click() {
     Q_EMIT RequestRecordTool();
+}
+
+void frmMain::lblClass_Click() {
+    Q_EMIT RequestClassReport();
 }
 
 void frmMain::txtTesting_Change() {

@@ -55,6 +55,7 @@ public:
     void lblT_Click();
     void lblAddWords_Click();
     void lblRecord_Click();
+    void lblClass_Click();
     void txtTesting_Change();
 
     QComboBox* cboPlayer;
@@ -73,6 +74,7 @@ public:
     QGroupBox* fraTest;
     ClickLabel* lblAddWords;
     ClickLabel* lblRecord;
+    ClickLabel* lblClass;
 
     double SelectedOption = 0;
 
@@ -84,6 +86,7 @@ Q_SIGNALS:
     void RequestAbout();
     void RequestAddWords();
     void RequestRecordTool();
+    void RequestClassReport();
     // Statistics and the three roster screens, modal over this one; `option` is a MainOption.
     void RequestModalScreen(int option);
 
