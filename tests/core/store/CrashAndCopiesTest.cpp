@@ -176,28 +176,30 @@ TEST(CrashBetweenRenamesTest, TheStoresOfOneChangeAreAllOldOrAllNew) {
         state.GameCount = changed ? 2 : 1;
         state.Unsaved = {true, true, true, true};
     };
-    auto bytesAfter = [&](bool changed) {
-        test::TempDir dir;
-        test::TestServices services;
-        AppState state;
-        InitSettings(state, dir.Folder());
+    // Saves the stores, as they were before the change or after it, in folder.
+    auto saveIn = [&](const std::string& folder, AppState& state, bool changed) {
+        InitSettings(state, folder);
         change(state, changed);
+        test::TestServices services;
         EXPECT_TRUE(SaveChangedStores(state, services.Bundle));
+    };
+    auto bytesIn = [](const std::string& folder) {
         std::vector<std::string> bytes;
-        for (const std::string& path : StorePathsIn(dir.Folder()))
+        for (const std::string& path : StorePathsIn(folder))
             bytes.push_back(ReadBytes(path));
         return bytes;
     };
-    const std::vector<std::string> oldBytes = bytesAfter(false);
-    const std::vector<std::string> newBytes = bytesAfter(true);
+    test::TempDir oldDir;
+    test::TempDir newDir;
+    AppState before;
+    AppState after;
+    saveIn(oldDir.Folder(), before, false);
+    saveIn(newDir.Folder(), after, true);
 
     for (int step = 0; step <= 5; ++step) {
         test::TempDir dir;
-        test::TestServices services;
         AppState state;
-        InitSettings(state, dir.Folder());
-        change(state, false);
-        ASSERT_TRUE(SaveChangedStores(state, services.Bundle));
+        saveIn(dir.Folder(), state, false);
         change(state, true);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -216,10 +218,8 @@ TEST(CrashBetweenRenamesTest, TheStoresOfOneChangeAreAllOldOrAllNew) {
         CompleteInterruptedStoreSave(dir.Folder());
         // Before the journal the files written beside the stores are left over; after it, none.
         EXPECT_EQ(RemoveStaleTempFiles(StorePathsIn(dir.Folder())), step == 0 ? 4 : 0) << "step " << step;
-        const std::vector<std::string>& expected = step == 0 ? oldBytes : newBytes;
-        const std::vector<std::string> paths = StorePathsIn(dir.Folder());
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            EXPECT_TRUE(ReadBytes(paths[i]) == expected[i]) << "step " << step << ": " << paths[i];
+        EXPECT_TRUE(bytesIn(dir.Folder()) == bytesIn(step == 0 ? oldDir.Folder() : newDir.Folder()))
+            << "step " << step;
         EXPECT_FALSE(std::filesystem::exists(JournalIn(dir.Folder()))) << "step " << step;
     }
 }
@@ -242,6 +242,16 @@ TEST(CrashBetweenRenamesTest, AJournalThatIsNotOursRenamesNothing) {
         EXPECT_EQ(ReadBytes(game), "1/2/26;ox;ann;W\r\n");
         EXPECT_EQ(ReadBytes(other), "mine\r\n");
         EXPECT_FALSE(std::filesystem::exists(JournalIn(dir.Folder())));
+    }
+    // A journal as this program writes it, but another user's (a group member of a shared folder).
+    if (::geteuid() == 0) {
+        const std::string temp = game + ".tmp-abcdef";
+        WriteBytes(temp, "planted\r\n");
+        WriteBytes(JournalIn(dir.Folder()), temp + std::string(1, '\0') + game + std::string(1, '\0') + "end");
+        ASSERT_EQ(::chown(temp.c_str(), test::NobodyId, test::NobodyId), 0);
+        ASSERT_EQ(::chown(JournalIn(dir.Folder()).c_str(), test::NobodyId, test::NobodyId), 0);
+        EXPECT_EQ(CompleteInterruptedStoreSave(dir.Folder()), 0);
+        EXPECT_EQ(ReadBytes(game), "1/2/26;ox;ann;W\r\n");
     }
 }
 
