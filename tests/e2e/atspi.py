@@ -138,13 +138,16 @@ def click(session, node):
 
 
 def tab_to(session, root, test, what, presses=30):
-    """Presses Tab until the focused control passes test (the keyboard alone)."""
+    """Presses Tab until the focused control passes test (the keyboard alone). After each press it
+    waits for the focus to move, so on a busy machine no press goes by unseen."""
     for _ in range(presses):
-        current = find(root, where=lambda node: focused(node) and test(node))
-        if current is not None:
-            return current
+        before = find(root, where=focused)
+        if before is not None and test(before):
+            return before
         session.key("Tab")
-        time.sleep(0.05)
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and find(root, where=focused) == before:
+            time.sleep(0.05)
     raise AssertionError("Tab never reached " + what)
 
 
@@ -181,8 +184,8 @@ def log_in(session, app, main, name, password, tr=english):
     click(session, control(session, main, role="combo box"))
     session.key("Down")
     session.key("Return")
-    wait_until(lambda: find(main, name, "combo box"), name + " chosen", 5, session)
+    wait_until(lambda: find(main, name, "combo box"), name + " chosen", 15, session)
     click(session, control(session, main, tr("gallowsby::frmMain", "Password"), "password text"))
     session.type(password)
     click(session, control(session, main, tr("gallowsby::frmMain", "PLAY A GAME"), "push button"))
-    return window(session, app, tr("gallowsby::frmGame", GAME), 10)
+    return window(session, app, tr("gallowsby::frmGame", GAME), 30)

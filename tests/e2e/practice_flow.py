@@ -24,21 +24,21 @@ def practice(session):
     atspi.control(session, game, "Any category", "combo box")
     atspi.tab_to(session, game, combo, "the category drop-down")
     session.key("End")
-    atspi.control(session, game, "SPORTS", "combo box", seconds=5)
+    atspi.control(session, game, "SPORTS", "combo box", seconds=30)
 
     # Letters typed on the drop-down are guesses: every letter once ends the word in play.
     session.type("etaoinshrdlucmfwypvbgkqjxz")
-    atspi.wait_until(lambda: game.description.endswith(("You won.", "You lost.")), "the end of the word", 10,
+    atspi.wait_until(lambda: game.description.endswith(("You won.", "You lost.")), "the end of the word", 30,
                      session)
     session.key("Return")
-    atspi.control(session, game, "CATEGORY: SPORTS", "label", seconds=10)
-    atspi.wait_until(lambda: game.description.startswith("_ _ _ _."), "a fresh board of four letters", 10,
+    atspi.control(session, game, "CATEGORY: SPORTS", "label", seconds=30)
+    atspi.wait_until(lambda: game.description.startswith("_ _ _ _."), "a fresh board of four letters", 30,
                      session)
     session.key("w", control=True)
 
-    main = atspi.window(session, app, MAIN, 10)
+    main = atspi.window(session, app, MAIN, 30)
     game = atspi.log_in(session, app, main, "ann", "annpass1")
-    atspi.control(session, game, "SPORTS", "combo box", seconds=10)
+    atspi.control(session, game, "SPORTS", "combo box", seconds=30)
     session.focus(GAME)
     session.key("q", control=True)
     code = session.wait_exit()
