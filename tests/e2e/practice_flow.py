@@ -10,8 +10,11 @@ import atspi
 from xsession import read, run
 from titles import MAIN, GAME
 
-WORDS = {"words/words.txt": b"dog;THING\r\ncat;THING\r\nowl;THING\r\nyak;THING\r\ngolf;SPORTS\r\njudo;SPORTS\r\n"}
-SPORTS = (b"golf", b"judo")
+# Enough SPORTS words that two are left whichever word the first game draws: a category played
+# through would ask whether to play any category instead.
+WORDS = {"words/words.txt": b"dog;THING\r\ncat;THING\r\nowl;THING\r\nyak;THING\r\ngolf;SPORTS\r\njudo;SPORTS\r\n"
+                            b"polo;SPORTS\r\nsumo;SPORTS\r\n"}
+SPORTS = (b"golf", b"judo", b"polo", b"sumo")
 
 
 def combo(node):
