@@ -81,12 +81,14 @@ def wrong_password_pointer(session):
     session.key("Down")
     session.key("Return")
     atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
-    atspi.click(session, atspi.control(session, main, "Password", "password text"))
+    box = atspi.control(session, main, "Password", "password text")
+    atspi.click(session, box)
     session.type("wrongpass")
     window = main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     corner = (window.x + 3, window.y + 3)  # a bare part of the window, beside the message to come
     move_to(session, *corner)
-    plain = atspi.wait_until(lambda: pointer_image(session), "the pointer's image", 5, session)
+    handled(session, box)  # the password stays a wrong one
+    plain = pointer_image(session)
     session.key("Return")  # "PLAY A GAME" from the password box: its delay starts
     atspi.wait_until(lambda: pointer_image(session) != plain, "busy pointer during the delay", 5, session)
     session.wait_for("Error!", 15, focused=True)  # "Password does not correlate with player login!"
