@@ -133,8 +133,10 @@ def centre(node):
 
 
 def click(session, node):
-    """A mouse click in the middle of a control, wherever the layout put it."""
-    session.click_at(*centre(node))
+    """A mouse click in the middle of a control, wherever the layout put it (on a scaled screen,
+    in the screen's own pixels)."""
+    x, y = centre(node)
+    session.click_at(round(x * session.pixel_ratio), round(y * session.pixel_ratio))
 
 
 def tab_to(session, root, test, what, presses=30):

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""On the real program: between a click on a main-screen option and its delayed action the pointer
-is the busy one everywhere on the window, over the clicked option too, and the hand again after."""
+"""On the real program, the pointer as the X server shows it (XFixes):
+1. Between a click on a main-screen option and its delayed action the pointer is the busy one
+   everywhere on the window, over the clicked option too, and the hand again after.
+2. A wrong password's message shows while the main screen keeps the busy pointer; the default
+   pointer comes back once the message is answered."""
 import sys
 
 import pyatspi
@@ -9,7 +12,7 @@ from Xlib.ext import xfixes, xtest  # noqa: F401 (xfixes adds the display's XFix
 
 import atspi
 from atspi import ADD, MAIN
-from xsession import run
+from xsession import Checks
 
 
 def pointer_image(session):
@@ -66,5 +69,41 @@ def busy_pointer(session):
     assert session.wait_exit() == 0
 
 
+def wrong_password_pointer(session):
+    session.disp.xfixes_query_version()
+    session.wait_for(MAIN, 30)
+    app = atspi.application(session)
+    main = atspi.window(session, app, MAIN)
+    atspi.click(session, atspi.control(session, main, "Create A Player", "push button"))
+    atspi.fill_new_player(session, "ann", "annpass1")
+    atspi.wait_gone(session, app, ADD)
+    atspi.click(session, atspi.control(session, main, role="combo box"))
+    session.key("Down")
+    session.key("Return")
+    atspi.wait_until(lambda: atspi.find(main, "ann", "combo box"), "ann chosen", 5, session)
+    box = atspi.control(session, main, "Password", "password text")
+    atspi.click(session, box)
+    session.type("wrongpass")
+    window = main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    corner = (window.x + 3, window.y + 3)  # a bare part of the window, beside the message to come
+    move_to(session, *corner)
+    handled(session, box)  # the password stays a wrong one
+    plain = pointer_image(session)
+    session.key("Return")  # "PLAY A GAME" from the password box: its delay starts
+    atspi.wait_until(lambda: pointer_image(session) != plain, "busy pointer during the delay", 5, session)
+    session.wait_for("Error!", 15, focused=True)  # "Password does not correlate with player login!"
+    # The message's window is shown: the program's requests before it, the pointer's among them,
+    # have reached the X server.
+    assert pointer_image(session) != plain, "the default pointer over the main screen while the message is up"
+    session.key("Return")
+    session.wait_gone("Error!")
+    atspi.wait_until(lambda: pointer_image(session) == plain, "the default pointer after the message", 10, session)
+    session.close_window(session.wait_for(MAIN, 10))
+    assert session.wait_exit() == 0
+
+
 if __name__ == "__main__":
-    sys.exit(run(busy_pointer))
+    checks = Checks(sys.argv[1])
+    checks.check("busy_pointer", busy_pointer)
+    checks.check("wrong_password_pointer", wrong_password_pointer)
+    sys.exit(checks.report())

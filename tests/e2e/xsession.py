@@ -4,15 +4,16 @@ import shutil
 import subprocess
 import tempfile
 import time
+import zlib
 
 from Xlib import X, XK, Xatom, display, protocol
 from Xlib.ext import xtest
 
 
-def start_xvfb():
+def start_xvfb(screen="1280x1024"):
     read_fd, write_fd = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
         pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = b""
@@ -26,14 +27,23 @@ def start_xvfb():
 
 
 class Session:
-    def __init__(self, program, env=None, files=None, prepare=None, wrapper=(), arguments=()):
+    def __init__(self, program, env=None, files=None, prepare=None, wrapper=(), arguments=(), screen="1280x1024",
+                 resources=None, window_manager=False):
         """env: variables to set (None as a value removes one); files: {path below the data folder:
         bytes} written before the program starts; prepare(folder) does anything else there first;
         wrapper runs the program through another command (as another user); arguments follow the
-        program's name."""
+        program's name. screen: the X screen's size in pixels; resources: the desktop's X resources
+        ({"Xft.dpi": 120}, as a desktop scaled by 125 % sets them); window_manager: openbox frames,
+        places and focuses the windows from the start, as on a desktop."""
         self.game = None
+        self.manager = None
         self.arguments = list(arguments)
-        self.server, self.name = start_xvfb()
+        self.resources = resources or {}
+        # Qt takes Xft.dpi over 96 as the pixel ratio of the screen; its accessibility bridge gives
+        # places in pixels of 96 dpi.
+        self.pixel_ratio = max(96, int(self.resources.get("Xft.dpi", 96))) / 96
+        self.window_manager = window_manager
+        self.server, self.name = start_xvfb(screen)
         self.program = program
         self.root = tempfile.mkdtemp(prefix="gallowsby-e2e-")
         try:
@@ -67,8 +77,25 @@ class Session:
                 merged[key] = value
         self.env = merged
         self.wrapper = list(wrapper)
-        self.game = self.start()
         self.disp = display.Display(self.name)
+        if self.resources:
+            text = "".join("%s:\t%s\n" % item for item in self.resources.items())
+            self.disp.screen().root.change_property(Xatom.RESOURCE_MANAGER, Xatom.STRING, 8, text.encode())
+            self.disp.sync()
+        if self.window_manager:
+            self.start_window_manager()
+        self.game = self.start()
+
+    def start_window_manager(self):
+        """openbox on the display, once it has taken over: it names itself on the root window."""
+        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        check = self.disp.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        deadline = time.time() + 15
+        while self.disp.screen().root.get_full_property(check, Xatom.WINDOW) is None:
+            if self.manager.poll() is not None or time.time() > deadline:
+                raise AssertionError("openbox did not start")
+            time.sleep(0.05)
 
     def private_homes(self):
         """A home and XDG folders of the session's own: the program never sees the user's files."""
@@ -93,6 +120,9 @@ class Session:
                 self.game.kill()
                 self.game.wait()
         finally:
+            if self.manager is not None:
+                self.manager.terminate()
+                self.manager.wait()
             self.server.terminate()
             self.server.wait()
             shutil.rmtree(self.root, ignore_errors=True)
@@ -223,6 +253,25 @@ class Session:
         """Types the character of a keysym the keyboard map may lack (eacute), as xdotool does."""
         subprocess.run(["xdotool", "key", name], env=dict(os.environ, DISPLAY=self.name), check=True)
 
+    def frame(self, window):
+        """The window's outer rectangle on the screen (x, y, width, height): its window manager's
+        frame, title bar and borders included, or the window itself where nothing frames it."""
+        root = self.disp.screen().root
+        outer = window
+        while True:
+            parent = outer.query_tree().parent
+            if parent == root:
+                break
+            outer = parent
+        geometry = outer.get_geometry()
+        x, y = self.origin(outer)
+        border = geometry.border_width
+        return x - border, y - border, geometry.width + 2 * border, geometry.height + 2 * border
+
+    def screen_size(self):
+        screen = self.disp.screen()
+        return screen.width_in_pixels, screen.height_in_pixels
+
     def grab(self, window):
         """The window's pixels as rows of (red, green, blue)."""
         geometry = window.get_geometry()
@@ -231,6 +280,27 @@ class Session:
         stride = len(data) // geometry.height
         return [[(data[y * stride + 4 * x + 2], data[y * stride + 4 * x + 1], data[y * stride + 4 * x])
                  for x in range(geometry.width)] for y in range(geometry.height)]
+
+    def save_screen(self, path):
+        """The whole screen as a PNG file, frames and all, for a person to look at."""
+        width, height = self.screen_size()
+        image = self.disp.screen().root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data if isinstance(image.data, bytes) else image.data.encode("latin-1")
+        stride = len(data) // height
+        rows = bytearray()
+        for y in range(height):
+            pixels = data[y * stride:y * stride + 4 * width]  # blue, green, red, unused
+            row = bytearray(3 * width)
+            row[0::3], row[1::3], row[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
+            rows += b"\0" + row
+
+        def chunk(kind, body):
+            return (len(body).to_bytes(4, "big") + kind + body
+                    + zlib.crc32(kind + body).to_bytes(4, "big"))
+        header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])
+        with open(path, "wb") as handle:
+            handle.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows)))
+                         + chunk(b"IEND", b""))
 
     def close_window(self, window):
         """Closes a window the way a window manager does: WM_DELETE_WINDOW."""

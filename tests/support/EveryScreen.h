@@ -37,7 +37,8 @@ struct ScreenCase {
 };
 
 // Opens a screen as the program does: a game needs a word and a logged-in player, the statistics
-// a player in the roster.
+// a player in the roster, the main screen the splash's hand-over, the help its opener's key; every
+// other screen with a load handler runs it (the player lists, the record types).
 template <typename Screen> void Load(Screen& screen, AppState& state) {
     if constexpr (std::is_same_v<Screen, frmGame>) {
         state.CallerTag = CallerTags::frmGame;
@@ -46,8 +47,13 @@ template <typename Screen> void Load(Screen& screen, AppState& state) {
         screen.Form_Load();
         screen.cboPlayer->setCurrentIndex(1);
         screen.cboPlayer_Click();
-    } else if constexpr (std::is_same_v<Screen, frmAddWords> || std::is_same_v<Screen, frmMain> ||
-                         std::is_same_v<Screen, frmClassReport>) {
+    } else if constexpr (std::is_same_v<Screen, frmMain>) {
+        state.CallerTag = CallerTags::frmMain;
+        screen.Form_Load();
+    } else if constexpr (std::is_same_v<Screen, frmCommonText>) {
+        state.CallerTag = CallerTags::HelpFromMain;
+        screen.Form_Load();
+    } else if constexpr (requires { screen.Form_Load(); }) {
         screen.Form_Load();
     }
 }
@@ -76,8 +82,10 @@ inline std::vector<ScreenCase> EveryScreen(bool loaded) {
     screens.push_back({"About", [](AppState&, Services& services) -> std::unique_ptr<QWidget> {
                            return std::make_unique<frmAbout>(services);
                        }});
-    screens.push_back({"Help", [](AppState& state, Services&) -> std::unique_ptr<QWidget> {
-                           return std::make_unique<frmCommonText>(state);
+    screens.push_back({"Help", [loaded](AppState& state, Services&) -> std::unique_ptr<QWidget> {
+                           auto help = std::make_unique<frmCommonText>(state);
+                           if (loaded) Load(*help, state);
+                           return help;
                        }});
     return screens;
 }

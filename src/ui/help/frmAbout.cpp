@@ -7,6 +7,8 @@
 #include "ui/platform/Controls.h"
 #include "ui/platform/Twips.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace gallowsby {
@@ -33,9 +35,13 @@ frmAbout::frmAbout(Services& services, QWidget* parent) : QDialog(parent), servi
     SetTwipsGeometry(lblWebsite, 240, 4320, 2535, 255);
     SetForeColor(lblWebsite, ColorBlue);
     connect(lblWebsite, &ClickLabel::clicked, this, &frmAbout::lblWebsite_Click);
-    // Wide enough for its title in every language, beside the title bar's buttons.
-    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle());
-    setFixedSize(std::max(Twips(4575, this), titleWidth + Fitted(120)), Twips(4935, this));
+    // Wide enough for its title in every language, beside the title bar's icon and buttons. The
+    // desktop draws its title bars itself, in its own font (bold on many desktops) and size: they do
+    // not shrink with the program's windows on a small screen.
+    QFont titleBar = DesktopFont();
+    titleBar.setBold(true);
+    const int titleWidth = QFontMetrics(titleBar).horizontalAdvance(windowTitle());
+    setFixedSize(std::max(Twips(4575, this), titleWidth + 120), Twips(4935, this));
     // The window itself holds the focus at first, so that Enter or Escape does not open the web
     // page by surprise; Tab reaches the link.
     setFocusPolicy(Qt::StrongFocus);

@@ -3,6 +3,7 @@
 
 #include "core/help/HelpText.h"
 #include "core/store/AppState.h"
+#include "ui/platform/OuterSize.h"
 #include "ui/platform/PageText.h"
 #include "ui/platform/Twips.h"
 
@@ -38,29 +39,36 @@ frmCommonText::frmCommonText(AppState& state, QWidget* parent) : QWidget(parent,
     font.setBold(true);
     txtMessage->setFont(font);
     txtMessage->setAccessibleName(tr("Help text"));
-    setMinimumSize(Twips(2000, this), Twips(2000, this));
+    setMinimumSize(LeastSize());
     // Escape or Ctrl+W closes the help, as its close button does.
     for (auto* shortcut :
          {new QShortcut(QKeySequence(Qt::Key_Escape), this), new QShortcut(QKeySequence::Close, this)})
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
 }
 
+// The window's sizes are its outer ones, frame and title bar included: the layout takes them
+// off (135 twips across, 400 down) and the box fills the rest.
 void frmCommonText::Form_Load() {
-    resize(Twips(10770, this), Twips(8145, this));
+    ResizeOuter(this, QSize(Twips(10770, this), Twips(8145, this)));
     QString text = FromPage(ComposeHelpText(state_.CallerTag));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     txtMessage->setPlainText(text);
     state_.CallerTag = HelpCallerName(state_.CallerTag);
 }
 
+QSize frmCommonText::LeastSize() const {
+    return InsideOf(QSize(Twips(2000, this), Twips(2000, this)), FrameOf(this));
+}
+
 void frmCommonText::Form_Resize() {
     if (isMinimized()) return;
-    const int least = Twips(2000, this);
-    if (width() < least || height() < least) {
-        resize(std::max(width(), least), std::max(height(), least));
+    const QSize least = LeastSize();
+    if (minimumSize() != least) setMinimumSize(least); // in the frame known now
+    if (width() < least.width() || height() < least.height()) {
+        resize(std::max(width(), least.width()), std::max(height(), least.height()));
         return; // the resize comes back here
     }
-    // The window's size here is its inside: the box fills it below the menu bar.
+    // The window's size here is its inside, within the frame: the box fills it below the menu bar.
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, width(), menuHeight);
     txtMessage->setGeometry(0, menuHeight, width(), height() - menuHeight);

@@ -30,6 +30,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The inside of the window at its least outer size, 2000 twips either way.
+    QSize LeastSize() const;
+
     AppState& state_;
 };
 

@@ -59,12 +59,15 @@ constexpr std::array<OptionText, 8> Options{
 
 // The small round pictures beside the help and about hotspots, drawn for the screen's pixel density.
 QPixmap BadgePixmap(const QString& glyph, const QColor& color, qreal pixelRatio) {
-    const int side = static_cast<int>(std::ceil(40 * pixelRatio));
+    // Drawn on 40 units, which shrink with the windows on a small screen.
+    const double fit = ScreenFit();
+    const int side = static_cast<int>(std::ceil(40 * fit * pixelRatio));
     QPixmap pixmap(side, side);
     pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(fit, fit);
     painter.setBrush(color);
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(2, 2, 36, 36);
@@ -130,7 +133,9 @@ void frmMain::BuildOptions() {
 
 // The seven options, as links.
 void frmMain::BuildOptionLinks() {
-    QFont optionFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
+    QFont optionFont(QStringLiteral("DejaVu Sans"));
+    optionFont.setPointSizeF(FittedPoints(12));
+    optionFont.setBold(true);
     for (int i = 1; i <= OptionCount; ++i) {
         const auto& text = Options[static_cast<std::size_t>(i)];
         auto* label = MakeLink(this, QStringLiteral("lblOption%1").arg(i), tr(text.Caption));
@@ -260,7 +265,7 @@ void frmMain::BuildBadges(QHBoxLayout* footer) {
         picture->setAlignment(Qt::AlignCenter);
         picture->setToolTip(tip);
         hotspot = MakeLink(picture, QLatin1String(hotspotName), QString());
-        hotspot->setGeometry(0, 0, 48, 48);
+        hotspot->setGeometry(0, 0, Fitted(48), Fitted(48));
         hotspot->setToolTip(tip);
         hotspot->setFrameShape(QFrame::NoFrame);
         footer->addWidget(picture);

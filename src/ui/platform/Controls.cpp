@@ -14,7 +14,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace gallowsby {
 
@@ -84,14 +88,33 @@ void FillComboBox(QComboBox* box, const std::vector<std::string>& items) {
     if (!HoldsItems(box, items)) {
         box->clear();
         // Each item keeps its own text as data; a choice in angle brackets ("<Select Player>") is
-        // shown in the player's language.
+        // shown in the player's language, whole.
         for (const std::string& item : items) {
             const bool prompt = item.starts_with('<');
-            box->addItem(prompt ? QCoreApplication::translate("Players", item.c_str()) : FromPage(item),
-                         FromPage(item));
+            const QString text =
+                prompt ? QCoreApplication::translate("Players", item.c_str()) : FromPage(item);
+            box->addItem(text, FromPage(item));
+            if (prompt) ShowWhole(box, text);
         }
     }
     box->setCurrentIndex(0);
+}
+
+int ComboBoxWidthFor(const QComboBox* box, const QString& text) {
+    // The closed box shows its item in the field beside the arrow, a pixel in from either side
+    // (QCommonStyle's combo box label); the frame and the arrow take the rest of its width.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.rect.setWidth(1000);
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    return box->fontMetrics().horizontalAdvance(text) + 2 + option.rect.width() - field.width();
+}
+
+void ShowWhole(QComboBox* box, const QString& text) {
+    box->setMinimumWidth(std::max(box->minimumWidth(), ComboBoxWidthFor(box, text)));
 }
 
 void SizeForNames(QComboBox* box) {

@@ -33,8 +33,14 @@ QFont Verdana(double points, bool bold = false);
 // A label that acts on a click, under the pointing-hand pointer.
 ClickLabel* MakeLink(QWidget* parent, const QString& name, const QString& text);
 
-// Replaces a drop-down's entries by `items` (the program's code page) and selects the first.
+// Replaces a drop-down's entries by `items` (the program's code page) and selects the first. The
+// box is made wide enough for a prompt ("<Select Player>", in the player's language) whole.
 void FillComboBox(QComboBox* box, const std::vector<std::string>& items);
+
+// The width a closed drop-down needs to show this item whole, in its font and style.
+int ComboBoxWidthFor(const QComboBox* box, const QString& text);
+// Keeps the drop-down at least that wide, whatever its layout leaves it.
+void ShowWhole(QComboBox* box, const QString& text);
 
 // A player list takes the width of a long name rather than of its longest entry: measuring a full
 // roster's 999 names each time the window is laid out costs more than the rest of the window.

@@ -47,6 +47,12 @@ void FitProgramToScreen(const QFont& desktopFont) {
     QApplication::setFont(font);
 }
 
+QFont DesktopFont() {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() / FontFit());
+    return font;
+}
+
 int Fitted(int pixels) {
     return static_cast<int>(std::lround(pixels * screenFit));
 }

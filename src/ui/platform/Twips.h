@@ -24,6 +24,9 @@ double ScreenFit();
 // Takes the share from the primary screen and gives the application the desktop's font shrunk by
 // it. Call once the application exists, before any window is made.
 void FitProgramToScreen(const QFont& desktopFont);
+// The desktop's font as FitProgramToScreen took it, not shrunk: the one the desktop itself draws
+// with (a window's title bar), which does not shrink with the program's windows.
+QFont DesktopFont();
 // A size in pixels that the windows were drawn for at 100 %, shrunk as the screen needs.
 int Fitted(int pixels);
 // A fixed font size in points, shrunk as the screen needs.

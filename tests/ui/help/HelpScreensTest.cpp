@@ -2,6 +2,7 @@
 #include "core/store/CallerTags.h"
 #include "ui/help/frmCommonText.h"
 #include "ui/platform/ClickLabel.h"
+#include "ui/platform/OuterSize.h"
 #include "ui/platform/Twips.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenHelpers.h"
@@ -10,25 +11,61 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
+
+#include <string>
 
 namespace gallowsby {
 namespace {
 
 class HelpScreenTest : public test::ScreenFixture {};
 
-TEST_F(HelpScreenTest, LoadComposesSizesAndHandsBack) {
+TEST_F(HelpScreenTest, LoadComposesAndHandsBack) {
     state.CallerTag = CallerTags::HelpFromPassword;
     frmCommonText help(state);
     help.Form_Load();
     help.show();
     EXPECT_EQ(help.windowTitle(), "Gallowsby Help");
     EXPECT_EQ(state.CallerTag, CallerTags::frmPassword);
-    EXPECT_EQ(help.width(), Twips(10770, &help));
-    EXPECT_EQ(help.height(), Twips(8145, &help));
     EXPECT_TRUE(help.txtMessage->isReadOnly());
     EXPECT_TRUE(help.txtMessage->toPlainText().startsWith("\n\n\nPassword Change\n"));
     EXPECT_TRUE(help.txtMessage->toPlainText().endsWith("same password.\n\n\n"));
 }
+
+// The layout's 10770 x 8145 twips are the window's outer size, its frame and title bar included (the
+// offscreen platform frames a window with 2 pixels on each side). Where the program has a framed
+// window open, the help is sized in its frame at once; where none, again once it is framed itself.
+struct OuterSizeCase {
+    const char* Name;
+    bool OpenerShown;
+};
+
+class HelpOuterSizeTest : public test::ScreenFixture, public ::testing::WithParamInterface<OuterSizeCase> {};
+
+TEST_P(HelpOuterSizeTest, TheWindowWithItsFrameHasThePartsSize) {
+    QWidget opener;
+    if (GetParam().OpenerShown) {
+        opener.resize(300, 200);
+        test::Activate(&opener);
+        ASSERT_FALSE(opener.windowHandle()->frameMargins().isNull());
+    }
+    state.CallerTag = CallerTags::HelpFromMain;
+    frmCommonText help(state);
+    help.Form_Load();
+    const QSize outer(Twips(10770, &help), Twips(8145, &help));
+    if (GetParam().OpenerShown) {
+        EXPECT_EQ(help.size(), InsideOf(outer, opener.windowHandle()->frameMargins()));
+    }
+    help.show();
+    EXPECT_FALSE(help.windowHandle()->frameMargins().isNull());
+    EXPECT_EQ(help.frameGeometry().size(), outer);
+    EXPECT_EQ(help.size(), InsideOf(outer, help.windowHandle()->frameMargins()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, HelpOuterSizeTest,
+                         ::testing::Values(OuterSizeCase{"NoWindowFramedYet", false},
+                                           OuterSizeCase{"OpenerFramed", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HelpScreenTest, ShrinkingSpringsBackAndTheBoxFollows) {
     state.CallerTag = CallerTags::HelpFromMain;
@@ -36,8 +73,8 @@ TEST_F(HelpScreenTest, ShrinkingSpringsBackAndTheBoxFollows) {
     help.Form_Load();
     help.show();
     help.resize(Twips(900, &help), Twips(700, &help));
-    EXPECT_GE(help.width(), Twips(2000, &help));
-    EXPECT_GE(help.height(), Twips(2000, &help));
+    // 2000 twips either way, frame included.
+    EXPECT_EQ(help.frameGeometry().size(), QSize(Twips(2000, &help), Twips(2000, &help)));
     help.resize(Twips(6000, &help), Twips(5000, &help));
     // The window's frame and title bar lie outside its inside size: the box fills all of the inside
     // below the menu bar, with no strip left over.

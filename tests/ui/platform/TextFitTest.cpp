@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -31,10 +33,34 @@
 namespace gallowsby {
 namespace {
 
+// The widest item of a drop-down, as the closed box shows it.
+QString WidestItem(const QComboBox* box) {
+    const QFontMetrics metrics(box->font());
+    QString widest;
+    for (int i = 0; i < box->count(); ++i)
+        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    return widest;
+}
+
 // The width and height a caption needs inside its control, or an empty size for none.
 QSize NeededSize(const QWidget* widget) {
     const QFontMetrics metrics(widget->font());
+    if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+        if (box->count() == 0 || box->isEditable()) return {};
+        // The closed box shows its item in the field beside the arrow, a pixel in from either side.
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        return {metrics.horizontalAdvance(WidestItem(box)) + 2 + box->width() - field.width(),
+                metrics.height()};
+    }
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        // A picture is shown whole (the main screen's badges).
+        if (const QPixmap picture = label->pixmap(); !picture.isNull())
+            return picture.deviceIndependentSize().toSize();
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return {};
         if (label->wordWrap())
             return {0, label->heightForWidth(label->width())};
@@ -80,7 +106,12 @@ std::vector<std::string> CutCaptions(QWidget* window) {
         const QSize needed = NeededSize(widget);
         if (needed.isEmpty() && needed.height() == 0) continue;
         if (needed.width() <= widget->width() && needed.height() <= widget->height()) continue;
-        QString text = widget->property("text").toString();
+        const auto* box = qobject_cast<const QComboBox*>(widget);
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const QString text = box != nullptr ? WidestItem(box)
+                             : label != nullptr && !label->pixmap().isNull()
+                                 ? QStringLiteral("(picture)")
+                                 : widget->property("text").toString();
         cut.push_back(widget->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
                       std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + ", has " +
                       std::to_string(widget->width()) + "x" + std::to_string(widget->height()));
@@ -103,12 +134,30 @@ void AddLongFigures(AppState& state) {
                                               i == 0 ? "L" : "W"};
 }
 
-class TextFitTest : public ::testing::TestWithParam<test::ScreenCase> {
+// Tries the program's languages at the desktop font sizes people use, and gives back the language
+// and the program's font after.
+class FitTest : public ::testing::Test {
 protected:
-    ~TextFitTest() override {
+    ~FitTest() override {
         InstallLanguage(QStringLiteral("en"));
         QApplication::setFont(programFont_);
     }
+
+    // Runs body(language, points) in each language the program speaks at each size of the desktop's
+    // font, the font taken as the program takes it.
+    void ForEachLanguageAndSize(const std::function<void(const QString&, int)>& body) const {
+        for (const QString& language : ProgramLanguages()) {
+            InstallLanguage(language);
+            for (const int points : {9, 11, 14}) {
+                QFont font = defaultFont_;
+                font.setPointSize(points);
+                FitProgramToScreen(font);
+                body(language, points);
+            }
+        }
+    }
+
+private:
     const QFont programFont_ = QApplication::font();
     // The desktop's font, before the program shrank it for a small screen.
     const QFont defaultFont_ = [this] {
@@ -118,35 +167,53 @@ protected:
     }();
 };
 
+class TextFitTest : public FitTest, public ::testing::WithParamInterface<test::ScreenCase> {};
+
 TEST_P(TextFitTest, EveryCaptionFitsInEveryLanguageAndSize) {
-    for (const QString& language : ProgramLanguages()) {
-        InstallLanguage(language);
-        for (const int points : {9, 11, 14}) {
-            QFont font = defaultFont_;
-            font.setPointSize(points);
-            FitProgramToScreen(font); // the desktop's font, as the program takes it
-            test::TempDir dataHome;
-            AppState state;
-            InitSettings(state, dataHome.Folder());
-            test::AddRosterEntry(state, "ann", "annpass");
-            state.PlayerIndex = 1;
-            state.WordTable[++state.WordCount] = {"\xE9t\xE9 \xE0 No\xEBl", "PHRASE"};
-            AddLongFigures(state);
-            test::TestServices services;
-            const std::unique_ptr<QWidget> window = GetParam().Make(state, services.Bundle);
-            test::Activate(window.get());
-            // The screen less a title bar and a panel: 1280x720 (1920x1080 at 150 %) less 60 pixels,
-            // and as many logical pixels less where the desktop scales that screen by 125 or 150 %.
-            const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-            const QSize room(screen.width(), screen.height() * (720 - 60) / 720);
-            EXPECT_TRUE(window->width() <= room.width() && window->height() <= room.height())
-                << GetParam().Name << " in " << language.toStdString() << " at " << points << " pt is "
-                << window->width() << "x" << window->height();
-            for (const std::string& cut : CutCaptions(window.get()))
-                ADD_FAILURE() << GetParam().Name << " in " << language.toStdString() << " at " << points
-                              << " pt: " << cut;
-        }
-    }
+    ForEachLanguageAndSize([this](const QString& language, int points) {
+        test::TempDir dataHome;
+        AppState state;
+        InitSettings(state, dataHome.Folder());
+        test::AddRosterEntry(state, "ann", "annpass");
+        state.PlayerIndex = 1;
+        state.WordTable[++state.WordCount] = {"\xE9t\xE9 \xE0 No\xEBl", "PHRASE"};
+        AddLongFigures(state);
+        test::TestServices services;
+        const std::unique_ptr<QWidget> window = GetParam().Make(state, services.Bundle);
+        test::Activate(window.get());
+        // The screen less a title bar and a panel: 1280x720 (1920x1080 at 150 %) less 60 pixels,
+        // and as many logical pixels less where the desktop scales that screen by 125 or 150 %.
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QSize room(screen.width(), screen.height() * (720 - 60) / 720);
+        EXPECT_TRUE(window->width() <= room.width() && window->height() <= room.height())
+            << GetParam().Name << " in " << language.toStdString() << " at " << points << " pt is "
+            << window->width() << "x" << window->height();
+        for (const std::string& cut : CutCaptions(window.get()))
+            ADD_FAILURE() << GetParam().Name << " in " << language.toStdString() << " at " << points
+                          << " pt: " << cut;
+    });
+}
+
+using AboutFitTest = FitTest;
+
+// The about window's title is whole in its title bar, which the desktop draws in its own font, not
+// shrunk with the program's (bold on many desktops), beside the window's icon and its three buttons,
+// each about a line of that font wide; its heading is not smaller than the text below it.
+TEST_F(AboutFitTest, TitleWholeAndHeadingNotSmallerThanItsText) {
+    ForEachLanguageAndSize([](const QString& language, int points) {
+        test::TestServices services;
+        frmAbout about(services.Bundle);
+        test::Activate(&about);
+        const std::string where = language.toStdString() + " at " + std::to_string(points) + " pt";
+        QFont bold = DesktopFont();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        EXPECT_GE(about.width(), title.horizontalAdvance(about.windowTitle()) + 4 * title.height())
+            << "\"" << about.windowTitle().toStdString() << "\" in " << where;
+        EXPECT_GE(QFontMetricsF(about.Label1->font()).capHeight(),
+                  QFontMetricsF(about.Label6->font()).capHeight())
+            << where;
+    });
 }
 
 // Every window loaded, the progress screens, and a game whose list uses every letter of the page
