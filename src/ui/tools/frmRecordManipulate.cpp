@@ -183,6 +183,13 @@ void frmRecordManipulate::FillRecordTypes() {
     cboRecord_Change();
 }
 
+frmRecordManipulate::~frmRecordManipulate() {
+    // The dialog hides itself as it goes, which moves the focus out of the drop-down: its signals
+    // must not reach a screen that is half destroyed.
+    cboRecord->disconnect(this);
+    msfData->selectionModel()->disconnect(this);
+}
+
 void frmRecordManipulate::Form_Load() {
     FillRecordTypes();
     lblFile->setText(tr("File: ") + QFile::decodeName(QByteArray::fromStdString(state_.AppFolder)));

@@ -22,6 +22,7 @@ class frmRecordManipulate : public QDialog {
 
 public:
     frmRecordManipulate(AppState& state, Services& services, QWidget* parent = nullptr);
+    ~frmRecordManipulate() override;
 
     void Form_Load();
     void cboRecord_Change();
