@@ -59,7 +59,7 @@ void RemoveKeptCopies(const std::string& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AppState state;
     InitSettings(state, Folder());
-    const std::string& path = state.*SpecOf(TheStore).File;
+    const std::string& path = state.*EntryOf(TheStore).File;
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
 

@@ -78,7 +78,7 @@ TEST(ServerStore, FullSizeStoresGoToTheServerAndBackByteForByte) {
 TEST(ServerStore, TheStoreTableDescribesTheServersColumns) {
     const std::string db = PrivateServer::Get().NewDatabase();
     const ServerStore made(db);
-    for (const StoreSpec& store : StoreTable) {
+    for (const StoreEntry& store : StoreTable) {
         std::string expected;
         for (const StoreColumn& column : store.Columns) {
             const char* type = column.Type == FieldType::Counter ? "bigint"

@@ -27,10 +27,10 @@ using Column = StoreColumn;
 // The server table of a record type, from the store table. Its column names are constants of the
 // program, the only text ever joined into a statement.
 template <class Record> struct ServerTableOf {
-    static constexpr const StoreSpec& Spec = SpecOf(StoreOf<Record>);
-    static constexpr std::string_view Name = Spec.ServerTable;
+    static constexpr const StoreEntry& Entry = EntryOf(StoreOf<Record>);
+    static constexpr std::string_view Name = Entry.ServerTable;
     static constexpr int Store = static_cast<int>(StoreOf<Record>);
-    static constexpr std::span<const StoreColumn> Columns = Spec.Columns;
+    static constexpr std::span<const StoreColumn> Columns = Entry.Columns;
 };
 
 // A column as the records hold it. A pupil's connection reads no password.
@@ -350,7 +350,7 @@ std::optional<std::int64_t> OtherStatsOf(PGconn* conn, const std::string& player
 // computer's to add.
 StatsRecord StartingStats(const StatsRecord& record) {
     StatsRecord start = record;
-    for (int j = SpecOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j)
+    for (int j = EntryOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j)
         FieldOf(start, j).assign(1, '0'); // not = "0": GCC 12 at -O3 warns falsely (-Wrestrict)
     return start;
 }

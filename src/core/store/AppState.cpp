@@ -5,7 +5,7 @@ namespace gallowsby {
 
 std::vector<std::string> StorePathsIn(const std::string& appFolder) {
     std::vector<std::string> paths;
-    for (const StoreSpec& store : StoreTable)
+    for (const StoreEntry& store : StoreTable)
         paths.push_back(appFolder + std::string(store.FileName));
     return paths;
 }
@@ -14,7 +14,7 @@ void InitSettings(AppState& state, const std::string& appFolder) {
     state.AppTitle = "Gallowsby";
     state.AppFolder = appFolder;
     state.SoundFolder = appFolder + "sounds/";
-    for (const StoreSpec& store : StoreTable)
+    for (const StoreEntry& store : StoreTable)
         state.*store.File = appFolder + std::string(store.FileName);
 }
 

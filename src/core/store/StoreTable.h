@@ -55,7 +55,7 @@ inline constexpr std::array<StoreColumn, 2> WordColumns{{{"word"}, {"category"}}
 inline constexpr std::array<StoreColumn, 4> GameColumns{
     {{"game_date", FieldType::ShortDate}, {"word"}, {"player"}, {"win_loss"}}};
 
-struct StoreSpec {
+struct StoreEntry {
     StoreKind Kind;
     std::string_view FileName; // below the data folder
     bool Scrambled;            // each character shifted (players and statistics)
@@ -78,7 +78,7 @@ struct StoreSpec {
     int FirstCounter;
 };
 
-inline constexpr std::array<StoreSpec, 4> StoreTable{{
+inline constexpr std::array<StoreEntry, 4> StoreTable{{
     {StoreKind::Players, "player1.ini", true, false, 4995, ForTranslation("Stores", "Unable to save HMPL settings!"),
      ForTranslation("Stores", "Unable to read HMPL settings!"),
      ForTranslation("gallowsby::frmShutdown", "Saving Player List Records"), "PROHMPlayerList", "players",
@@ -99,7 +99,7 @@ inline constexpr std::array<StoreSpec, 4> StoreTable{{
      &UnsavedStores::Games, &AppState::GameFile, &AppState::GameText, static_cast<int>(GameColumns.size())},
 }};
 
-constexpr const StoreSpec& SpecOf(StoreKind kind) {
+constexpr const StoreEntry& EntryOf(StoreKind kind) {
     return StoreTable[static_cast<std::size_t>(kind)];
 }
 
@@ -130,7 +130,7 @@ std::vector<std::string> StorePathsIn(const std::string& appFolder);
 
 // True when field j of a record of the store counts games or guesses.
 constexpr bool IsCounterField(StoreKind kind, int field) {
-    return field >= SpecOf(kind).FirstCounter;
+    return field >= EntryOf(kind).FirstCounter;
 }
 
 static_assert(StoreTable[0].Kind == StoreKind::Players && StoreTable[1].Kind == StoreKind::Stats &&

@@ -45,7 +45,7 @@ bool ChangedByEditorReading(std::string_view text) {
 // How many fields a reader gets back from this plain text, as LoadStore would read it (scrambled
 // stores lose the characters that do not survive; the word file is read as an editor's text, so a
 // lone line end splits a line and valid UTF-8 is converted); -1 when the read would fail.
-std::int64_t FieldsReadBack(std::string_view plain, const StoreSpec& info) {
+std::int64_t FieldsReadBack(std::string_view plain, const StoreEntry& info) {
     std::string kept;
     if (info.Scrambled && !std::all_of(plain.begin(), plain.end(), SurvivesScrambling)) {
         std::copy_if(plain.begin(), plain.end(), std::back_inserter(kept), SurvivesScrambling);
@@ -85,7 +85,7 @@ enum class Composed { Ready, Refused, Ended };
 // composing (a table that breaks its bound) shows the store's message and ends the program.
 template <class Record, std::int64_t Bound, class Count>
 Composed ComposeStore(const Table<Record, Bound>& table, Count count, std::string& text, const std::string& path,
-                      const StoreSpec& info, Services& services) {
+                      const StoreEntry& info, Services& services) {
     try {
         text.clear();
         if (count > Bound) throw RunTimeError("count exceeds the table");
@@ -176,7 +176,7 @@ void RepairCounters(Table<Record, Bound>&, std::int64_t, std::vector<std::string
 
 void RepairCounters(StatsTableT& table, std::int64_t records, std::vector<std::string>& notes) {
     for (std::int64_t i = 1; i <= records; ++i) {
-        for (int j = SpecOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j) {
+        for (int j = EntryOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j) {
             std::string& counter = FieldOf(table[i], j);
             if (CounterValue(counter)) continue;
             const std::string shown = counter.size() > 24 ? counter.substr(0, 24) + "..." : counter;
@@ -242,7 +242,7 @@ void ReportDamage(const std::string& path, const ParseEnd& end, std::int64_t hel
 // when the text came from a file, the user is told and the file is kept as it was.
 template <class Record, std::int64_t Bound, class Count>
 bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
-                   const StoreSpec& info, Services& services, bool fromFile) {
+                   const StoreEntry& info, Services& services, bool fromFile) {
     std::vector<std::string> notes;
     std::vector<RefusedLine> refused;
     ParseEnd end;
@@ -296,7 +296,7 @@ bool LoadStoreText(Table<Record, Bound>& table, Count& count, std::string& text,
 
 template <class Record, std::int64_t Bound, class Count>
 bool LoadStore(Table<Record, Bound>& table, Count& count, std::string& text, const std::string& path,
-               const StoreSpec& info, Services& services) {
+               const StoreEntry& info, Services& services) {
     try {
         // Only a missing file is an empty store: any other failure must not be saved over.
         if (const ReadOutcome read = ReadWholeFile(path, text); read.Status == ReadOutcome::Failed)
@@ -351,7 +351,7 @@ namespace {
 
 // Composes the store's text into its buffer (AppState's text member); the store stays flagged.
 Composed ComposeStoreFile(AppState& s, Services& sv, StoreKind kind) {
-    const StoreSpec& store = SpecOf(kind);
+    const StoreEntry& store = EntryOf(kind);
     s.Unsaved.*store.Unsaved = true;
     return VisitStore(s, kind, [&](const auto& table, auto count) {
         return ComposeStore(table, count, s.*store.Text, s.*store.File, store, sv);
@@ -361,7 +361,7 @@ Composed ComposeStoreFile(AppState& s, Services& sv, StoreKind kind) {
 } // namespace
 
 bool SaveStoreFile(AppState& s, Services& sv, StoreKind kind) {
-    const StoreSpec& store = SpecOf(kind);
+    const StoreEntry& store = EntryOf(kind);
     const Composed composed = ComposeStoreFile(s, sv, kind);
     // A failed write is reported by WriteTextFile itself, with Retry; the program goes on.
     if (composed == Composed::Ready) s.Unsaved.*store.Unsaved = !WriteTextFile(s.*store.File, s.*store.Text, false, sv.Msg);
@@ -369,7 +369,7 @@ bool SaveStoreFile(AppState& s, Services& sv, StoreKind kind) {
 }
 
 bool LoadStoreFile(AppState& s, Services& sv, StoreKind kind) {
-    const StoreSpec& store = SpecOf(kind);
+    const StoreEntry& store = EntryOf(kind);
     s.Unsaved.*store.Unsaved = false;
     return VisitStore(s, kind, [&](auto& table, auto& count) {
         // A fresh install plays from the shipped list; the first save writes the user's own copy.
@@ -385,7 +385,7 @@ bool LoadStoreFile(AppState& s, Services& sv, StoreKind kind) {
 }
 
 bool LoadWordText(AppState& s, Services& sv, const std::string& source) {
-    return LoadStoreText(s.WordTable, s.WordCount, s.WordText, source, SpecOf(StoreKind::Words), sv, false);
+    return LoadStoreText(s.WordTable, s.WordCount, s.WordText, source, EntryOf(StoreKind::Words), sv, false);
 }
 
 namespace {
@@ -416,7 +416,7 @@ public:
         // new. A store whose text cannot be kept stops the ones after it; every change that is
         // not written stays in memory for the next save.
         std::vector<StoreKind> ready;
-        for (const StoreSpec& store : StoreTable) {
+        for (const StoreEntry& store : StoreTable) {
             if (!(s.Unsaved.*store.Unsaved)) continue;
             const Composed composed = ComposeStoreFile(s, sv, store.Kind);
             if (composed == Composed::Ended) return false;
@@ -425,18 +425,18 @@ public:
         }
         std::vector<TextFileWrite> files;
         for (const StoreKind kind : ready)
-            files.push_back({s.*SpecOf(kind).File, s.*SpecOf(kind).Text});
+            files.push_back({s.*EntryOf(kind).File, s.*EntryOf(kind).Text});
         if (!files.empty() && WriteTextFilesTogether(files, JournalIn(s.AppFolder), sv.Msg))
             for (const StoreKind kind : ready)
-                s.Unsaved.*SpecOf(kind).Unsaved = false;
-        for (const StoreSpec& store : StoreTable)
+                s.Unsaved.*EntryOf(kind).Unsaved = false;
+        for (const StoreEntry& store : StoreTable)
             if (s.Unsaved.*store.Unsaved) LogFault(LogArea::Store, "not saved: " + s.*store.File);
         if (!s.Unsaved.Games) s.PlayedWords.clear();
         return true;
     }
 
     bool SaveAll(AppState& s, Services& sv, const std::function<void(const char*)>& step) override {
-        for (const StoreSpec& store : StoreTable) {
+        for (const StoreEntry& store : StoreTable) {
             step(store.SavingStep);
             if (!SaveStoreFile(s, sv, store.Kind)) return false;
         }
@@ -466,7 +466,7 @@ public:
 
     std::string UnsavedChangesLostMessage(const AppState& s) const override {
         std::string text = Translated("Stores", "These files could not be saved:");
-        for (const StoreSpec& store : StoreTable)
+        for (const StoreEntry& store : StoreTable)
             if (s.Unsaved.*store.Unsaved) text += NewLines(1) + s.*store.File;
         return text + NewLines(2) +
                Translated("Stores", "Gallowsby ends now: the changes this session made to them will be lost.");
@@ -531,7 +531,7 @@ bool WordTextIsReadable(const std::string& text) {
     try {
         WordTableT scratch;
         std::int64_t count = 0;
-        ParseStore(text, scratch, count, SpecOf(StoreKind::Words).TokenCapacity);
+        ParseStore(text, scratch, count, EntryOf(StoreKind::Words).TokenCapacity);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -542,7 +542,7 @@ void InitStatsRecord(AppState& state, std::int64_t position) {
     StatsRecord& record = state.StatsTable[position];
     record.Player.clear();
     record.HostNumber.clear();
-    for (int j = SpecOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j) {
+    for (int j = EntryOf(StoreKind::Stats).FirstCounter; j < FieldCount<StatsRecord>; ++j) {
         std::string& counter = FieldOf(record, j);
         if (IsBlank(counter)) counter.assign(1, '0');
     }

@@ -27,8 +27,8 @@ struct TableKind {
     RecordKind Kind;
     StoreKind Store;
     GridColumns Columns;
-    const StoreSpec& Spec() const { return SpecOf(Store); }
-    int Fields() const { return static_cast<int>(Spec().Columns.size()); }
+    const StoreEntry& Entry() const { return EntryOf(Store); }
+    int Fields() const { return static_cast<int>(Entry().Columns.size()); }
     std::int64_t Count(const AppState& state) const {
         return VisitStore(state, Store, [](const auto&, auto count) -> std::int64_t { return count; });
     }
@@ -50,7 +50,7 @@ struct TableKind {
 
 GridColumns AllColumns(StoreKind store, std::vector<std::string> captions, std::vector<int> fields = {}) {
     if (fields.empty()) {
-        fields.resize(SpecOf(store).Columns.size());
+        fields.resize(EntryOf(store).Columns.size());
         std::iota(fields.begin(), fields.end(), 0);
     }
     return {std::move(captions), std::move(fields)};
@@ -87,7 +87,7 @@ int FieldCountOf(RecordKind kind) {
 
 RecordKind KindOf(const std::string& name) {
     for (const TableKind& table : Kinds)
-        if (name == table.Spec().ToolName) return table.Kind;
+        if (name == table.Entry().ToolName) return table.Kind;
     return RecordKind::None;
 }
 
@@ -95,7 +95,7 @@ const std::vector<std::string>& RecordTypeItems() {
     static const std::vector<std::string> items = [] {
         std::vector<std::string> names{"Click record layout"};
         for (const TableKind& table : Kinds)
-            names.emplace_back(table.Spec().ToolName);
+            names.emplace_back(table.Entry().ToolName);
         return names;
     }();
     return items;
@@ -112,7 +112,7 @@ std::optional<std::string> CellTextProblem(RecordKind kind, const std::string& t
         return Translated("Tools", "A cell cannot hold a ; (it separates the fields of the file).");
     if (text.find_first_of("\r\n") != std::string::npos)
         return Translated("Tools", "A cell cannot hold a line break.");
-    if (const TableKind* table = TableOf(kind); table != nullptr && table->Spec().Scrambled) {
+    if (const TableKind* table = TableOf(kind); table != nullptr && table->Entry().Scrambled) {
         for (const char c : text) {
             if (!SurvivesScrambling(c))
                 return FillIn(Translated("Tools", "The character '%1' cannot be kept in this file."),
@@ -143,7 +143,7 @@ std::optional<std::string> CellTextProblem(RecordKind kind, int column, const st
 void EmptyTable(AppState& state, RecordKind kind) {
     if (const TableKind* table = TableOf(kind)) {
         table->SetCount(state, 0);
-        state.Unsaved.*table->Spec().Unsaved = true;
+        state.Unsaved.*table->Entry().Unsaved = true;
     }
 }
 
@@ -151,13 +151,13 @@ bool SaveTable(AppState& state, Services& services, RecordKind kind) {
     if (ListChangesRefusedHere(state, services)) return true;
     const TableKind* table = TableOf(kind);
     if (table == nullptr) return true;
-    state.Unsaved.*table->Spec().Unsaved = true; // SAVE writes the table as it is shown
+    state.Unsaved.*table->Entry().Unsaved = true; // SAVE writes the table as it is shown
     return SaveChangedStores(state, services);
 }
 
 bool TableUnsaved(const AppState& state, RecordKind kind) {
     const TableKind* table = TableOf(kind);
-    return table != nullptr && state.Unsaved.*table->Spec().Unsaved;
+    return table != nullptr && state.Unsaved.*table->Entry().Unsaved;
 }
 
 void RecordGrid::Build(const AppState& state, RecordKind kind) {
@@ -224,7 +224,7 @@ void RecordGrid::SaveTo(AppState& state) const {
         }
     }
     table->SetCount(state, Rows());
-    state.Unsaved.*table->Spec().Unsaved = true;
+    state.Unsaved.*table->Entry().Unsaved = true;
 }
 
 } // namespace gallowsby
